@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::log {
+
+/// Severity of a log line.
+enum class Level { Info, Error };
+
+/// One written line, as a capture keeps it.
+struct Line {
+  Level level;
+  std::string text;
+};
+
+/// Writes an informational line ("[info] TEXT" on standard output).
+void info(std::string_view text);
+/// Writes an error line ("[error] TEXT" on standard output).
+void error(std::string_view text);
+
+/// While alive, every line is also kept here, and printing can be silenced; tests and the
+/// runner's expect-log read it. Captures nest: the innermost one receives the lines.
+class Capture {
+ public:
+  explicit Capture(bool print = false);
+  ~Capture();
+  Capture(const Capture&) = delete;
+  Capture& operator=(const Capture&) = delete;
+
+  const std::vector<Line>& lines() const { return lines_; }
+  /// True when some line written since `from` contains `needle`.
+  bool contains(std::string_view needle, size_t from = 0) const;
+  /// Every line joined by newlines, each prefixed by its level, for test failure messages.
+  std::string text() const;
+  void clear() { lines_.clear(); }
+
+ private:
+  friend void write(Level, std::string_view);
+  std::vector<Line> lines_;
+  bool print_;
+  Capture* outer_;
+};
+
+void write(Level level, std::string_view text);
+
+}  // namespace engine::log

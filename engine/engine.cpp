@@ -1,0 +1,402 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+}  // namespace
+
+Engine::Engine(EngineSettings settings, SceneSource& scenes, Resources* resources)
+    : settings_(std::move(settings)),
+      sceneSource_(scenes),
+      resources_(resources),
+      holding_(std::make_unique<Scene>(*this, std::string(kHoldingSceneName))) {
+  holding_->live_ = true;
+}
+
+Engine::~Engine() {
+  // Everything still loaded ends the way an unload ends it: disable, then destroy, then free.
+  pendingLoads_.clear();
+  pendingUnloads_.clear();
+  for (Scene* scene : loadedOrder_) pendingUnloads_.push_back({scene, std::make_shared<AsyncOperation>()});
+  unloadScenes();
+  for (const auto& root : holding_->roots()) destroy(root.get());
+  tearDownDestroyed();
+}
+
+Resources& Engine::resources() const {
+  assert(resources_ && "this engine was started without resources");
+  return *resources_;
+}
+
+AsyncOperationPtr Engine::finished(bool ok) {
+  auto op = std::make_shared<AsyncOperation>();
+  op->finish(ok);
+  return op;
+}
+
+// Frame step ---------------------------------------------------------------------------------
+
+void Engine::step(double realSeconds) {
+  input_.beginFrame();
+  clock_.advance(realSeconds);
+  finishLoads();
+  startComponents();
+  updateComponents();
+  scheduler_.resumeReady();
+  tearDownDestroyed();
+  unloadScenes();
+}
+
+void Engine::startComponents() {
+  // Components first enabled while this phase runs start in the next frame step.
+  starting_.swap(startQueue_);
+  for (Handle h : starting_) {
+    auto* c = static_cast<Component*>(Object::resolve(h));
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->start();
+  }
+  starting_.clear();
+}
+
+void Engine::updateComponents() {
+  if (updateListDirty_) rebuildUpdateList();
+  // The list only changes here, so walking it while steps create or destroy things is safe;
+  // each entry is checked again because an earlier step may have changed it.
+  for (Component* c : updateList_)
+    if (c->started_ && c->enabled_ && !c->destroyed() && c->owner_->activeInHierarchy()) c->update();
+}
+
+void Engine::rebuildUpdateList() {
+  updateList_.clear();
+  forEachActiveObject([this](GameObject& o) {
+    for (const auto& c : o.components()) updateList_.push_back(c.get());
+  });
+  updateListDirty_ = false;
+}
+
+// Scenes -------------------------------------------------------------------------------------
+
+bool Engine::hasScene(std::string_view name) const {
+  const auto& list = settings_.game.scenes;
+  return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+Scene* Engine::findScene(std::string_view name) const {
+  for (Scene* scene : loadedOrder_)
+    if (scene->name() == name) return scene;
+  return nullptr;
+}
+
+bool Engine::setActiveScene(Scene* scene) {
+  if (!scene || std::find(loadedOrder_.begin(), loadedOrder_.end(), scene) == loadedOrder_.end()) return false;
+  active_ = scene;
+  return true;
+}
+
+Scene& Engine::createScene(std::string name) {
+  auto scene = std::make_unique<Scene>(*this, std::move(name));
+  Scene& raw = *scene;
+  attachScene(std::move(scene));
+  return raw;
+}
+
+bool Engine::launch() {
+  if (settings_.game.scenes.empty()) {
+    log::error("game.json: scenes: the list is empty; the first scene is the persistent one");
+    return false;
+  }
+  const std::string& first = settings_.game.scenes.front();
+  std::string error;
+  std::unique_ptr<SceneSource::Document> doc = sceneSource_.read(first, error);
+  std::unique_ptr<Scene> scene = doc ? buildScene(first, *doc) : nullptr;
+  if (!doc) log::error(error);
+  if (!scene) return false;
+  Scene* raw = scene.get();
+  attachScene(std::move(scene));
+  active_ = raw;
+  return true;
+}
+
+std::unique_ptr<Scene> Engine::buildScene(const std::string& name, const SceneSource::Document& doc) {
+  auto scene = std::make_unique<Scene>(*this, name);
+  std::string error;
+  if (sceneSource_.build(doc, *scene, error)) return scene;
+  log::error(error);
+  return nullptr;
+}
+
+bool Engine::loadScene(std::string_view name) {
+  if (!hasScene(name)) {
+    log::error("Scene " + quoted(name) + " is not in the game's scene list");
+    return false;
+  }
+  std::string error;
+  std::unique_ptr<SceneSource::Document> doc = sceneSource_.read(std::string(name), error);
+  if (!doc) {
+    log::error(error);
+    return false;
+  }
+  std::unique_ptr<Scene> scene = buildScene(std::string(name), *doc);
+  if (!scene) return false;
+  pendingLoads_.push_back({std::string(name), std::move(scene), {}, nullptr, nullptr});
+  return true;
+}
+
+AsyncOperationPtr Engine::loadSceneAsync(std::string_view name) {
+  if (!hasScene(name)) {
+    log::error("Scene " + quoted(name) + " is not in the game's scene list");
+    return finished(false);
+  }
+  PendingLoad load{std::string(name), nullptr, {}, std::make_shared<std::string>(),
+                   std::make_shared<AsyncOperation>()};
+  // The worker only reads and parses; the source's read is safe off the main thread.
+  load.reading = std::async(std::launch::async, [source = &sceneSource_, name = load.name, error = load.readError] {
+    return source->read(name, *error);
+  });
+  AsyncOperationPtr op = load.operation;
+  pendingLoads_.push_back(std::move(load));
+  return op;
+}
+
+void Engine::finishLoads() {
+  // Loads requested while this phase runs (from a wake-up) finish in the next frame step. An
+  // asynchronous read is joined here, in the step after the request, so that every run of the
+  // same input creates the scene in the same frame whatever the worker's speed.
+  std::vector<PendingLoad> loads;
+  loads.swap(pendingLoads_);
+  for (PendingLoad& load : loads) {
+    if (load.scene) {
+      attachScene(std::move(load.scene));
+      continue;
+    }
+    std::unique_ptr<SceneSource::Document> doc = load.reading.get();
+    if (!doc) log::error(*load.readError);
+    std::unique_ptr<Scene> scene = doc ? buildScene(load.name, *doc) : nullptr;
+    const bool ok = scene != nullptr;
+    if (ok) attachScene(std::move(scene));
+    load.operation->finish(ok);
+  }
+}
+
+void Engine::attachScene(std::unique_ptr<Scene> scene) {
+  Scene* raw = scene.get();
+  raw->live_ = true;
+  scenes_.push_back(std::move(scene));
+  loadedOrder_.push_back(raw);
+  if (!active_) active_ = raw;
+  markOrderChanged();
+  // Wake-up and enable object by object in hierarchy order; a root added meanwhile by a wake-up
+  // is already live and handled when created.
+  const size_t roots = raw->roots_.size();
+  for (size_t i = 0; i < roots && i < raw->roots_.size(); ++i) refreshActivation(*raw->roots_[i]);
+}
+
+AsyncOperationPtr Engine::unloadSceneAsync(std::string_view name) {
+  Scene* scene = findScene(name);
+  if (!scene) {
+    log::error("Scene " + quoted(name) + (hasScene(name) ? " is not loaded" : " is not in the game's scene list"));
+    return finished(false);
+  }
+  for (const PendingUnload& pending : pendingUnloads_)
+    if (pending.scene == scene) return pending.operation;
+  pendingUnloads_.push_back({scene, std::make_shared<AsyncOperation>()});
+  return pendingUnloads_.back().operation;
+}
+
+void Engine::unloadScenes() {
+  while (!pendingUnloads_.empty()) {
+    PendingUnload unload = pendingUnloads_.front();
+    pendingUnloads_.erase(pendingUnloads_.begin());
+    Scene& scene = *unload.scene;
+    for (const auto& root : scene.roots_) markDestroyed(*root);
+    for (size_t i = 0; i < scene.roots_.size(); ++i) disableTree(*scene.roots_[i]);
+    for (size_t i = 0; i < scene.roots_.size(); ++i) destroyTree(*scene.roots_[i]);
+    loadedOrder_.erase(std::find(loadedOrder_.begin(), loadedOrder_.end(), &scene));
+    if (active_ == &scene) active_ = loadedOrder_.empty() ? nullptr : loadedOrder_.front();
+    auto owned = std::find_if(scenes_.begin(), scenes_.end(), [&scene](const auto& s) { return s.get() == &scene; });
+    std::unique_ptr<Scene> freed = std::move(*owned);
+    scenes_.erase(owned);
+    freed.reset();
+    markOrderChanged();
+    unload.operation->finish(true);
+    // Destroy steps may have destroyed objects elsewhere; they go now too.
+    tearDownDestroyed();
+  }
+}
+
+// Objects ------------------------------------------------------------------------------------
+
+void Engine::refreshActivation(GameObject& o) {
+  const bool should = !o.destroyed() && o.scene_->live_ && o.activeSelf_ &&
+                      (!o.parent_ || o.parent_->activeInHierarchy());
+  if (should && !o.activeInHierarchy_)
+    activate(o);
+  else if (!should && o.activeInHierarchy_)
+    deactivate(o);
+  for (size_t i = 0; i < o.children_.size(); ++i) refreshActivation(*o.children_[i]);
+}
+
+void Engine::activate(GameObject& o) {
+  o.activeInHierarchy_ = true;
+  markOrderChanged();
+  // Steps may add components or change the object's state; index and re-check every time.
+  for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy(); ++i) {
+    Component& c = *o.components_[i];
+    if (c.destroyed()) continue;
+    if (!c.awoken_) {
+      c.awoken_ = true;
+      c.awake();
+    }
+    if (c.enabled_ && o.activeInHierarchy()) enable(c);
+  }
+}
+
+void Engine::deactivate(GameObject& o) {
+  o.activeInHierarchy_ = false;
+  markOrderChanged();
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    disable(c);
+    scheduler_.stopAll(&c);
+  }
+}
+
+void Engine::refreshEnabled(Component& c) {
+  GameObject* o = c.owner_;
+  if (c.destroyed() || !o || !o->activeInHierarchy()) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.awake();
+  }
+  if (c.enabled_ && o->activeInHierarchy())
+    enable(c);
+  else if (!c.enabled_)
+    disable(c);
+}
+
+void Engine::enable(Component& c) {
+  if (c.enableCalled_ || c.destroyed()) return;
+  c.enableCalled_ = true;
+  if (!c.started_ && !c.startQueued_) {
+    c.startQueued_ = true;
+    startQueue_.push_back(c.handle());
+  }
+  c.onEnable();
+}
+
+void Engine::disable(Component& c) {
+  if (!c.enableCalled_) return;
+  c.enableCalled_ = false;
+  c.onDisable();
+}
+
+void Engine::destroy(GameObject* object) {
+  if (!object || object->destroyed()) return;
+  markDestroyed(*object);
+  destroyQueue_.push_back(object->handle());
+  markOrderChanged();
+}
+
+void Engine::destroy(Component* component) {
+  if (!component || component->destroyed()) return;
+  static_cast<Object&>(*component).destroyed_ = true;
+  scheduler_.stopAll(component);
+  destroyQueue_.push_back(component->handle());
+  markOrderChanged();
+}
+
+void Engine::markDestroyed(GameObject& o) {
+  static_cast<Object&>(o).destroyed_ = true;
+  for (const auto& c : o.components_) {
+    static_cast<Object&>(*c).destroyed_ = true;
+    scheduler_.stopAll(c.get());
+  }
+  for (const auto& child : o.children_) markDestroyed(*child);
+}
+
+void Engine::disableTree(GameObject& o) {
+  o.activeInHierarchy_ = false;
+  for (size_t i = 0; i < o.components_.size(); ++i) disable(*o.components_[i]);
+  for (size_t i = 0; i < o.children_.size(); ++i) disableTree(*o.children_[i]);
+}
+
+void Engine::destroyTree(GameObject& o) {
+  for (size_t i = 0; i < o.components_.size(); ++i)
+    if (o.components_[i]->awoken_) o.components_[i]->onDestroy();
+  for (size_t i = 0; i < o.children_.size(); ++i) destroyTree(*o.children_[i]);
+}
+
+void Engine::tearDown(GameObject& o) {
+  disableTree(o);
+  destroyTree(o);
+  auto& siblings = o.siblings();
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&o](const auto& s) { return s.get() == &o; });
+  std::unique_ptr<GameObject> freed = std::move(*it);
+  siblings.erase(it);
+}
+
+void Engine::tearDownDestroyed() {
+  // Destroy steps may destroy more; keep going until nothing is left.
+  std::vector<Handle> batch;
+  while (!destroyQueue_.empty()) {
+    batch.swap(destroyQueue_);
+    for (Handle h : batch) {
+      Object* target = Object::resolveAny(h);
+      if (!target) continue;  // freed with an ancestor
+      if (auto* o = dynamic_cast<GameObject*>(target)) {
+        tearDown(*o);
+        continue;
+      }
+      auto& c = static_cast<Component&>(*target);
+      disable(c);
+      if (c.awoken_) c.onDestroy();
+      auto& list = c.owner_->components_;
+      auto it = std::find_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; });
+      std::unique_ptr<Component> freed = std::move(*it);
+      list.erase(it);
+    }
+    batch.clear();
+    markOrderChanged();
+  }
+}
+
+void Engine::dontDestroyOnLoad(GameObject* object) {
+  if (!object || object->destroyed()) return;
+  while (object->parent_) object = object->parent_;
+  if (object->scene_ == holding_.get()) return;
+  auto& roots = object->scene_->roots_;
+  auto it = std::find_if(roots.begin(), roots.end(), [object](const auto& r) { return r.get() == object; });
+  std::unique_ptr<GameObject> moved = std::move(*it);
+  roots.erase(it);
+  object->moveToScene(*holding_);
+  holding_->roots_.push_back(std::move(moved));
+  markOrderChanged();
+}
+
+std::vector<GameObject*> Engine::findWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  forEachActiveObject([&](GameObject& o) {
+    if (o.compareTag(tag)) found.push_back(&o);
+  });
+  return found;
+}
+
+GameObject* Engine::findObject(std::string_view path) const {
+  const size_t slash = path.find('/');
+  if (slash == std::string_view::npos) return nullptr;
+  const std::string_view sceneName = path.substr(0, slash);
+  const Scene* scene = sceneName == kHoldingSceneName ? holding_.get() : findScene(sceneName);
+  return scene ? scene->find(path.substr(slash + 1)) : nullptr;
+}
+
+}  // namespace engine

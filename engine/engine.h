@@ -1,0 +1,204 @@
+#pragma once
+
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/game_object.h"
+#include "engine/object/ref.h"
+#include "engine/platform/input.h"
+#include "engine/platform/system.h"
+#include "engine/scene/game_config.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_source.h"
+#include "engine/time/async_operation.h"
+#include "engine/time/clock.h"
+#include "engine/time/scheduler.h"
+
+namespace engine {
+
+class Resources;
+
+/// What an engine is started with.
+struct EngineSettings {
+  GameConfig game;
+  /// The persistent data folder (the save goes below it).
+  std::filesystem::path dataFolder;
+  /// The system language as a BCP-47 tag.
+  std::string language = "en";
+};
+
+/// Owns the scenes and everything in them, the clocks, input and routines, and runs the frame
+/// step. Everything happens on the thread that calls `step`; only the reading of scene files for
+/// asynchronous loads runs on worker threads.
+class Engine {
+ public:
+  /// Name of the scene that holds the objects marked to survive scene unloads.
+  static constexpr std::string_view kHoldingSceneName = "DontDestroyOnLoad";
+
+  Engine(EngineSettings settings, SceneSource& scenes, Resources* resources = nullptr);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  const GameConfig& config() const { return settings_.game; }
+  const std::filesystem::path& dataFolder() const { return settings_.dataFolder; }
+  const std::string& languageTag() const { return settings_.language; }
+  SystemLanguage systemLanguage() const { return classifyLanguage(settings_.language); }
+  /// The content's resources; only engines started without them (small tests) lack them.
+  Resources& resources() const;
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  Input& input() { return input_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  /// Loads the first scene of the game's list at once and makes it active: its objects wake and
+  /// are enabled before the first frame step. False (with an error line) when it fails to load.
+  bool launch();
+
+  /// Runs one frame step that lasted `realSeconds`:
+  ///  1. input and clocks; 2. finish scene loads; 3. start new components;
+  ///  4. pointer events (with the presentation layer); 5. per-frame steps; 6. routines;
+  ///  7. tweens; 8. draw; 9. tear down what was destroyed and run queued unloads.
+  void step(double realSeconds);
+
+  // Scenes ------------------------------------------------------------------------------------
+
+  /// Loads a scene of the game's list additively; its objects exist from the start of the next
+  /// frame step. False (one error line) for a name not in the list or a file that fails to load.
+  bool loadScene(std::string_view name);
+  /// Loads a scene additively in the background; the operation is done in a later frame step
+  /// (failed when the name is unknown or the file does not load).
+  AsyncOperationPtr loadSceneAsync(std::string_view name);
+  /// Unloads a loaded scene at the end of this frame step; the operation is done from then on.
+  AsyncOperationPtr unloadSceneAsync(std::string_view name);
+  /// Loaded scenes in load order (the holding scene is not among them).
+  const std::vector<Scene*>& loadedScenes() const { return loadedOrder_; }
+  /// The loaded scene with that name, or null.
+  Scene* findScene(std::string_view name) const;
+  Scene* activeScene() const { return active_; }
+  /// Makes a loaded scene the active one; false for a scene that is not loaded.
+  bool setActiveScene(Scene* scene);
+  /// True when the name is one of the game's scenes.
+  bool hasScene(std::string_view name) const;
+  /// Adds an empty, live scene that is not from the list (tests and tools build in it).
+  Scene& createScene(std::string name);
+  /// The always-loaded scene of objects that survive unloads.
+  Scene& holdingScene() { return *holding_; }
+
+  // Objects -----------------------------------------------------------------------------------
+
+  /// Marks an object and everything below it destroyed at once; they are torn down (disable,
+  /// destroy, free) at the end of the frame step.
+  void destroy(GameObject* object);
+  /// Marks one component destroyed; it is torn down at the end of the frame step.
+  void destroy(Component* component);
+  /// Moves a root object (or the root above it) to the holding scene, so it survives unloads.
+  void dontDestroyOnLoad(GameObject* object);
+
+  /// Every component that is a T on an object active in the hierarchy, over the loaded scenes in
+  /// load order and then the holding scene; depth first, then component order.
+  template <typename T>
+  std::vector<T*> findAll() const {
+    std::vector<T*> found;
+    forEachActiveObject([&found](GameObject& o) {
+      for (const auto& c : o.components())
+        if (!c->destroyed())
+          if (T* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    });
+    return found;
+  }
+  /// The first component that is a T on an active object, in the same order, or null.
+  template <typename T>
+  T* findFirst() const {
+    std::vector<T*> all = findAll<T>();
+    return all.empty() ? nullptr : all.front();
+  }
+  /// Every active object with that tag, in the same order.
+  std::vector<GameObject*> findWithTag(std::string_view tag) const;
+  /// The object at "Scene/Path/To/Object" (active or not), or null.
+  GameObject* findObject(std::string_view path) const;
+
+  /// Asks the application to quit after this frame step.
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Called by objects and components when their state changes -------------------------------
+
+  /// Brings the object's subtree to its current active state: wake-up and enable for what became
+  /// active, disable (and the end of routines) for what left the active hierarchy.
+  void refreshActivation(GameObject& object);
+  /// Runs wake-up, enable or disable for one component whose own state changed.
+  void refreshEnabled(Component& component);
+  /// The stable order of objects or components changed; the per-frame list is rebuilt.
+  void markOrderChanged() { updateListDirty_ = true; }
+
+ private:
+  struct PendingLoad {
+    std::string name;
+    std::unique_ptr<Scene> scene;  // built, waiting to be attached
+    std::future<std::unique_ptr<SceneSource::Document>> reading;
+    std::shared_ptr<std::string> readError;
+    AsyncOperationPtr operation;
+  };
+  struct PendingUnload {
+    Scene* scene;
+    AsyncOperationPtr operation;
+  };
+
+  template <typename Visit>
+  void forEachActiveObject(Visit&& visit) const {
+    for (Scene* scene : loadedOrder_)
+      for (const auto& root : scene->roots()) visitActive(*root, visit);
+    for (const auto& root : holding_->roots()) visitActive(*root, visit);
+  }
+  template <typename Visit>
+  static void visitActive(GameObject& object, Visit& visit) {
+    if (!object.activeInHierarchy()) return;
+    visit(object);
+    for (size_t i = 0; i < object.childCount(); ++i) visitActive(*object.child(i), visit);
+  }
+  std::unique_ptr<Scene> buildScene(const std::string& name, const SceneSource::Document& doc);
+  void attachScene(std::unique_ptr<Scene> scene);
+  void finishLoads();
+  void startComponents();
+  void updateComponents();
+  void rebuildUpdateList();
+  void tearDownDestroyed();
+  void unloadScenes();
+  void activate(GameObject& object);
+  void deactivate(GameObject& object);
+  void enable(Component& component);
+  void disable(Component& component);
+  void markDestroyed(GameObject& object);
+  void tearDown(GameObject& object);
+  void disableTree(GameObject& object);
+  void destroyTree(GameObject& object);
+  static AsyncOperationPtr finished(bool ok);
+
+  EngineSettings settings_;
+  SceneSource& sceneSource_;
+  Resources* resources_;
+  Clock clock_;
+  Input input_;
+  Scheduler scheduler_{clock_};
+
+  std::vector<std::unique_ptr<Scene>> scenes_;  // loaded, in load order
+  std::vector<Scene*> loadedOrder_;
+  std::unique_ptr<Scene> holding_;
+  Scene* active_ = nullptr;
+  std::vector<PendingLoad> pendingLoads_;
+  std::vector<PendingUnload> pendingUnloads_;
+
+  std::vector<Handle> startQueue_;
+  std::vector<Handle> starting_;
+  std::vector<Component*> updateList_;
+  bool updateListDirty_ = true;
+  std::vector<Handle> destroyQueue_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/object/object.h"
+#include "engine/time/routine.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Transform;
+
+/// Base of every behaviour attached to a scene object. The engine calls the lifecycle steps:
+///
+/// | step      | when                                                                      |
+/// |-----------|---------------------------------------------------------------------------|
+/// | awake     | once, when the object is first active in the hierarchy (even if disabled)  |
+/// | onEnable  | after awake if enabled; again whenever component or object become enabled |
+/// | start     | once, at the next frame step's start phase after the first onEnable        |
+/// | update    | every frame while enabled, active and started                             |
+/// | onDisable | when disabled, when the object leaves the active hierarchy, before destroy |
+/// | onDestroy | when destroyed or its scene unloads (only for components that woke)      |
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  GameObject* gameObject() const { return owner_; }
+  Transform& transform() const;
+  Engine& engine() const;
+
+  /// The component's own switch; the object's active state is separate.
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  /// Enabled, on an object active in the hierarchy, and not destroyed.
+  bool isActiveAndEnabled() const;
+
+  /// Starts a routine owned by this component: it runs now up to its first wait and ends with
+  /// the owner (object leaving the active hierarchy, or destroy).
+  RoutineId startRoutine(Routine routine);
+  void stopRoutine(RoutineId id);
+  void stopAllRoutines();
+
+ protected:
+  Component() = default;
+
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  friend class Scheduler;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enableCalled_ = false;  // onEnable ran without a matching onDisable yet
+  bool started_ = false;
+  bool startQueued_ = false;
+  int routineCount_ = 0;
+};
+
+}  // namespace engine

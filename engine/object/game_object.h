@@ -1,0 +1,105 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/component.h"
+#include "engine/object/object.h"
+#include "engine/object/transform.h"
+
+namespace engine {
+
+class Engine;
+class Scene;
+
+/// A node of a scene: name, tag, active flag, parent and ordered children, a transform and its
+/// components. Objects are created through `Scene::createObject` and destroyed through
+/// `Engine::destroy`; the scene (for roots) or the parent owns them.
+class GameObject final : public Object {
+ public:
+  GameObject(Scene& scene, std::string name);
+  ~GameObject() override;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+  /// The object's own active flag.
+  bool activeSelf() const { return activeSelf_; }
+  /// Its own flag and every ancestor's are set, in a loaded scene, and it is not destroyed.
+  bool activeInHierarchy() const { return activeInHierarchy_ && !destroyed(); }
+  /// Sets the own flag; the lifecycle steps of everything that changes state run at once.
+  void setActive(bool active);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  GameObject* parent() const { return parent_; }
+  Scene& scene() const { return *scene_; }
+  Engine& engine() const;
+  size_t childCount() const { return children_.size(); }
+  GameObject* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+  /// The direct child with that name, or null.
+  GameObject* findChild(std::string_view name) const;
+  /// Position among the siblings (or among the scene's roots).
+  int siblingIndex() const;
+  void setSiblingIndex(int index);
+  /// Moves the object under `parent` (null: to its scene's roots), keeping its world position.
+  void setParent(GameObject* parent);
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  /// Adds a component; if the object is live and active, it wakes and is enabled at once.
+  template <typename T, typename... Args>
+  T* addComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    attach(std::move(component));
+    return raw;
+  }
+
+  /// The first component that is a T (or derives from T), or null; destroyed ones are skipped.
+  template <typename T>
+  T* getComponent() const {
+    for (const auto& c : components_)
+      if (!c->destroyed())
+        if (T* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+
+  /// The first T on this object or its active descendants, depth first.
+  template <typename T>
+  T* getComponentInChildren() const {
+    if (T* t = getComponent<T>()) return t;
+    for (const auto& c : children_)
+      if (c->activeInHierarchy())
+        if (T* t = c->getComponentInChildren<T>()) return t;
+    return nullptr;
+  }
+
+  /// Adds an already built component (used by the scene loader).
+  Component* attach(std::unique_ptr<Component> component);
+
+ private:
+  friend class Engine;
+  friend class Scene;
+
+  std::vector<std::unique_ptr<GameObject>>& siblings();
+  void moveToScene(Scene& scene);
+
+  Scene* scene_;
+  GameObject* parent_ = nullptr;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  Transform transform_{*this};
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <bitset>
+#include <optional>
+#include <string_view>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+/// Keys the game and its tools read.
+enum class Key {
+  Space, Escape, Enter, Backspace, Tab, Left, Right, Up, Down,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+  Count
+};
+
+/// The key with that lower-case name ("space", "escape", "f1", "a", "0"), if any.
+std::optional<Key> keyFromName(std::string_view name);
+/// The lower-case name of a key.
+std::string_view keyName(Key key);
+
+/// Pointer and keys as the game sees them during one frame step. A platform feeds raw events in
+/// between steps; `beginFrame` turns them into this frame's state, so a press and release that
+/// both happen between two steps are still seen (pressed and released in the same frame).
+class Input {
+ public:
+  /// Pointer position in screen pixels (origin top left).
+  Vec2 pointer() const { return pointer_; }
+  /// The primary button (or a touch) went down during this frame.
+  bool pointerPressed() const { return pressed_; }
+  /// The primary button is down.
+  bool pointerHeld() const { return held_; }
+  /// The primary button went up during this frame.
+  bool pointerReleased() const { return released_; }
+  /// The key was pressed during this frame.
+  bool keyPressed(Key key) const { return keys_.test(static_cast<size_t>(key)); }
+
+  // Platform side: raw events between steps.
+  void movePointer(Vec2 position) { pointer_ = position; }
+  void buttonDown();
+  void buttonUp();
+  void pressKey(Key key) { pendingKeys_.set(static_cast<size_t>(key)); }
+
+  /// Latches the events since the previous step; the engine calls it first in every step.
+  void beginFrame();
+
+ private:
+  using KeySet = std::bitset<static_cast<size_t>(Key::Count)>;
+  Vec2 pointer_{};
+  bool held_ = false, pressed_ = false, released_ = false;
+  bool rawHeld_ = false, pendingPress_ = false, pendingRelease_ = false;
+  KeySet keys_, pendingKeys_;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+/// The application's settings from content/game.json.
+struct GameConfig {
+  /// Application name; it names the private data folder.
+  std::string name;
+  /// Scene names in order; each is the file scenes/NAME.scene.json. The first is persistent.
+  std::vector<std::string> scenes;
+  /// The user-interface reference resolution in pixels.
+  Vec2 referenceResolution{1920, 1080};
+  /// Default pixels per world unit of pictures.
+  float pixelsPerUnit = 100;
+  /// Default font, relative to the content folder.
+  std::string font;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/time/scheduler.h"
+
+#include "engine/object/component.h"
+
+namespace engine {
+namespace {
+// Tolerance for sums of frame times: sixty steps of 1/60 s must count as one second.
+constexpr double kSecondsEpsilon = 1e-9;
+}  // namespace
+
+Scheduler::~Scheduler() {
+  for (Task& task : tasks_)
+    if (task.coroutine) task.coroutine.destroy();
+}
+
+RoutineId Scheduler::start(Routine routine, Component* owner) {
+  uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<uint32_t>(tasks_.size());
+    tasks_.emplace_back();
+  }
+  Task& task = tasks_[index];
+  task.coroutine = routine.release();
+  task.owner = owner;
+  task.cancelled = false;
+  ++live_;
+  if (owner) ++owner->routineCount_;
+  const RoutineId id{index, task.generation};
+  run(index);
+  return running(id) ? id : RoutineId{};
+}
+
+bool Scheduler::running(RoutineId id) const {
+  return id.index < tasks_.size() && tasks_[id.index].generation == id.generation &&
+         tasks_[id.index].coroutine && !tasks_[id.index].cancelled;
+}
+
+void Scheduler::stop(RoutineId id) {
+  if (!running(id)) return;
+  Task& task = tasks_[id.index];
+  task.cancelled = true;
+  if (!task.runningNow) finish(id.index);
+}
+
+void Scheduler::stopAll(const Component* owner) {
+  if (!owner || owner->routineCount_ == 0) return;
+  for (uint32_t i = 0; i < tasks_.size(); ++i)
+    if (tasks_[i].coroutine && tasks_[i].owner == owner) stop({i, tasks_[i].generation});
+}
+
+void Scheduler::run(uint32_t index) {
+  tasks_[index].runningNow = true;
+  tasks_[index].coroutine.resume();
+  // `tasks_` may have grown while the routine ran; index again.
+  Task& task = tasks_[index];
+  task.runningNow = false;
+  if (task.cancelled || task.coroutine.done())
+    finish(index);
+  else
+    enlist(index);
+}
+
+void Scheduler::enlist(uint32_t index) {
+  Task& task = tasks_[index];
+  task.waitFrame = clock_.frameCount();
+  newlyWaiting_.push_back({index, task.generation});
+}
+
+void Scheduler::finish(uint32_t index) {
+  Task& task = tasks_[index];
+  Routine::CoroutineHandle coroutine = task.coroutine;
+  if (task.owner) --task.owner->routineCount_;
+  task.coroutine = {};
+  task.owner = nullptr;
+  if (++task.generation == 0) task.generation = 1;
+  freeSlots_.push_back(index);
+  --live_;
+  coroutine.destroy();
+}
+
+bool Scheduler::ready(Task& task) {
+  if (task.waitFrame == clock_.frameCount()) return false;
+  Wait& wait = task.coroutine.promise().wait;
+  switch (wait.kind) {
+    case Wait::Kind::Frame:
+      return true;
+    case Wait::Kind::GameSeconds:
+      wait.remaining -= clock_.deltaTime();
+      return wait.remaining <= kSecondsEpsilon;
+    case Wait::Kind::RealSeconds:
+      wait.remaining -= clock_.unscaledDeltaTime();
+      return wait.remaining <= kSecondsEpsilon;
+    case Wait::Kind::Operation:
+      return !wait.operation || wait.operation->isDone();
+    case Wait::Kind::Routine:
+      return !running(wait.routine);
+  }
+  return true;
+}
+
+void Scheduler::resumeReady() {
+  // Waits begun before this pass come first, in order; waits begun during it follow.
+  waiting_.insert(waiting_.end(), newlyWaiting_.begin(), newlyWaiting_.end());
+  newlyWaiting_.clear();
+  stillWaiting_.clear();
+  for (RoutineId id : waiting_) {
+    if (!running(id)) continue;
+    if (ready(tasks_[id.index])) {
+      tasks_[id.index].coroutine.promise().wait.operation.reset();
+      run(id.index);
+    } else {
+      stillWaiting_.push_back(id);
+    }
+  }
+  waiting_.swap(stillWaiting_);
+}
+
+}  // namespace engine
