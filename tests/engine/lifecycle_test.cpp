@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                         w.frame();
                       },
                       {"A.update", "B.update", "A1.disable", "A1.destroy"}}),
-    [](const testing::TestParamInfo<LifecycleCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LifecycleCase>& p) { return p.param.name; });
 
 TEST(LifecycleOrder, DuplicateDestroyingItselfWhileWakingIsNeverEnabledOrStarted) {
   World w([](World& world) {
