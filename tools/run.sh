@@ -1,0 +1,45 @@
+#!/bin/sh
+# Installs the Debian packages the project needs (only those missing), configures, builds with
+# all cores, then plays the game or runs every test.
+#
+#   tools/run.sh play [runner arguments...]   build and start the game
+#   tools/run.sh test                         build and run the whole test suite (ctest)
+#
+# Environment: BUILD_DIR (default build), CMAKE_ARGS (extra configure arguments).
+set -eu
+
+PACKAGES="cmake g++ ninja-build pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libogg-dev libtheora-dev libvorbis-dev
+libpng-dev libfreetype-dev xvfb xauth"
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+mode=${1:-}
+[ $# -gt 0 ] && shift
+case "$mode" in
+  play|test) ;;
+  *) echo "usage: tools/run.sh play|test [arguments...]" >&2; exit 2 ;;
+esac
+
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  echo "Installing:$missing"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+fi
+
+build=${BUILD_DIR:-"$root/build"}
+jobs=$(nproc)
+# shellcheck disable=SC2086
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_ARGS:-}
+cmake --build "$build" -j "$jobs"
+
+if [ "$mode" = play ]; then
+  exec "$build/adventure" --content "$root/content" "$@"
+fi
+cd "$build"
+exec ctest --output-on-failure -j "$jobs" --timeout 300
