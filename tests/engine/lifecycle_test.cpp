@@ -41,6 +41,7 @@ struct LifecycleCase {
   std::function<void(World&)> arrange;  // before the scene goes live
   std::function<void(World&)> act;      // after launch and one frame (journal cleared)
   Journal expected;
+  friend void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Lifecycle : public testing::TestWithParam<LifecycleCase> {};
