@@ -5,7 +5,16 @@
 namespace engine::log {
 namespace {
 Capture* current = nullptr;
+
+const char* prefix(Level level) {
+  switch (level) {
+    case Level::Info: return "[info]";
+    case Level::Error: return "[error]";
+    case Level::Trace: return "[trace]";
+  }
+  return "";
 }
+}  // namespace
 
 Capture::Capture(bool print) : print_(print), outer_(current) { current = this; }
 
@@ -20,7 +29,8 @@ bool Capture::contains(std::string_view needle, size_t from) const {
 std::string Capture::text() const {
   std::string out;
   for (const Line& line : lines_) {
-    out += line.level == Level::Info ? "[info] " : "[error] ";
+    out += prefix(line.level);
+    out += ' ';
     out += line.text;
     out += '\n';
   }
@@ -30,12 +40,12 @@ std::string Capture::text() const {
 void write(Level level, std::string_view text) {
   if (current) current->lines_.push_back({level, std::string(text)});
   if (current && !current->print_) return;
-  std::printf("%s %.*s\n", level == Level::Info ? "[info]" : "[error]", static_cast<int>(text.size()),
-              text.data());
+  std::printf("%s %.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
   std::fflush(stdout);
 }
 
 void info(std::string_view text) { write(Level::Info, text); }
 void error(std::string_view text) { write(Level::Error, text); }
+void trace(std::string_view text) { write(Level::Trace, text); }
 
 }  // namespace engine::log

@@ -7,7 +7,7 @@
 namespace engine::log {
 
 /// Severity of a log line.
-enum class Level { Info, Error };
+enum class Level { Info, Error, Trace };
 
 /// One written line, as a capture keeps it.
 struct Line {
@@ -19,6 +19,8 @@ struct Line {
 void info(std::string_view text);
 /// Writes an error line ("[error] TEXT" on standard output).
 void error(std::string_view text);
+/// Writes a diagnostic line ("[trace] TEXT"), for the runner's --trace.
+void trace(std::string_view text);
 
 /// While alive, every line is also kept here, and printing can be silenced; tests and the
 /// runner's expect-log read it. Captures nest: the innermost one receives the lines.
