@@ -78,6 +78,7 @@ void Scheduler::finish(uint32_t index) {
   if (++task.generation == 0) task.generation = 1;
   freeSlots_.push_back(index);
   --live_;
+  endedInPass_ = true;
   coroutine.destroy();
 }
 
@@ -106,6 +107,7 @@ void Scheduler::resumeReady() {
   waiting_.insert(waiting_.end(), newlyWaiting_.begin(), newlyWaiting_.end());
   newlyWaiting_.clear();
   stillWaiting_.clear();
+  endedInPass_ = false;
   for (RoutineId id : waiting_) {
     if (!running(id)) continue;
     if (ready(tasks_[id.index])) {
@@ -116,6 +118,21 @@ void Scheduler::resumeReady() {
     }
   }
   waiting_.swap(stillWaiting_);
+  // A routine that ended in this pass releases the routines waiting for it in the same frame,
+  // even those that were checked before it ended.
+  while (endedInPass_) {
+    endedInPass_ = false;
+    stillWaiting_.clear();
+    for (RoutineId id : waiting_) {
+      if (!running(id)) continue;
+      const Wait& wait = tasks_[id.index].coroutine.promise().wait;
+      if (wait.kind == Wait::Kind::Routine && !running(wait.routine))
+        run(id.index);
+      else
+        stillWaiting_.push_back(id);
+    }
+    waiting_.swap(stillWaiting_);
+  }
 }
 
 }  // namespace engine

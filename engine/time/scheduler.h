@@ -57,6 +57,7 @@ class Scheduler {
   std::vector<RoutineId> stillWaiting_;
   std::vector<RoutineId> newlyWaiting_;
   size_t live_ = 0;
+  bool endedInPass_ = false;
 };
 
 }  // namespace engine
