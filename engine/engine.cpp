@@ -71,9 +71,11 @@ void Engine::startComponents() {
 void Engine::updateComponents() {
   if (updateListDirty_) rebuildUpdateList();
   // The list only changes here, so walking it while steps create or destroy things is safe;
-  // each entry is checked again because an earlier step may have changed it.
+  // each entry is checked again because an earlier step may have changed it. The check reads
+  // the component alone (its mirror of the owner's state), which keeps the pass to one cache
+  // line per component.
   for (Component* c : updateList_)
-    if (c->started_ && c->enabled_ && !c->destroyed() && c->owner_->activeInHierarchy()) c->update();
+    if (c->started_ && c->enabled_ && c->ownerActive_ && !c->destroyed()) c->update();
 }
 
 void Engine::rebuildUpdateList() {
@@ -249,6 +251,7 @@ void Engine::refreshActivation(GameObject& o) {
 void Engine::activate(GameObject& o) {
   o.activeInHierarchy_ = true;
   markOrderChanged();
+  for (const auto& c : o.components_) c->ownerActive_ = true;
   // Steps may add components or change the object's state; index and re-check every time.
   for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy(); ++i) {
     Component& c = *o.components_[i];
@@ -264,6 +267,7 @@ void Engine::activate(GameObject& o) {
 void Engine::deactivate(GameObject& o) {
   o.activeInHierarchy_ = false;
   markOrderChanged();
+  for (const auto& c : o.components_) c->ownerActive_ = false;
   for (size_t i = 0; i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];
     disable(c);
@@ -326,6 +330,7 @@ void Engine::markDestroyed(GameObject& o) {
 
 void Engine::disableTree(GameObject& o) {
   o.activeInHierarchy_ = false;
+  for (const auto& c : o.components_) c->ownerActive_ = false;
   for (size_t i = 0; i < o.components_.size(); ++i) disable(*o.components_[i]);
   for (size_t i = 0; i < o.children_.size(); ++i) disableTree(*o.children_[i]);
 }

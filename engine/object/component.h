@@ -56,6 +56,7 @@ class Component : public Object {
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
+  bool ownerActive_ = false;  // mirrors the owner's activeInHierarchy, read by the per-frame pass
   bool awoken_ = false;
   bool enableCalled_ = false;  // onEnable ran without a matching onDisable yet
   bool started_ = false;

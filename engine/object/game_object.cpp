@@ -76,6 +76,7 @@ void GameObject::moveToScene(Scene& scene) {
 Component* GameObject::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
+  raw->ownerActive_ = activeInHierarchy_;
   components_.push_back(std::move(component));
   if (scene_->live()) {
     engine().markOrderChanged();
