@@ -16,6 +16,7 @@ Engine::Engine(EngineSettings settings, SceneSource& scenes, Resources* resource
     : settings_(std::move(settings)),
       sceneSource_(scenes),
       resources_(resources),
+      screenSize_(settings_.game.referenceResolution),
       holding_(std::make_unique<Scene>(*this, std::string(kHoldingSceneName))) {
   holding_->live_ = true;
 }

@@ -54,6 +54,10 @@ class Engine {
   const Clock& clock() const { return clock_; }
   Input& input() { return input_; }
   Scheduler& scheduler() { return scheduler_; }
+  /// The window's (or the headless screen's) size in pixels; the game's reference resolution
+  /// until a platform sets it.
+  Vec2 screenSize() const { return screenSize_; }
+  void setScreenSize(Vec2 size) { screenSize_ = size; }
 
   /// Loads the first scene of the game's list at once and makes it active: its objects wake and
   /// are enabled before the first frame step. False (with an error line) when it fails to load.
@@ -185,6 +189,7 @@ class Engine {
   Clock clock_;
   Input input_;
   Scheduler scheduler_{clock_};
+  Vec2 screenSize_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;  // loaded, in load order
   std::vector<Scene*> loadedOrder_;
