@@ -179,13 +179,16 @@ bool SaveDocument::read(std::string_view text, const std::vector<std::string>& n
     if (opens && depth >= kMaxDepth) tooDeep = true;
     return !tooDeep;
   };
-  Json document = Json::parse(text, checkDepth, /*allow_exceptions=*/false);
-  if (tooDeep) {
-    problem = "it nests deeper than " + std::to_string(kMaxDepth) + " levels";
+  Json document;
+  try {
+    document = Json::parse(text, checkDepth);
+  } catch (const Json::parse_error& e) {
+    // The parser's own message quotes the bytes it read, which need not be UTF-8: the place is enough.
+    problem = "it is not JSON in UTF-8 (at byte " + std::to_string(e.byte) + ")";
     return false;
   }
-  if (document.is_discarded()) {
-    problem = "it is not JSON (or not UTF-8)";
+  if (tooDeep) {
+    problem = "it nests deeper than " + std::to_string(kMaxDepth) + " levels";
     return false;
   }
   if (!document.is_object()) {
