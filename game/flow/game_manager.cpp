@@ -48,3 +48,5 @@ void GameManager::RestoreGameData(GameSaveData saveData) {
   // A record may carry null for the map; the game keeps an empty one rather than none.
   miniGameStateDict = saveData.miniGameStateDict ? std::move(*saveData.miniGameStateDict) : OrderedDict<std::string, bool>{};
 }
+
+void registerGameManager(engine::Registry& reg) { reg.component<GameManager>("GameManager"); }

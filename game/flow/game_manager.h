@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/reflect/registry.h"
 #include "game/flow/isaveable.h"
 #include "game/flow/ordered_dict.h"
 
@@ -31,3 +32,6 @@ class GameManager : public engine::Component, public ISaveable {
   OrderedDict<std::string, bool> miniGameStateDict;
   int32_t gameWeek = 0;
 };
+
+/// Makes `GameManager` placeable in scene files.
+void registerGameManager(engine::Registry& reg);

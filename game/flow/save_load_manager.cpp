@@ -204,3 +204,5 @@ void SaveLoadManager::moveAside(const std::string& problem) {
   engine::log::error("Save file " + file.string() + " is not used: " + problem +
                      (ec ? "; it could not be moved aside: " + ec.message() : "; moved aside as " + bad.filename().string()));
 }
+
+void registerSaveLoadManager(engine::Registry& reg) { reg.component<SaveLoadManager>("SaveLoadManager"); }

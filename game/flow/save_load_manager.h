@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/registry.h"
 #include "game/core/singleton.h"
 #include "game/flow/game_save_data.h"
 #include "game/flow/isaveable.h"
@@ -52,3 +53,6 @@ class SaveLoadManager : public Singleton<SaveLoadManager> {
   // Borrows the participants' live containers; read only inside `Save`.
   OrderedDict<std::string, GameSaveData> saveDataDict;
 };
+
+/// Makes `SaveLoadManager` placeable in scene files.
+void registerSaveLoadManager(engine::Registry& reg);

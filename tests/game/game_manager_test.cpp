@@ -154,4 +154,12 @@ TEST_F(GameManagerTest, DisabledManagerNoLongerListens) {
   EXPECT_EQ(EventHandler::AfterSceneLoadedEvent.size(), 0u);
 }
 
+TEST(GameManagerRegistration, SceneFilesCanNameTheManager) {
+  engine::Registry reg;
+  registerGameManager(reg);
+  const engine::ComponentType* type = reg.findComponent("GameManager");
+  ASSERT_NE(type, nullptr);
+  EXPECT_NE(dynamic_cast<GameManager*>(type->create().get()), nullptr);
+}
+
 }  // namespace

@@ -138,6 +138,14 @@ class SaveLoad : public testing::Test {
   engine::log::Capture log;
 };
 
+TEST(SaveLoadManagerRegistration, SceneFilesCanNameTheManager) {
+  engine::Registry reg;
+  registerSaveLoadManager(reg);
+  const engine::ComponentType* type = reg.findComponent("SaveLoadManager");
+  ASSERT_NE(type, nullptr);
+  EXPECT_NE(dynamic_cast<SaveLoadManager*>(type->create().get()), nullptr);
+}
+
 // ---- The document's form --------------------------------------------------------------------
 
 struct FormCase {
