@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 template <typename K, typename V>
 class OrderedDict {
  public:
+  /// One key and its value.
   using Entry = std::pair<K, V>;
 
   /// The value under `key`, added with a default value at the end when missing.
@@ -18,16 +20,23 @@ class OrderedDict {
   }
   /// The value under `key`, or null.
   V* find(const K& key) { return findIn(entries_, key); }
+  /// The value under `key`, or null.
   const V* find(const K& key) const { return findIn(entries_, key); }
+  /// True when `key` has an entry.
   bool contains(const K& key) const { return find(key) != nullptr; }
 
+  /// Number of entries.
   size_t size() const { return entries_.size(); }
+  /// True without entries.
   bool empty() const { return entries_.empty(); }
+  /// Removes every entry.
   void clear() { entries_.clear(); }
 
+  /// The entries in the order they were first added.
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }
 
+  /// Same entries in the same order.
   friend bool operator==(const OrderedDict&, const OrderedDict&) = default;
 
  private:

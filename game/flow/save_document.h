@@ -14,12 +14,19 @@ class SaveDocument {
  public:
   /// A record read from a file. It owns the containers that its `GameSaveData` view borrows.
   struct Record {
+    /// The field of that name in `GameSaveData`; each keeps its default when its member is missing.
     int32_t gameWeek = 0;
+    /// Absent for null or a missing member.
     std::optional<std::string> currentScene;
+    /// As read; the game writes 0.
     int32_t currentIndex = 0;
+    /// Absent for null or a missing member, like the other containers.
     std::optional<OrderedDict<std::string, bool>> miniGameStateDict;
+    /// Keys read by item name.
     std::optional<OrderedDict<ItemName, bool>> itemAvailableDict;
+    /// Interactive object name to isDone.
     std::optional<OrderedDict<std::string, bool>> interactiveStateDict;
+    /// Items read from their numbers.
     std::optional<std::vector<ItemName>> itemList;
 
     /// The record as a participant takes it; valid while this record lives.

@@ -136,7 +136,10 @@ void SaveLoadManager::Register(ISaveable* saveable) {
 void SaveLoadManager::Save() {
   dropDestroyed();
   saveDataDict.clear();
-  for (const Registered& r : saveableList) saveDataDict[r.saveable->saveableName()] = r.saveable->GenerateSaveData();
+  // Walks a copy: a participant's operation may register or destroy participants.
+  const std::vector<Registered> participants = saveableList;
+  for (const Registered& r : participants)
+    if (r.component) saveDataDict[r.saveable->saveableName()] = r.saveable->GenerateSaveData();
 
   std::string text;
   std::string problem;
@@ -166,8 +169,9 @@ void SaveLoadManager::Load() {
   if (!fs::exists(file, ec)) return;
 
   dropDestroyed();
+  const std::vector<Registered> participants = saveableList;
   std::vector<std::string> names;
-  for (const Registered& r : saveableList) names.push_back(r.saveable->saveableName());
+  for (const Registered& r : participants) names.push_back(r.saveable->saveableName());
 
   // Every check runs before the first restore, so a bad file restores no participant at all.
   std::string text;
@@ -185,7 +189,7 @@ void SaveLoadManager::Load() {
     }
   }
 
-  for (const Registered& r : saveableList)
+  for (const Registered& r : participants)
     if (r.component) r.saveable->RestoreGameData(records.find(r.saveable->saveableName())->view());
 }
 

@@ -408,6 +408,18 @@ INSTANTIATE_TEST_SUITE_P(
                               }}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+TEST_F(SaveLoad, TextThatIsNotUtf8FailsTheSaveAndKeepsTheOldFile) {
+  SaveWorld w(folder.path());
+  w.manager->Save();
+  const std::string old = readText(w.file());
+  EventHandler::CallGamePassEvent("S1_\xFF");
+  log.clear();
+  w.manager->Save();
+  EXPECT_EQ(errorLines(log), 1u) << log.text();
+  EXPECT_FALSE(log.contains("Save success")) << log.text();
+  EXPECT_EQ(readText(w.file()), old);
+}
+
 TEST_F(SaveLoad, SaveLeavesOnlyTheSaveFileInItsFolder) {
   SaveWorld w(folder.path());
   w.manager->Save();
