@@ -260,7 +260,7 @@ std::string goodEdited(const std::function<void(nlohmann::ordered_json&)>& edit)
 struct FileCase {
   const char* name;
   std::function<void(const fs::path& file)> put;  // puts the file in place
-  const char* reason;                             // part of the error line; null: accepted
+  const char* reason;                             // a fragment of the error line; null: accepted
   friend void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 };
 
