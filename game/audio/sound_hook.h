@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/delegate.h"
+
+/// The way game code reaches the sound manager's music operation: the sound manager binds its
+/// `PlayBGM` here when it is created. Until one is bound, a request plays nothing and logs
+/// nothing, as a scene setup without a sound manager leaves sound calls without a target.
+struct SoundHook {
+  /// The bound operation; empty until a sound manager exists.
+  static inline engine::Delegate<void(const std::string& name, float volume)> playBGM;
+
+  /// Replaces the background music by the clip at resource path `name`.
+  static void PlayBGM(const std::string& name, float volume) {
+    if (playBGM) playBGM(name, volume);
+  }
+};
