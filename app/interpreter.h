@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "app/script.h"
+#include "engine/base/delegate.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+class HeadlessPlatform;
+namespace log {
+class Capture;
+}
+}  // namespace engine
+
+namespace runner {
+
+class InputRecorder;
+
+/// What the interpreter needs of the component registry: the fields of an object's components,
+/// and invoking a bindable operation by name the way a scene binding does.
+class Reflection {
+ public:
+  virtual ~Reflection() = default;
+  /// The object's components in order, each as `{"type": NAME, FIELD: VALUE, …}`.
+  virtual nlohmann::ordered_json components(const engine::GameObject& object) const = 0;
+  /// Invokes `operation` of the first component named `type` on the object, converting the
+  /// argument text (absent when null) to the operation's parameter. False with one line in
+  /// `error` when the component, the operation or the argument does not fit.
+  virtual bool call(engine::GameObject& object, std::string_view type, std::string_view operation,
+                    const std::string* argument, std::string& error) const = 0;
+};
+
+/// Receives each line the interpreter prints itself (the dump and dump-object lines).
+using Output = engine::Delegate<void(std::string_view)>;
+
+/// What a script runs against.
+struct Session {
+  engine::Engine& engine;
+  engine::HeadlessPlatform& platform;
+  const Reflection& reflection;
+  /// The session's log; expect-log reads it and clears what it has looked at.
+  engine::log::Capture& log;
+  Output output;
+  /// Receives the input and time commands as they run; may be null.
+  InputRecorder* recorder = nullptr;
+};
+
+/// Runs script commands on a launched engine. Time moves only through the commands: every frame
+/// step has the platform's fixed length.
+class Interpreter {
+ public:
+  explicit Interpreter(const Session& session) : s_(session) {}
+
+  /// Runs the commands in order until the end, a `quit`, or the game asking to quit (status 0),
+  /// or until a command fails (status 1, after one error line "script:LINE: problem").
+  int run(const Script& script);
+
+  /// The `dump-object` value of an object.
+  nlohmann::ordered_json describe(const engine::GameObject& object) const;
+
+ private:
+  bool execute(const Command& c);
+  bool fail(const Command& c, const std::string& problem) const;
+  // One frame step; false once the game has asked to quit.
+  bool frame();
+  bool frames(uint64_t count);
+  bool wait(const Command& c);
+  bool untilScene(const Command& c);
+  bool sceneReached(const std::string& name) const;
+  bool call(const Command& c);
+  bool dumpObject(const Command& c);
+  bool expect(const Command& c);
+  void print(const nlohmann::ordered_json& line) const;
+
+  Session s_;
+  bool quitting_ = false;
+};
+
+}  // namespace runner

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/command_line.h"
+#include "app/interpreter.h"
+
+namespace runner {
+
+/// Runs the application as its command line asks and returns the exit status: 0 when the script
+/// ran to its end or the game quit, 1 when an expect failed or the script could not run, 2 for
+/// bad arguments or content that fails to load. Log lines and dump lines go to standard output.
+int runCommandLine(int argc, const char* const* argv);
+
+/// The same, with the dump lines sent to `output` and the log kept in `log` (which prints or
+/// not as it was made), so that tests can run the whole application in-process.
+int run(const Options& options, Output output, engine::log::Capture& log);
+
+}  // namespace runner
