@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_platform.h"
+#include "engine/scene/scene_source.h"
 
 namespace runner {
 namespace {
@@ -60,8 +61,6 @@ int runCommandLine(int argc, const char* const* argv) {
 
 int run(const Options& options, Output output, engine::log::Capture& log) {
   if (!options.headless) return runWindow();
-  (void)output;
-  (void)log;
   std::string text;
   if (options.script && !readScript(*options.script, text)) {
     engine::log::error("--script: cannot read \"" + *options.script + "\"");
@@ -73,7 +72,55 @@ int run(const Options& options, Output output, engine::log::Capture& log) {
     engine::log::error(error);
     return 1;
   }
+  (void)output;
+  (void)log;
   return 2;
+}
+
+int runSession(const Options& options, const Content& content, const Script& script, Output output,
+               engine::log::Capture& log) {
+  std::ofstream recordFile;
+  std::unique_ptr<InputRecorder> recorder;
+  if (options.record) {
+    recordFile.open(*options.record, std::ios::binary | std::ios::trunc);
+    if (!recordFile) {
+      engine::log::error("--record: cannot write \"" + options.record->string() + "\"");
+      return 2;
+    }
+    recorder = std::make_unique<InputRecorder>(recordFile);
+    recorder->comment("input recorded by adventure; replay with --headless --script FILE");
+  }
+
+  engine::EngineSettings settings;
+  settings.game = content.game;
+  settings.dataFolder = options.dataDir ? *options.dataDir : engine::defaultDataFolder(content.game.name);
+  settings.language = options.language ? *options.language : engine::localeLanguageTag();
+  settings.seed = options.seed;
+  settings.trace = options.trace;
+  engine::Engine engine(std::move(settings), content.scenes, content.resources);
+
+  // Every scene is read and built once into a scene that never goes live, so that bad content
+  // stops the game at the start, naming its file and place, instead of in the middle of a play.
+  for (const std::string& name : content.game.scenes) {
+    std::string error;
+    std::unique_ptr<engine::SceneSource::Document> document = content.scenes.read(name, error);
+    engine::Scene scratch(engine, name);
+    if (!document || !content.scenes.build(*document, scratch, error)) {
+      engine::log::error(error);
+      return 2;
+    }
+  }
+  if (!engine.launch()) return 2;
+
+  engine::HeadlessPlatform platform(engine, 1.0 / options.fps);
+  // With no script there is nothing to drive the game: it starts, runs one frame and ends, which
+  // is what a smoke test of content needs.
+  if (!options.script) {
+    platform.frame();
+    return 0;
+  }
+  const Session session{engine, platform, content.reflection, log, output, recorder.get()};
+  return Interpreter(session).run(script);
 }
 
 }  // namespace runner
