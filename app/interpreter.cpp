@@ -1,6 +1,7 @@
 #include "app/interpreter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_platform.h"
+#include "engine/reflect/registry.h"
 
 namespace runner {
 namespace {
@@ -17,6 +19,36 @@ using Json = nlohmann::ordered_json;
 std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 Json vector3(engine::Vec3 v) { return Json::array({engine::jsonNumber(v.x), engine::jsonNumber(v.y), engine::jsonNumber(v.z)}); }
+
+// The registry's JSON in the runner's fixed key order, with every float in its shortest form:
+// the registry's numbers that are not whole come from float fields, and would otherwise print as
+// the nearest double (0.10000000149011612 for 0.1).
+Json ordered(const nlohmann::json& value) {
+  switch (value.type()) {
+    case nlohmann::json::value_t::object: {
+      Json out = Json::object();
+      for (const auto& [key, item] : value.items()) out[key] = ordered(item);
+      return out;
+    }
+    case nlohmann::json::value_t::array: {
+      Json out = Json::array();
+      for (const nlohmann::json& item : value) out.push_back(ordered(item));
+      return out;
+    }
+    case nlohmann::json::value_t::number_float:
+      return engine::jsonNumber(value.get<float>());
+    case nlohmann::json::value_t::number_integer:
+      return value.get<int64_t>();
+    case nlohmann::json::value_t::number_unsigned:
+      return value.get<uint64_t>();
+    case nlohmann::json::value_t::boolean:
+      return value.get<bool>();
+    case nlohmann::json::value_t::string:
+      return value.get<std::string>();
+    default:
+      return nullptr;
+  }
+}
 
 // The part of a seconds comparison that float frame times cannot hit exactly: 1/50 s as a float
 // is a little under 0.02, so fifty steps fall short of one second by a few parts in a billion.
@@ -157,10 +189,11 @@ bool Interpreter::untilScene(const Command& c) {
 bool Interpreter::call(const Command& c) {
   engine::GameObject* object = s_.engine.findObject(c.words[0]);
   if (!object) return fail(c, "no object at " + inQuotes(c.words[0]));
-  const std::string* argument = c.words.size() > 3 ? &c.words[3] : nullptr;
+  std::optional<std::string_view> argument;
+  if (c.words.size() > 3) argument = c.words[3];
   if (s_.recorder) s_.recorder->call(c.words);
   std::string error;
-  if (!s_.reflection.call(*object, c.words[1], c.words[2], argument, error)) return fail(c, error);
+  if (!s_.registry.call(*object, c.words[1], c.words[2], argument, error)) return fail(c, error);
   return true;
 }
 
@@ -171,7 +204,23 @@ Json Interpreter::describe(const engine::GameObject& object) const {
   out["activeInHierarchy"] = object.activeInHierarchy();
   out["position"] = vector3(object.transform().position());
   out["scale"] = vector3(object.transform().localScale());
-  out["components"] = s_.reflection.components(object);
+  Json components = Json::array();
+  for (const auto& component : object.components())
+    if (!component->destroyed()) components.push_back(describe(*component));
+  out["components"] = std::move(components);
+  return out;
+}
+
+Json Interpreter::describe(const engine::Component& component) const {
+  const engine::ComponentType* type = s_.registry.typeOf(component);
+  Json out = Json::object();
+  out["type"] = type ? Json(type->name) : Json(nullptr);
+  out["enabled"] = component.enabled();
+  if (!type) return out;
+  nlohmann::json value;
+  std::string ignored;
+  for (const engine::Field& field : type->fields.all())
+    if (s_.registry.getField(component, field.name, value, ignored)) out[field.name] = ordered(value);
   return out;
 }
 
@@ -188,30 +237,32 @@ bool Interpreter::expect(const Command& c) {
   const std::string& text = c.words[2];
   const engine::GameObject* object = s_.engine.findObject(path);
   if (!object) return fail(c, "no object at " + inQuotes(path));
-  const Json described = describe(*object);
 
-  const Json* actual = nullptr;
+  Json actual;
   const size_t dot = field.find('.');
   if (dot == std::string::npos) {
+    const Json described = describe(*object);
     if (field == "components" || !described.contains(field))
       return fail(c, "unknown field " + inQuotes(field) +
                          " (name, activeSelf, activeInHierarchy, position, scale, or Component.field)");
-    actual = &described[field];
+    actual = described[field];
   } else {
-    const std::string type = field.substr(0, dot), name = field.substr(dot + 1);
-    const Json& components = described["components"];
-    const auto component = std::find_if(components.begin(), components.end(),
-                                        [&type](const Json& entry) { return entry.value("type", "") == type; });
-    if (component == components.end()) return fail(c, inQuotes(path) + " has no component " + type);
-    if (name == "type" || !component->contains(name)) return fail(c, type + " has no field " + inQuotes(name));
-    actual = &(*component)[name];
+    const std::string typeName = field.substr(0, dot);
+    const engine::ComponentType* type = s_.registry.findComponent(typeName);
+    if (!type) return fail(c, "unknown component type " + inQuotes(typeName));
+    const engine::Component* component = type->findOn(*object);
+    if (!component) return fail(c, inQuotes(path) + " has no " + typeName + " component");
+    nlohmann::json value;
+    std::string error;
+    if (!s_.registry.getField(*component, field.substr(dot + 1), value, error)) return fail(c, error);
+    actual = ordered(value);
   }
 
   // The value is compared as JSON when it reads as JSON, and as plain text against a text field.
   const Json expected = Json::parse(text, nullptr, false);
-  const bool same = (!expected.is_discarded() && *actual == expected) || (actual->is_string() && *actual == text);
+  const bool same = (!expected.is_discarded() && actual == expected) || (actual.is_string() && actual == text);
   if (same) return true;
-  return fail(c, path + " " + field + " is " + actual->dump() + ", expected " + text);
+  return fail(c, path + " " + field + " is " + actual.dump() + ", expected " + text);
 }
 
 void Interpreter::print(const Json& line) const { s_.output(line.dump()); }

@@ -10,8 +10,10 @@
 
 namespace engine {
 class Engine;
+class Component;
 class GameObject;
 class HeadlessPlatform;
+class Registry;
 namespace log {
 class Capture;
 }
@@ -21,20 +23,6 @@ namespace runner {
 
 class InputRecorder;
 
-/// What the interpreter needs of the component registry: the fields of an object's components,
-/// and invoking a bindable operation by name the way a scene binding does.
-class Reflection {
- public:
-  virtual ~Reflection() = default;
-  /// The object's components in order, each as `{"type": NAME, FIELD: VALUE, …}`.
-  virtual nlohmann::ordered_json components(const engine::GameObject& object) const = 0;
-  /// Invokes `operation` of the first component named `type` on the object, converting the
-  /// argument text (absent when null) to the operation's parameter. False with one line in
-  /// `error` when the component, the operation or the argument does not fit.
-  virtual bool call(engine::GameObject& object, std::string_view type, std::string_view operation,
-                    const std::string* argument, std::string& error) const = 0;
-};
-
 /// Receives each line the interpreter prints itself (the dump and dump-object lines).
 using Output = engine::Delegate<void(std::string_view)>;
 
@@ -42,7 +30,8 @@ using Output = engine::Delegate<void(std::string_view)>;
 struct Session {
   engine::Engine& engine;
   engine::HeadlessPlatform& platform;
-  const Reflection& reflection;
+  /// The component types: fields for dump-object and expect, operations for call.
+  const engine::Registry& registry;
   /// The session's log; expect-log reads it and clears what it has looked at.
   engine::log::Capture& log;
   Output output;
@@ -62,6 +51,9 @@ class Interpreter {
 
   /// The `dump-object` value of an object.
   nlohmann::ordered_json describe(const engine::GameObject& object) const;
+  /// One component as dump-object prints it: type, enabled, then its fields in registration
+  /// order.
+  nlohmann::ordered_json describe(const engine::Component& component) const;
 
  private:
   bool execute(const Command& c);

@@ -12,6 +12,11 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_platform.h"
+#include "engine/assets/resources.h"
+#include "engine/reflect/engine_components.h"
+#include "engine/reflect/registry.h"
+#include "engine/scene/game_config_loader.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_source.h"
 
 namespace runner {
@@ -72,9 +77,20 @@ int run(const Options& options, Output output, engine::log::Capture& log) {
     engine::log::error(error);
     return 1;
   }
-  (void)output;
-  (void)log;
-  return 2;
+
+  const std::filesystem::path contentDir =
+      options.contentDir.empty() ? defaultContentDir(ADVENTURE_CONTENT_DIR) : options.contentDir;
+  engine::GameConfig game;
+  if (!engine::loadGameConfig(contentDir, game, error)) {
+    // The whole path: a wrong or missing --content is the likely cause.
+    engine::log::error(contentDir.string() + "/" + error);
+    return 2;
+  }
+  engine::Registry registry;
+  engine::registerEngineComponents(registry);
+  engine::Resources resources(contentDir, &registry);
+  engine::SceneLoader loader(registry, resources, contentDir);
+  return runSession(options, {game, loader, &resources, registry}, script, output, log);
 }
 
 int runSession(const Options& options, const Content& content, const Script& script, Output output,
@@ -119,7 +135,7 @@ int runSession(const Options& options, const Content& content, const Script& scr
     platform.frame();
     return 0;
   }
-  const Session session{engine, platform, content.reflection, log, output, recorder.get()};
+  const Session session{engine, platform, content.registry, log, output, recorder.get()};
   return Interpreter(session).run(script);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/game_config.h"
 
 namespace engine {
+class Registry;
 class Resources;
 class SceneSource;
 }  // namespace engine
@@ -21,13 +22,13 @@ int runCommandLine(int argc, const char* const* argv);
 /// not as it was made), so that tests can run the whole application in-process.
 int run(const Options& options, Output output, engine::log::Capture& log);
 
-/// The content a session runs on: the game's settings, where its scenes come from, and the
-/// registry's view of components.
+/// The content a session runs on: the game's settings, where its scenes come from, its
+/// resources and the registry of component types.
 struct Content {
   const engine::GameConfig& game;
   engine::SceneSource& scenes;
   engine::Resources* resources;
-  const Reflection& reflection;
+  const engine::Registry& registry;
 };
 
 /// The part of `run` after the content is found: checks that every scene of the game builds,

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/reflect/registry.h"
 
 namespace engine {
 
@@ -33,6 +34,13 @@ void SceneSwitcher::Activate(std::string scene) {
 Routine SceneSwitcher::activateWhenLoaded(std::string scene, AsyncOperationPtr load) {
   co_await WaitFor(std::move(load));
   if (Scene* loaded = engine().findScene(scene)) engine().setActiveScene(loaded);
+}
+
+void registerSceneSwitcher(Registry& registry) {
+  registry.component<SceneSwitcher>("SceneSwitcher")
+      .method<&SceneSwitcher::Load>("Load")
+      .method<&SceneSwitcher::Unload>("Unload")
+      .method<&SceneSwitcher::Activate>("Activate");
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Registry;
+
 /// Loads, unloads and activates scenes from scene bindings (a button's click list, a script's
 /// `call`), so that content can move between scenes without game code.
 class SceneSwitcher : public Component {
@@ -26,5 +28,8 @@ class SceneSwitcher : public Component {
 
   std::vector<std::pair<std::string, AsyncOperationPtr>> loading_;
 };
+
+/// Registers SceneSwitcher and its operations Load, Unload and Activate (each takes a scene name).
+void registerSceneSwitcher(Registry& registry);
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 #include "app/input_recorder.h"
 #include "engine/base/log.h"
 #include "engine/platform/headless/headless_platform.h"
+#include "engine/reflect/engine_components.h"
+#include "engine/reflect/registry.h"
 #include "engine/scene/scene_switcher.h"
 #include "support/code_scenes.h"
 
@@ -25,6 +27,7 @@ class InputProbe : public engine::Component {
   std::vector<std::string> frames;
   uint64_t quitInFrame = 0;
   std::string label = "probe";
+  float speed = 0.1f;
 
  protected:
   void start() override { engine::log::info(label + " started"); }
@@ -42,41 +45,6 @@ class InputProbe : public engine::Component {
   }
 };
 
-// The registry's part for these tests: InputProbe shows its label; SceneSwitcher's operations.
-class TestReflection : public runner::Reflection {
- public:
-  Json components(const engine::GameObject& object) const override {
-    Json list = Json::array();
-    for (const auto& c : object.components()) {
-      if (auto* probe = dynamic_cast<const InputProbe*>(c.get()))
-        list.push_back({{"type", "InputProbe"}, {"label", probe->label}});
-      else if (dynamic_cast<const engine::SceneSwitcher*>(c.get()))
-        list.push_back({{"type", "SceneSwitcher"}});
-    }
-    return list;
-  }
-  bool call(engine::GameObject& object, std::string_view type, std::string_view operation,
-            const std::string* argument, std::string& error) const override {
-    auto* switcher = object.getComponent<engine::SceneSwitcher>();
-    if (type != "SceneSwitcher" || !switcher) {
-      error = "no component " + std::string(type);
-      return false;
-    }
-    const std::string scene = argument ? *argument : "";
-    if (operation == "Load")
-      switcher->Load(scene);
-    else if (operation == "Unload")
-      switcher->Unload(scene);
-    else if (operation == "Activate")
-      switcher->Activate(scene);
-    else {
-      error = "SceneSwitcher has no operation " + std::string(operation);
-      return false;
-    }
-    return true;
-  }
-};
-
 // A game of two code-built scenes: "P" (object Probe with an InputProbe, object Switcher) and
 // "Room" (object Door). The script runs on it with a fixed step.
 struct Game {
@@ -84,11 +52,13 @@ struct Game {
   test::CodeScenes scenes;
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<engine::HeadlessPlatform> platform;
-  TestReflection reflection;
+  engine::Registry registry;
   InputProbe* probe = nullptr;
   std::vector<std::string> printed;
 
   explicit Game(int fps = 60, std::filesystem::path dataFolder = {}) {
+    engine::registerEngineComponents(registry);
+    registry.component<InputProbe>("InputProbe").field<&InputProbe::label>("label").field<&InputProbe::speed>("speed");
     scenes.add("P", [this](engine::Scene& s) {
       probe = s.createObject("Probe")->addComponent<InputProbe>();
       s.createObject("Switcher")->addComponent<engine::SceneSwitcher>();
@@ -107,7 +77,7 @@ struct Game {
     runner::Script script;
     std::string error;
     EXPECT_TRUE(runner::parseScript(text, script, error)) << error;
-    runner::Session session{*engine, *platform, reflection, log,
+    runner::Session session{*engine, *platform, registry, log,
                             runner::Output::bind<&Game::line>(this), recorder};
     return runner::Interpreter(session).run(script);
   }
@@ -170,7 +140,9 @@ TEST(Interpreter, ExpectComparesObjectFieldsAsJsonOrText) {
                      "expect P/Probe position [0, 0, 0]\n"
                      "expect P/Probe scale [1,1,1]\n"
                      "expect P/Probe InputProbe.label probe\n"
-                     "expect P/Probe InputProbe.label \"probe\""),
+                     "expect P/Probe InputProbe.label \"probe\"\n"
+                     "expect P/Probe InputProbe.speed 0.1\n"
+                     "expect P/Probe InputProbe.enabled true"),
             0)
       << game.log.text();
 }
@@ -200,10 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
         ExpectFailure{"expect P/Probe colour red",
                       "script:1: expect: unknown field \"colour\" (name, activeSelf, activeInHierarchy, position, "
                       "scale, or Component.field)"},
-        ExpectFailure{"expect P/Probe Camera.size 1", "script:1: expect: \"P/Probe\" has no component Camera"},
-        ExpectFailure{"expect P/Probe InputProbe.size 1", "script:1: expect: InputProbe has no field \"size\""},
+        ExpectFailure{"expect P/Probe Camera.size 1", "script:1: expect: unknown component type \"Camera\""},
+        ExpectFailure{"expect P/Probe SceneSwitcher.enabled true",
+                      "script:1: expect: \"P/Probe\" has no SceneSwitcher component"},
+        ExpectFailure{"expect P/Probe InputProbe.size 1",
+                      "script:1: expect: unknown field \"size\" for InputProbe"},
         ExpectFailure{"call P/Switcher SceneSwitcher Jump Room",
-                      "script:1: call: SceneSwitcher has no operation Jump"},
+                      "script:1: call: unknown operation \"Jump\" on SceneSwitcher"},
         ExpectFailure{"call P/Gone SceneSwitcher Load Room", "script:1: call: no object at \"P/Gone\""},
         ExpectFailure{"until-scene Attic", "script:1: until-scene: \"Attic\" is not in the game's scene list"},
         ExpectFailure{"until-scene Room 0.5", "script:1: until-scene: after 0.5 s the active scene is \"P\""},
@@ -272,7 +247,7 @@ TEST(Interpreter, DumpObjectPrintsFlagsTransformAndComponents) {
   game.probe->gameObject()->transform().setLocalPosition({0.1f, -2.5f, 0});
   ASSERT_EQ(game.run("dump-object P/Probe"), 0);
   EXPECT_EQ(game.printed, (std::vector<std::string>{
-                              R"({"object":{"name":"Probe","activeSelf":true,"activeInHierarchy":true,"position":[0.1,-2.5,0.0],"scale":[1.0,1.0,1.0],"components":[{"type":"InputProbe","label":"probe"}]}})"}));
+                              R"({"object":{"name":"Probe","activeSelf":true,"activeInHierarchy":true,"position":[0.1,-2.5,0.0],"scale":[1.0,1.0,1.0],"components":[{"type":"InputProbe","enabled":true,"label":"probe","speed":0.1}]}})"}));
 }
 
 TEST(Interpreter, StopsWhenTheGameAsksToQuit) {

@@ -6,9 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/log.h"
+#include "engine/reflect/registry.h"
 #include "support/code_scenes.h"
 
 namespace {
@@ -61,32 +60,22 @@ struct App {
   }
 };
 
-// A reflection that knows no components, for sessions over code-built scenes.
-class NoComponents : public runner::Reflection {
- public:
-  nlohmann::ordered_json components(const engine::GameObject&) const override { return nlohmann::ordered_json::array(); }
-  bool call(engine::GameObject&, std::string_view, std::string_view, const std::string*, std::string& error) const override {
-    error = "no components";
-    return false;
-  }
-};
-
 TEST(RunnerSession, ChecksEverySceneOfTheGameBeforeItStarts) {
   test::CodeScenes scenes;
   int built = 0;
   scenes.add("P", [&built](engine::Scene&) { ++built; });
   const engine::GameConfig game = test::settingsWithScenes({"P", "Room"}).game;
-  NoComponents reflection;
+  engine::Registry registry;
   engine::log::Capture log;
   runner::Options options;
   options.headless = true;
   const runner::Script script;
-  EXPECT_EQ(runner::runSession(options, {game, scenes, nullptr, reflection}, script, {}, log), 2);
+  EXPECT_EQ(runner::runSession(options, {game, scenes, nullptr, registry}, script, {}, log), 2);
   EXPECT_EQ(log.text(), "[error] scenes/Room.scene.json: cannot open the file\n");
   EXPECT_EQ(built, 1);  // checked, never launched
 
   scenes.add("Room", [&built](engine::Scene&) { ++built; });
-  EXPECT_EQ(runner::runSession(options, {game, scenes, nullptr, reflection}, script, {}, log), 0);
+  EXPECT_EQ(runner::runSession(options, {game, scenes, nullptr, registry}, script, {}, log), 0);
   EXPECT_EQ(built, 1 + 2 + 1);  // both checked, then the first launched
 }
 
