@@ -16,6 +16,7 @@ namespace runner {
 /// session that ends badly still leaves its input behind.
 class InputRecorder {
  public:
+  /// Writes the script to `out`, which must outlive the recorder.
   explicit InputRecorder(std::ostream& out) : out_(out) {}
   ~InputRecorder() { finish(); }
   InputRecorder(const InputRecorder&) = delete;
@@ -25,9 +26,13 @@ class InputRecorder {
   void comment(std::string_view text);
   /// Frame steps that ran.
   void frames(uint64_t count) { pendingFrames_ += count; }
+  /// The pointer moved to a screen pixel.
   void pointer(double x, double y);
+  /// The primary button went down.
   void down();
+  /// The primary button went up.
   void up();
+  /// A key was pressed.
   void key(engine::Key key);
   /// A bindable operation invoked from outside: PATH COMPONENT OPERATION [ARG].
   void call(const std::vector<std::string>& words);

@@ -28,12 +28,15 @@ using Output = engine::Delegate<void(std::string_view)>;
 
 /// What a script runs against.
 struct Session {
+  /// A launched engine.
   engine::Engine& engine;
+  /// The platform that steps it and feeds it input.
   engine::HeadlessPlatform& platform;
   /// The component types: fields for dump-object and expect, operations for call.
   const engine::Registry& registry;
   /// The session's log; expect-log reads it and clears what it has looked at.
   engine::log::Capture& log;
+  /// Receives the dump lines; it must be bound when the script dumps.
   Output output;
   /// Receives the input and time commands as they run; may be null.
   InputRecorder* recorder = nullptr;
@@ -43,6 +46,7 @@ struct Session {
 /// step has the platform's fixed length.
 class Interpreter {
  public:
+  /// An interpreter over `session`, whose parts must outlive it.
   explicit Interpreter(const Session& session) : s_(session) {}
 
   /// Runs the commands in order until the end, a `quit`, or the game asking to quit (status 0),

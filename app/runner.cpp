@@ -129,14 +129,14 @@ int runSession(const Options& options, const Content& content, const Script& scr
   if (!engine.launch()) return 2;
 
   engine::HeadlessPlatform platform(engine, 1.0 / options.fps);
-  // With no script there is nothing to drive the game: it starts, runs one frame and ends, which
-  // is what a smoke test of content needs.
-  if (!options.script) {
-    platform.frame();
-    return 0;
-  }
   const Session session{engine, platform, content.registry, log, output, recorder.get()};
-  return Interpreter(session).run(script);
+  if (options.script) return Interpreter(session).run(script);
+  // With no script nothing drives the game: it starts, runs one frame and ends, which is what a
+  // smoke test of the content needs.
+  Command oneFrame;
+  oneFrame.op = Op::Frames;
+  oneFrame.count = 1;
+  return Interpreter(session).run({oneFrame});
 }
 
 }  // namespace runner

@@ -33,10 +33,15 @@ struct Command {
   Op op = Op::Quit;
   /// Line number in the script, from 1.
   int line = 0;
+  /// Names, paths and free text, in the order the line gives them.
   std::vector<std::string> words;
+  /// Number of frame steps.
   uint64_t count = 0;
+  /// Seconds of game time to wait, or the time limit of until-scene.
   double seconds = 0;
+  /// Screen pixel of pointer and tap.
   double x = 0, y = 0;
+  /// The key of `key`.
   engine::Key key = engine::Key::Space;
 };
 

@@ -25,7 +25,8 @@ class DumpFields {
   using Provider = Delegate<nlohmann::ordered_json()>;
 
   /// Adds a field, or replaces the provider of a field with that name (keeping its place).
-  /// Refuses, with an error line, a name the engine itself prints.
+  /// Refuses, with an error line, a name the engine itself prints. A provider bound to an object
+  /// must be removed before that object goes (in its onDisable or onDestroy).
   bool add(std::string name, Provider provider);
   /// Removes a field; nothing happens for a name that was never added.
   void remove(std::string_view name);

@@ -242,6 +242,25 @@ TEST(Interpreter, DumpPrintsEngineFieldsThenAddedOnesInAFixedOrder) {
                 R"({"dump":{"frame":2,"time":0.03333333507180214,"loadedScenes":["P"],"activeScene":"P","gameState":"menu","language":"en","saveExists":true}})"}));
 }
 
+Json readWeek() { return 3; }
+
+TEST(Interpreter, AddedDumpFieldsKeepTheirPlaceAndCannotTakeAnEngineFieldsName) {
+  Game game;
+  engine::DumpFields& fields = game.engine->dumpFields();
+  EXPECT_TRUE(fields.add("gameState", engine::DumpFields::Provider::bind<&readGameState>()));
+  EXPECT_TRUE(fields.add("week", engine::DumpFields::Provider::bind<&readWeek>()));
+  EXPECT_TRUE(fields.add("gameState", engine::DumpFields::Provider::bind<&readWeek>()));
+  EXPECT_FALSE(fields.add("frame", engine::DumpFields::Provider::bind<&readWeek>()));
+  EXPECT_EQ(game.log.lines().back().text, "Dump field \"frame\" is printed by the engine itself and cannot be added");
+  ASSERT_EQ(game.run("dump"), 0);
+  fields.remove("gameState");
+  ASSERT_EQ(game.run("dump"), 0);
+  EXPECT_EQ(game.printed,
+            (std::vector<std::string>{
+                R"({"dump":{"frame":0,"time":0.0,"loadedScenes":["P"],"activeScene":"P","gameState":3,"week":3,"language":"en","saveExists":false}})",
+                R"({"dump":{"frame":0,"time":0.0,"loadedScenes":["P"],"activeScene":"P","week":3,"language":"en","saveExists":false}})"}));
+}
+
 TEST(Interpreter, DumpObjectPrintsFlagsTransformAndComponents) {
   Game game;
   game.probe->gameObject()->transform().setLocalPosition({0.1f, -2.5f, 0});
