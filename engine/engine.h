@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/debug/dump_fields.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "engine/platform/input.h"
@@ -29,6 +31,10 @@ struct EngineSettings {
   std::filesystem::path dataFolder;
   /// The system language as a BCP-47 tag.
   std::string language = "en";
+  /// Seed of the random generator, so that runs with the same seed repeat.
+  uint64_t seed = 0;
+  /// Print every bus event as it is raised (a tool switch).
+  bool trace = false;
 };
 
 /// Owns the scenes and everything in them, the clocks, input and routines, and runs the frame
@@ -58,6 +64,10 @@ class Engine {
   /// until a platform sets it.
   Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 size) { screenSize_ = size; }
+  /// The settings the engine was started with.
+  const EngineSettings& settings() const { return settings_; }
+  /// The fields of the runner's dump line; game code adds its own.
+  DumpFields& dumpFields() { return dumpFields_; }
 
   /// Loads the first scene of the game's list at once and makes it active: its objects wake and
   /// are enabled before the first frame step. False (with an error line) when it fails to load.
@@ -190,6 +200,7 @@ class Engine {
   Input input_;
   Scheduler scheduler_{clock_};
   Vec2 screenSize_;
+  DumpFields dumpFields_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;  // loaded, in load order
   std::vector<Scene*> loadedOrder_;

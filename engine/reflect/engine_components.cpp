@@ -1,10 +1,11 @@
 #include "engine/reflect/engine_components.h"
 
 #include "engine/reflect/registry.h"
+#include "engine/scene/scene_switcher.h"
 
 namespace engine {
 
 // Each engine component type adds its registration call here as it is written.
-void registerEngineComponents(Registry&) {}
+void registerEngineComponents(Registry& registry) { registerSceneSwitcher(registry); }
 
 }  // namespace engine

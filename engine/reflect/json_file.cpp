@@ -1,7 +1,7 @@
 #include "engine/reflect/json_file.h"
 
 #include <fstream>
-#include <iterator>
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
@@ -13,7 +13,15 @@ bool readJsonFile(const std::filesystem::path& file, std::string_view label, nlo
     error = std::string(label) + ": cannot open the file";
     return false;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text;
+  in.seekg(0, std::ios::end);
+  text.resize(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())));
+  in.seekg(0, std::ios::beg);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!in) {
+    error = std::string(label) + ": cannot read the file";
+    return false;
+  }
   // The parser reports through an exception; it is caught here and never leaves the loader.
   try {
     out = nlohmann::json::parse(text);

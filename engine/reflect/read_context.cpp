@@ -1,5 +1,7 @@
 #include "engine/reflect/read_context.h"
 
+#include <unordered_map>
+
 #include "engine/reflect/registry.h"
 #include "engine/scene/scene.h"
 
@@ -22,7 +24,14 @@ GameObject* findBelow(GameObject& base, std::string_view path) {
 
 }  // namespace
 
-std::string quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quote(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  out += text;
+  out += '"';
+  return out;
+}
 
 std::string JsonLocation::text() const {
   std::string out;
@@ -64,8 +73,22 @@ bool ReadContext::failAt(const std::string& place, std::string_view problem) {
 }
 
 bool ReadContext::resolveRefs(const Scene& scene) {
+  // Scene paths start at a root; with many roots a linear search per reference would dominate
+  // the load, so roots are indexed by name once (the first of equal names wins, as in find).
+  std::unordered_map<std::string_view, GameObject*> roots;
+  if (refs.size() > 8) {
+    roots.reserve(scene.roots().size());
+    for (const auto& root : scene.roots()) roots.emplace(root->name(), root.get());
+  }
+  auto findInScene = [&](std::string_view path) -> GameObject* {
+    if (roots.empty()) return scene.find(path);
+    const size_t slash = path.find('/');
+    auto root = roots.find(path.substr(0, slash));
+    if (root == roots.end()) return nullptr;
+    return slash == path.npos ? root->second : findBelow(*root->second, path.substr(slash + 1));
+  };
   for (const PendingRef& ref : refs) {
-    GameObject* object = ref.base ? findBelow(*ref.base, ref.path) : scene.find(ref.path);
+    GameObject* object = ref.base ? findBelow(*ref.base, ref.path) : findInScene(ref.path);
     if (!object)
       return failAt(ref.where, "no object " + quote(ref.path) + (ref.base ? " in the prefab" : " in the scene"));
     switch (ref.kind) {

@@ -1,0 +1,77 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <string_view>
+#include <system_error>
+
+namespace runner {
+namespace {
+
+// The headless clock steps by 1/fps; the engine clamps frame times at 0.1 s, hence at least 10.
+constexpr int kMinFps = 10;
+constexpr int kMaxFps = 1000;
+
+template <typename Number>
+bool parseWhole(std::string_view text, Number& value) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* const kUsage =
+    "usage: adventure [--content DIR] [--data-dir DIR] [--lang TAG] [--headless] [--script FILE|-] "
+    "[--fps N] [--seed N] [--record FILE] [--trace]";
+
+bool parseCommandLine(int argc, const char* const* argv, Options& options, std::string& error) {
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view option = argv[i];
+    const bool takesValue = option == "--content" || option == "--data-dir" || option == "--lang" ||
+                            option == "--script" || option == "--fps" || option == "--seed" || option == "--record";
+    if (takesValue && (i + 1 >= argc || std::string_view(argv[i + 1]).empty())) {
+      error = std::string(option) + ": expected a value";
+      return false;
+    }
+    const std::string_view value = takesValue ? argv[++i] : "";
+    if (option == "--content") {
+      options.contentDir = value;
+    } else if (option == "--data-dir") {
+      options.dataDir = value;
+    } else if (option == "--lang") {
+      options.language = value;
+    } else if (option == "--script") {
+      options.script = value;
+    } else if (option == "--record") {
+      options.record = value;
+    } else if (option == "--fps") {
+      if (!parseWhole(value, options.fps) || options.fps < kMinFps || options.fps > kMaxFps) {
+        error = "--fps: expected a whole number from " + std::to_string(kMinFps) + " to " + std::to_string(kMaxFps) +
+                ", got \"" + std::string(value) + "\"";
+        return false;
+      }
+    } else if (option == "--seed") {
+      if (!parseWhole(value, options.seed)) {
+        error = "--seed: expected a whole number from 0 to 18446744073709551615, got \"" + std::string(value) + "\"";
+        return false;
+      }
+    } else if (option == "--headless") {
+      options.headless = true;
+    } else if (option == "--trace") {
+      options.trace = true;
+    } else if (option == "--help" || option == "-h") {
+      options.help = true;
+    } else {
+      error = "unknown argument \"" + std::string(option) + "\"; " + kUsage;
+      return false;
+    }
+  }
+  return true;
+}
+
+std::filesystem::path defaultContentDir(const std::filesystem::path& builtIn) {
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file("content/game.json", ignored)) return "content";
+  return builtIn;
+}
+
+}  // namespace runner

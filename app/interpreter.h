@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "app/script.h"
+#include "engine/base/delegate.h"
+
+namespace engine {
+class Engine;
+class Component;
+class GameObject;
+class HeadlessPlatform;
+class Registry;
+namespace log {
+class Capture;
+}
+}  // namespace engine
+
+namespace runner {
+
+class InputRecorder;
+
+/// Receives each line the interpreter prints itself (the dump and dump-object lines).
+using Output = engine::Delegate<void(std::string_view)>;
+
+/// What a script runs against.
+struct Session {
+  /// A launched engine.
+  engine::Engine& engine;
+  /// The platform that steps it and feeds it input.
+  engine::HeadlessPlatform& platform;
+  /// The component types: fields for dump-object and expect, operations for call.
+  const engine::Registry& registry;
+  /// The session's log; expect-log reads it and clears what it has looked at.
+  engine::log::Capture& log;
+  /// Receives the dump lines; it must be bound when the script dumps.
+  Output output;
+  /// Receives the input and time commands as they run; may be null.
+  InputRecorder* recorder = nullptr;
+};
+
+/// Runs script commands on a launched engine. Time moves only through the commands: every frame
+/// step has the platform's fixed length.
+class Interpreter {
+ public:
+  /// An interpreter over `session`, whose parts must outlive it.
+  explicit Interpreter(const Session& session) : s_(session) {}
+
+  /// Runs the commands in order until the end, a `quit`, or the game asking to quit (status 0),
+  /// or until a command fails (status 1, after one error line "script:LINE: problem").
+  int run(const Script& script);
+
+  /// The `dump-object` value of an object.
+  nlohmann::ordered_json describe(const engine::GameObject& object) const;
+  /// One component as dump-object prints it: type, enabled, then its fields in registration
+  /// order.
+  nlohmann::ordered_json describe(const engine::Component& component) const;
+
+ private:
+  bool execute(const Command& c);
+  bool fail(const Command& c, const std::string& problem) const;
+  // One frame step; false once the game has asked to quit.
+  bool frame();
+  bool frames(uint64_t count);
+  bool wait(const Command& c);
+  bool untilScene(const Command& c);
+  bool sceneReached(const std::string& name) const;
+  bool call(const Command& c);
+  bool dumpObject(const Command& c);
+  bool expect(const Command& c);
+  void print(const nlohmann::ordered_json& line) const;
+
+  Session s_;
+  bool quitting_ = false;
+};
+
+}  // namespace runner

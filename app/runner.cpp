@@ -1,0 +1,142 @@
+#include "app/runner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include "app/input_recorder.h"
+#include "app/script.h"
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/platform/headless/headless_platform.h"
+#include "engine/assets/resources.h"
+#include "engine/reflect/engine_components.h"
+#include "engine/reflect/registry.h"
+#include "engine/scene/game_config_loader.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/scene_source.h"
+
+namespace runner {
+namespace {
+
+void printLine(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+// Window mode needs the SDL backend, which this build does not have yet.
+int runWindow() {
+  engine::log::error("There is no window backend yet; run with --headless (and --script FILE) instead");
+  return 2;
+}
+
+bool readScript(const std::string& source, std::string& text) {
+  if (source == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    return true;
+  }
+  std::ifstream in(source, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream all;
+  all << in.rdbuf();
+  text = all.str();
+  return true;
+}
+
+}  // namespace
+
+int runCommandLine(int argc, const char* const* argv) {
+  engine::log::Capture log(true);
+  Options options;
+  std::string error;
+  if (!parseCommandLine(argc, argv, options, error)) {
+    engine::log::error(error);
+    return 2;
+  }
+  if (options.help) {
+    printLine(kUsage);
+    return 0;
+  }
+  return run(options, Output::bind<&printLine>(), log);
+}
+
+int run(const Options& options, Output output, engine::log::Capture& log) {
+  if (!options.headless) return runWindow();
+  std::string text;
+  if (options.script && !readScript(*options.script, text)) {
+    engine::log::error("--script: cannot read \"" + *options.script + "\"");
+    return 2;
+  }
+  Script script;
+  std::string error;
+  if (!parseScript(text, script, error)) {
+    engine::log::error(error);
+    return 1;
+  }
+
+  const std::filesystem::path contentDir =
+      options.contentDir.empty() ? defaultContentDir(ADVENTURE_CONTENT_DIR) : options.contentDir;
+  engine::GameConfig game;
+  if (!engine::loadGameConfig(contentDir, game, error)) {
+    // The whole path: a wrong or missing --content is the likely cause.
+    engine::log::error(contentDir.string() + "/" + error);
+    return 2;
+  }
+  engine::Registry registry;
+  engine::registerEngineComponents(registry);
+  engine::Resources resources(contentDir, &registry);
+  engine::SceneLoader loader(registry, resources, contentDir);
+  return runSession(options, {game, loader, &resources, registry}, script, output, log);
+}
+
+int runSession(const Options& options, const Content& content, const Script& script, Output output,
+               engine::log::Capture& log) {
+  std::ofstream recordFile;
+  std::unique_ptr<InputRecorder> recorder;
+  if (options.record) {
+    recordFile.open(*options.record, std::ios::binary | std::ios::trunc);
+    if (!recordFile) {
+      engine::log::error("--record: cannot write \"" + options.record->string() + "\"");
+      return 2;
+    }
+    recorder = std::make_unique<InputRecorder>(recordFile);
+    recorder->comment("input recorded by adventure; replay with --headless --script FILE");
+  }
+
+  engine::EngineSettings settings;
+  settings.game = content.game;
+  settings.dataFolder = options.dataDir ? *options.dataDir : engine::defaultDataFolder(content.game.name);
+  settings.language = options.language ? *options.language : engine::localeLanguageTag();
+  settings.seed = options.seed;
+  settings.trace = options.trace;
+  engine::Engine engine(std::move(settings), content.scenes, content.resources);
+
+  // Every scene is read and built once into a scene that never goes live, so that bad content
+  // stops the game at the start, naming its file and place, instead of in the middle of a play.
+  for (const std::string& name : content.game.scenes) {
+    std::string error;
+    std::unique_ptr<engine::SceneSource::Document> document = content.scenes.read(name, error);
+    engine::Scene scratch(engine, name);
+    if (!document || !content.scenes.build(*document, scratch, error)) {
+      engine::log::error(error);
+      return 2;
+    }
+  }
+  if (!engine.launch()) return 2;
+
+  engine::HeadlessPlatform platform(engine, 1.0 / options.fps);
+  const Session session{engine, platform, content.registry, log, output, recorder.get()};
+  if (options.script) return Interpreter(session).run(script);
+  // With no script nothing drives the game: it starts, runs one frame and ends, which is what a
+  // smoke test of the content needs.
+  Command oneFrame;
+  oneFrame.op = Op::Frames;
+  oneFrame.count = 1;
+  return Interpreter(session).run({oneFrame});
+}
+
+}  // namespace runner

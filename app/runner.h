@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/command_line.h"
+#include "app/interpreter.h"
+#include "app/script.h"
+#include "engine/scene/game_config.h"
+
+namespace engine {
+class Registry;
+class Resources;
+class SceneSource;
+}  // namespace engine
+
+namespace runner {
+
+/// Runs the application as its command line asks and returns the exit status: 0 when the script
+/// ran to its end or the game quit, 1 when an expect failed or the script could not run, 2 for
+/// bad arguments or content that fails to load. Log lines and dump lines go to standard output.
+int runCommandLine(int argc, const char* const* argv);
+
+/// The same, with the dump lines sent to `output` and the log kept in `log` (which prints or
+/// not as it was made), so that tests can run the whole application in-process.
+int run(const Options& options, Output output, engine::log::Capture& log);
+
+/// The content a session runs on: the game's settings, where its scenes come from, its
+/// resources and the registry of component types.
+struct Content {
+  const engine::GameConfig& game;
+  engine::SceneSource& scenes;
+  engine::Resources* resources;
+  const engine::Registry& registry;
+};
+
+/// The part of `run` after the content is found: checks that every scene of the game builds,
+/// starts the engine headless, and runs the script (without one: a single frame). Returns the
+/// exit status.
+int runSession(const Options& options, const Content& content, const Script& script, Output output,
+               engine::log::Capture& log);
+
+}  // namespace runner

@@ -1,0 +1,196 @@
+#include "app/script.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace runner {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, Op>, 17> kOps = {{
+    {"frames", Op::Frames},
+    {"wait", Op::Wait},
+    {"until-scene", Op::UntilScene},
+    {"pointer", Op::Pointer},
+    {"down", Op::Down},
+    {"up", Op::Up},
+    {"tap", Op::Tap},
+    {"tap-object", Op::TapObject},
+    {"hover-object", Op::HoverObject},
+    {"key", Op::Key},
+    {"call", Op::Call},
+    {"dump", Op::Dump},
+    {"dump-object", Op::DumpObject},
+    {"expect-log", Op::ExpectLog},
+    {"expect", Op::Expect},
+    {"screenshot", Op::Screenshot},
+    {"quit", Op::Quit},
+}};
+
+bool isSpace(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && (isSpace(s.back()) || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+// The line without its comment: `#` counts only at the start or after a space or tab.
+std::string_view stripComment(std::string_view line) {
+  for (size_t i = 0; i < line.size(); ++i)
+    if (line[i] == '#' && (i == 0 || isSpace(line[i - 1]))) return line.substr(0, i);
+  return line;
+}
+
+// Takes the next space-separated word off the front of `rest`.
+std::string_view nextWord(std::string_view& rest) {
+  rest = trim(rest);
+  size_t end = 0;
+  while (end < rest.size() && !isSpace(rest[end])) ++end;
+  std::string_view word = rest.substr(0, end);
+  rest = trim(rest.substr(end));
+  return word;
+}
+
+bool parseNumber(std::string_view word, double& value) {
+  if (word.empty() || word.front() == '+') return false;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return ec == std::errc() && end == word.data() + word.size() && std::isfinite(value);
+}
+
+bool parseCount(std::string_view word, uint64_t& value) {
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return !word.empty() && ec == std::errc() && end == word.data() + word.size();
+}
+
+std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// Parses the arguments after the command name; returns the problem, or an empty string.
+std::string parseArguments(Command& c, std::string_view name, std::string_view rest) {
+  const std::string usage = std::string(name) + ": ";
+  auto word = [&rest] { return std::string(nextWord(rest)); };
+
+  switch (c.op) {
+    case Op::Frames: {
+      const std::string n = word();
+      if (n.empty()) return usage + "expected the number of frames";
+      if (!parseCount(n, c.count)) return usage + "expected a whole number of frames, got " + inQuotes(n);
+      break;
+    }
+    case Op::Wait: {
+      const std::string s = word();
+      if (s.empty()) return usage + "expected the number of seconds";
+      if (!parseNumber(s, c.seconds) || c.seconds < 0)
+        return usage + "expected a number of seconds (0 or more), got " + inQuotes(s);
+      break;
+    }
+    case Op::UntilScene: {
+      const std::string scene = word();
+      if (scene.empty()) return usage + "expected a scene name";
+      c.words.push_back(scene);
+      c.seconds = 10;
+      const std::string s = word();
+      if (!s.empty() && (!parseNumber(s, c.seconds) || c.seconds <= 0))
+        return usage + "expected a time limit in seconds (more than 0), got " + inQuotes(s);
+      break;
+    }
+    case Op::Pointer:
+    case Op::Tap: {
+      const std::string x = word(), y = word();
+      if (y.empty()) return usage + "expected X Y (screen pixels)";
+      if (!parseNumber(x, c.x)) return usage + "X is not a number: " + inQuotes(x);
+      if (!parseNumber(y, c.y)) return usage + "Y is not a number: " + inQuotes(y);
+      break;
+    }
+    case Op::TapObject:
+    case Op::HoverObject:
+    case Op::DumpObject:
+    case Op::Screenshot: {
+      const std::string w = word();
+      if (w.empty()) return usage + (c.op == Op::Screenshot ? "expected a file name" : "expected an object path");
+      c.words.push_back(w);
+      break;
+    }
+    case Op::Key: {
+      const std::string k = word();
+      if (k.empty()) return usage + "expected a key name";
+      const std::optional<engine::Key> key = engine::keyFromName(k);
+      if (!key) return usage + "unknown key " + inQuotes(k);
+      c.key = *key;
+      break;
+    }
+    case Op::Call: {
+      for (int i = 0; i < 3; ++i) c.words.push_back(word());
+      if (c.words[2].empty()) return usage + "expected PATH COMPONENT OPERATION [ARG]";
+      if (!rest.empty()) c.words.emplace_back(rest);
+      return {};
+    }
+    case Op::ExpectLog:
+      if (rest.empty()) return usage + "expected the text to look for";
+      c.words.emplace_back(rest);
+      return {};
+    case Op::Expect: {
+      c.words.push_back(word());
+      c.words.push_back(word());
+      if (rest.empty()) return usage + "expected PATH FIELD VALUE";
+      c.words.emplace_back(rest);
+      return {};
+    }
+    case Op::Down:
+    case Op::Up:
+    case Op::Dump:
+    case Op::Quit:
+      break;
+  }
+  if (!rest.empty()) return usage + "unexpected " + inQuotes(rest);
+  return {};
+}
+
+}  // namespace
+
+std::string_view opName(Op op) {
+  for (const auto& [name, value] : kOps)
+    if (value == op) return name;
+  return {};
+}
+
+bool parseScript(std::string_view text, Script& script, std::string& error) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  script.clear();
+  int lineNumber = 0;
+  while (!text.empty()) {
+    ++lineNumber;
+    const size_t newline = text.find('\n');
+    std::string_view line = text.substr(0, newline);
+    text = newline == std::string_view::npos ? std::string_view() : text.substr(newline + 1);
+
+    std::string_view rest = trim(stripComment(line));
+    if (rest.empty()) continue;
+    const std::string_view name = nextWord(rest);
+    Command command;
+    command.line = lineNumber;
+    bool known = false;
+    for (const auto& [opText, op] : kOps)
+      if (opText == name) {
+        command.op = op;
+        known = true;
+      }
+    const std::string problem = known ? parseArguments(command, name, rest) : "unknown command " + inQuotes(name);
+    if (!problem.empty()) {
+      error = "script:" + std::to_string(lineNumber) + ": " + problem;
+      return false;
+    }
+    script.push_back(std::move(command));
+  }
+  return true;
+}
+
+std::string formatNumber(double value) {
+  std::array<char, 32> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+  return std::string(text.data(), written.ptr);
+}
+
+}  // namespace runner

@@ -1,0 +1,24 @@
+#include "engine/platform/headless/headless_platform.h"
+
+#include <cassert>
+
+#include "engine/engine.h"
+
+namespace engine {
+
+HeadlessPlatform::HeadlessPlatform(Engine& engine, double stepSeconds) : engine_(engine), step_(stepSeconds) {
+  // A longer step would be clamped by the clock, and time would no longer be what was asked for.
+  assert(stepSeconds > 0 && stepSeconds <= Clock::kMaxFrameTime);
+}
+
+void HeadlessPlatform::frame() { engine_.step(step_); }
+
+void HeadlessPlatform::movePointer(Vec2 screen) { engine_.input().movePointer(screen); }
+
+void HeadlessPlatform::buttonDown() { engine_.input().buttonDown(); }
+
+void HeadlessPlatform::buttonUp() { engine_.input().buttonUp(); }
+
+void HeadlessPlatform::pressKey(Key key) { engine_.input().pressKey(key); }
+
+}  // namespace engine

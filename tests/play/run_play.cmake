@@ -1,0 +1,53 @@
+# Runs one scripted playthrough with the real runner, headless, twice, and fails unless both runs
+# end with status 0 and print exactly the same bytes (a playthrough must be reproducible).
+#
+#   cmake -DRUNNER=path/to/adventure -DSCRIPT=tests/play/NAME.script -DWORK=build/tests/play/NAME
+#         -P tests/play/run_play.cmake
+#
+# The script names its content folder, relative to the repository, in a header line
+# `# content: RELATIVE_DIR`; an optional `# lang: TAG` line sets the language (default en, so
+# that the machine's locale does not change the outcome). Every run starts from an empty data
+# folder WORK/data.
+foreach(var RUNNER SCRIPT WORK)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "run_play.cmake needs -D${var}=...")
+  endif()
+endforeach()
+get_filename_component(repo "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
+
+file(STRINGS "${SCRIPT}" content_line REGEX "^# content: " LIMIT_COUNT 1)
+if(NOT content_line)
+  message(FATAL_ERROR "${SCRIPT}: no '# content: RELATIVE_DIR' line names the content folder")
+endif()
+string(REGEX REPLACE "^# content: *" "" content "${content_line}")
+string(STRIP "${content}" content)
+set(lang en)
+file(STRINGS "${SCRIPT}" lang_line REGEX "^# lang: " LIMIT_COUNT 1)
+if(lang_line)
+  string(REGEX REPLACE "^# lang: *" "" lang "${lang_line}")
+  string(STRIP "${lang}" lang)
+endif()
+
+foreach(run 1 2)
+  file(REMOVE_RECURSE "${WORK}/data")
+  file(MAKE_DIRECTORY "${WORK}")
+  execute_process(
+    COMMAND "${RUNNER}" --headless --content "${repo}/${content}" --data-dir "${WORK}/data" --lang "${lang}"
+            --script "${SCRIPT}"
+    WORKING_DIRECTORY "${WORK}"
+    OUTPUT_FILE "${WORK}/run${run}.txt"
+    ERROR_FILE "${WORK}/run${run}.stderr.txt"
+    RESULT_VARIABLE status)
+  file(READ "${WORK}/run${run}.txt" output)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "run ${run} of ${SCRIPT} ended with status ${status}:\n${output}")
+  endif()
+endforeach()
+
+file(READ "${WORK}/run1.txt" first)
+file(READ "${WORK}/run2.txt" second)
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "two runs of ${SCRIPT} printed different output; compare ${WORK}/run1.txt and "
+                      "${WORK}/run2.txt")
+endif()
+message(STATUS "${SCRIPT}: status 0, both runs identical:\n${first}")
