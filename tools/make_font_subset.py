@@ -69,7 +69,7 @@ def ofl_text(copyright_line):
             break
         body.append("" if line.strip() == "." else line[1:])
     return "Noto Sans CJK SC, subset for this game by tools/make_font_subset.py.\n\n" + \
-        copyright_line + " " + RESERVED_NAME + "\n\n" + "\n".join(body).strip("\n") + "\n"
+        copyright_line.rstrip(".") + ", " + RESERVED_NAME + "\n\n" + "\n".join(body).strip("\n") + "\n"
 
 
 def main():
