@@ -10,7 +10,8 @@
 
 namespace {
 
-// About 200 characters of Chinese, English and markup, as a dialog line with a highlighted word.
+// 200 characters of Chinese, English and markup (161 shown), as a dialog line with a highlighted
+// word.
 const std::string kMixedText =
     "你推开那扇旧<b><color=#FFA500FF>门</color></b>，屋里很暗。The old door creaks open and dust falls "
     "from the frame. 桌上放着一把钥匙和一张写满字的纸条，你小心地把它拿了起来。"
@@ -43,7 +44,6 @@ void TextLayoutMixed200(benchmark::State& state) {
     allocations += bench::allocations() - before;
     benchmark::DoNotOptimize(label.layout().quads().data());
   }
-  state.counters["characters"] = static_cast<double>(kMixedText.size());
   state.counters["quads"] = static_cast<double>(label.layout().quads().size());
   state.counters["allocations_per_layout"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());

@@ -25,6 +25,7 @@ struct LineMetrics {
 
 /// A rasterised glyph: its coverage bitmap in the font's atlas and where it sits.
 struct Glyph {
+  /// The coverage bitmap (empty for blanks such as a space).
   AtlasRect bitmap;
   /// Offset of the bitmap's left edge from the pen position.
   int left = 0;
@@ -39,7 +40,7 @@ struct Glyph {
 /// synthesised (outline emboldening, a shear) unless the face itself is bold or italic. A
 /// character the font lacks draws as an empty box; missing spaces become blank advances. A font
 /// that fails to load logs one error line naming the file and then measures and draws nothing.
-/// Pixel sizes are clamped to 1..1024.
+/// Pixel sizes are clamped to 1..1024. Used from the main thread only.
 class Font {
  public:
   /// Loads the font at `path`; the result is never null, but may be empty (see `valid`).

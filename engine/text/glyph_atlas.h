@@ -8,15 +8,20 @@ namespace engine {
 
 /// Where one glyph's coverage bitmap lies in a glyph atlas.
 struct AtlasRect {
+  /// Index into `GlyphAtlas::pages()`.
   uint16_t page = 0;
+  /// Top-left corner and size in the page, in pixels (zero size: nothing to draw).
   uint16_t x = 0, y = 0, width = 0, height = 0;
 };
 
 /// One 8-bit coverage image of an atlas. `version` grows whenever pixels are added, so a renderer
 /// re-uploads a page only when it changed.
 struct AtlasPage {
+  /// Size in pixels.
   int width = 0, height = 0;
+  /// Coverage, one byte per pixel, rows top to bottom.
   std::vector<uint8_t> pixels;
+  /// Count of changes to `pixels`.
   uint32_t version = 0;
 };
 
@@ -35,6 +40,7 @@ class GlyphAtlas {
     const AtlasPage& p = pages_[static_cast<size_t>(page)];
     return p.pixels[static_cast<size_t>(y) * static_cast<size_t>(p.width) + static_cast<size_t>(x)];
   }
+  /// Every page, for a renderer to upload.
   const std::vector<AtlasPage>& pages() const { return pages_; }
 
  private:

@@ -11,8 +11,11 @@ namespace engine {
 
 /// How a stretch of text is drawn.
 struct TextStyle {
+  /// Drawn with the bold face, or emboldened.
   bool bold = false;
+  /// Drawn with the italic face, or slanted.
   bool italic = false;
+  /// Tint of the glyphs.
   Color color;
   /// Pixel size of the font (the em square).
   float size = 36;
@@ -21,15 +24,20 @@ struct TextStyle {
 
 /// A stretch of `StyledText::chars` with one style: the characters [begin, end).
 struct StyledRun {
+  /// First character of the run.
   uint32_t begin = 0;
+  /// One past its last character.
   uint32_t end = 0;
+  /// How the run is drawn.
   TextStyle style;
 };
 
 /// Text after markup: the characters to show, and their styles as consecutive runs that cover
 /// every character (neighbouring runs always differ in style).
 struct StyledText {
+  /// Code points to show, markup removed.
   std::u32string chars;
+  /// Styles of `chars`, in order.
   std::vector<StyledRun> runs;
 };
 

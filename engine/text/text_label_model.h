@@ -25,7 +25,9 @@ class TextLabelModel {
   float fontSize = 36;
   /// Colour of the text outside `<color>` tags.
   Color color;
+  /// Placement of each line.
   TextAlignment alignment = TextAlignment::Left;
+  /// Placement of the block of lines.
   VerticalAlignment verticalAlignment = VerticalAlignment::Top;
   /// Breaks lines at the rectangle's width.
   bool wrap = true;

@@ -21,7 +21,9 @@ enum class VerticalAlignment { Top, Middle, Bottom };
 struct TextLayoutOptions {
   /// Width and height of the rectangle, in pixels.
   Vec2 size;
+  /// Placement of each line.
   TextAlignment alignment = TextAlignment::Left;
+  /// Placement of the block of lines.
   VerticalAlignment verticalAlignment = VerticalAlignment::Top;
   /// Breaks lines that are wider than the rectangle; line feeds always break.
   bool wrap = true;
@@ -30,17 +32,24 @@ struct TextLayoutOptions {
 /// One textured rectangle to draw: a glyph's coverage bitmap from the font's atlas, tinted.
 /// Positions are pixels from the rectangle's top-left corner, y growing downwards.
 struct GlyphQuad {
+  /// Top-left corner.
   Vec2 position;
+  /// Width and height, equal to the bitmap's.
   Vec2 size;
+  /// Tint: the run's colour.
   Color color;
+  /// The coverage bitmap in the font's atlas.
   AtlasRect source;
 };
 
 /// One laid-out line: the characters [begin, end) of the styled text (trailing spaces included,
 /// the line feed not), its left edge, top, baseline and extent in pixels.
 struct TextLine {
+  /// Range of characters in the styled text.
   uint32_t begin = 0, end = 0;
+  /// Left edge, top and baseline, in pixels from the rectangle's top-left corner.
   float x = 0, top = 0, baseline = 0;
+  /// Width without trailing spaces, and height.
   float width = 0, height = 0;
 };
 
@@ -56,7 +65,9 @@ class TextLayout {
   /// Lays `text` out with `font` (nothing when the font is null or empty).
   void build(const StyledText& text, Font* font, const TextLayoutOptions& options);
 
+  /// What to draw, line by line.
   const std::vector<GlyphQuad>& quads() const { return quads_; }
+  /// The lines, top to bottom.
   const std::vector<TextLine>& lines() const { return lines_; }
   /// Width of the widest line and height of all lines together.
   Vec2 extent() const { return extent_; }

@@ -11,8 +11,11 @@ class TextLayout;
 
 /// A writable RGBA8 image (straight alpha, rows `stride` bytes apart) that the caller owns.
 struct Rgba8View {
+  /// The first row.
   uint8_t* pixels = nullptr;
+  /// Size in pixels.
   int width = 0, height = 0;
+  /// Bytes from one row to the next.
   int stride = 0;
 };
 
