@@ -24,7 +24,9 @@ struct BadGame {
 
 class BadGameConfigs : public testing::TestWithParam<BadGame> {
  protected:
-  std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "bad_game_config";
+  // One folder per case: ctest runs the cases as parallel processes.
+  std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "bad_game_config" /
+                              testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
 TEST_P(BadGameConfigs, FailWithOneLineAndLeaveTheConfigAlone) {
