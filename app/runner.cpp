@@ -18,6 +18,7 @@
 #include "engine/scene/game_config_loader.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_source.h"
+#include "game/game_components.h"
 
 namespace runner {
 namespace {
@@ -88,6 +89,7 @@ int run(const Options& options, Output output, engine::log::Capture& log) {
   }
   engine::Registry registry;
   engine::registerEngineComponents(registry);
+  registerGameComponents(registry);
   engine::Resources resources(contentDir, &registry);
   engine::SceneLoader loader(registry, resources, contentDir);
   return runSession(options, {game, loader, &resources, registry}, script, output, log);

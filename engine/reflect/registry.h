@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -238,6 +239,14 @@ class Registry {
     static_assert(std::is_enum_v<E>);
     std::vector<std::pair<std::string, int64_t>> named;
     for (const auto& [n, v] : values) named.emplace_back(std::string(n), static_cast<int64_t>(v));
+    addEnum(name, typeid(E), std::move(named));
+  }
+  /// Registers enumeration E whose values run from 0 with these names, in value order.
+  template <typename E, size_t N>
+  void enumeration(std::string_view name, const std::array<std::string_view, N>& namesByValue) {
+    static_assert(std::is_enum_v<E>);
+    std::vector<std::pair<std::string, int64_t>> named;
+    for (size_t i = 0; i < N; ++i) named.emplace_back(std::string(namesByValue[i]), static_cast<int64_t>(i));
     addEnum(name, typeid(E), std::move(named));
   }
 
