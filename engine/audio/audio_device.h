@@ -20,7 +20,7 @@ struct VoiceSettings {
   bool loop = false;
   /// The object path of the output that plays it ("Scene/Room/Speaker"); for devices that
   /// record what plays, sounding ones ignore it.
-  std::string_view output;
+  std::string_view output = {};
   /// Played as a one-shot next to the output's own clip; for recording, like `output`.
   bool oneShot = false;
 };
