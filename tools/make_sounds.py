@@ -5,7 +5,8 @@ Every sound is made here from sine, triangle, square and filtered-noise voices w
 random seed, so running the tool again writes the same samples. Effects are mono 22050 Hz 16-bit
 WAV files in content/Resources/Music/SE; music loops are mono 22050 Hz Ogg Vorbis files in
 content/Resources/Music/BGM, each a whole number of bars so that it loops without a seam. The
-fixtures in tests/fixtures/audio have exact frame counts that the decoder tests check.
+fixtures in tests/fixtures/audio have exact frame counts that the decoder tests check; the two in
+tests/fixtures/content/Resources/Sounds are for the scene-file tests.
 
 Needs python3 and oggenc (Debian: vorbis-tools). Run from anywhere:
 
@@ -23,6 +24,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SE_DIR = os.path.join(ROOT, "content", "Resources", "Music", "SE")
 BGM_DIR = os.path.join(ROOT, "content", "Resources", "Music", "BGM")
 FIXTURE_DIR = os.path.join(ROOT, "tests", "fixtures", "audio")
+FIXTURE_SOUNDS = os.path.join(ROOT, "tests", "fixtures", "content", "Resources", "Sounds")
 RATE = 22050
 
 
@@ -251,6 +253,12 @@ def fixtures():
     write_wav(os.path.join(FIXTURE_DIR, "mono_f32.wav"), sweep(300, 8000, 1), 8000, 1, "f32")
     write_ogg(os.path.join(FIXTURE_DIR, "mono.ogg"), sweep(2205, 22050, 1), 22050, 1)
     write_ogg(os.path.join(FIXTURE_DIR, "stereo.ogg"), sweep(1500, 44100, 2), 44100, 2)
+    # A sound for the fixture scenes, and one whose header is cut off.
+    os.makedirs(FIXTURE_SOUNDS, exist_ok=True)
+    beep = os.path.join(FIXTURE_SOUNDS, "beep.wav")
+    write_wav(beep, sweep(441, 22050, 1), 22050, 1, "u8")
+    with open(beep, "rb") as f, open(os.path.join(FIXTURE_SOUNDS, "broken.wav"), "wb") as out:
+        out.write(f.read()[:30])
 
 
 def main():

@@ -56,6 +56,13 @@ bool decodeAudioFile(const std::filesystem::path& file, AudioClip& out, std::str
   return true;
 }
 
+std::shared_ptr<Resource> loadAudioClipResource(const std::filesystem::path& file, std::string_view label, Resources&,
+                                                std::string& error) {
+  auto clip = std::make_shared<AudioClip>();
+  if (!decodeAudioFile(file, *clip, error, label)) return nullptr;
+  return clip;
+}
+
 std::shared_ptr<const AudioClip> loadAudioClip(const std::filesystem::path& fileWithoutExtension, std::string& error) {
   for (const char* extension : {".wav", ".ogg"}) {
     std::filesystem::path file = fileWithoutExtension;

@@ -7,10 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/resource.h"
+
 namespace engine {
 
+class Resources;
+
 /// A decoded sound: interleaved float samples (nominally in [-1, 1]) at the clip's own rate.
-struct AudioClip {
+struct AudioClip : Resource {
   /// Longest clip a decoder accepts; a longer one is refused rather than filling memory.
   static constexpr double kMaxSeconds = 600;
 
@@ -39,5 +43,9 @@ bool decodeAudioFile(const std::filesystem::path& file, AudioClip& out, std::str
 /// when neither exists or the file does not decode, with `error` set to one line naming it; the
 /// caller decides whether and how to report it.
 std::shared_ptr<const AudioClip> loadAudioClip(const std::filesystem::path& fileWithoutExtension, std::string& error);
+
+/// The clip loader of `Resources` (.wav, then .ogg): decodes `file`, naming it `label` in errors.
+std::shared_ptr<Resource> loadAudioClipResource(const std::filesystem::path& file, std::string_view label,
+                                                Resources& resources, std::string& error);
 
 }  // namespace engine

@@ -7,18 +7,10 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/reflect/codec.h"
+#include "engine/reflect/registry.h"
 
 namespace engine {
-namespace {
-
-// "Scene/Root/Child": how recordings and error lines name the output.
-std::string objectPath(const GameObject& object) {
-  std::string path = object.name();
-  for (const GameObject* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
-  return object.scene().name() + "/" + path;
-}
-
-}  // namespace
 
 AudioDevice& AudioSource::device() const { return engine().audio(); }
 
@@ -75,10 +67,22 @@ void AudioSource::stopAll() {
   oneShots_.clear();
 }
 
+void AudioSource::awake() { setVolume(volume_); }
+
 void AudioSource::onEnable() {
   if (playOnAwake) play();
 }
 
 void AudioSource::onDisable() { stopAll(); }
+
+void registerAudioSource(Registry& reg) {
+  reg.component<AudioSource>("AudioSource")
+      .field<&AudioSource::clip>("clip")
+      .field<&AudioSource::volume_>("volume")
+      .field<&AudioSource::loop>("loop")
+      .field<&AudioSource::playOnAwake>("playOnAwake")
+      .method<&AudioSource::play>("Play")
+      .method<&AudioSource::stop>("Stop");
+}
 
 }  // namespace engine

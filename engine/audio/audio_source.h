@@ -9,6 +9,7 @@
 namespace engine {
 
 struct AudioClip;
+class Registry;
 
 /// A sound output on a scene object: it plays its own clip (once or looping) and any number of
 /// one-shots over it, all through the engine's audio device. Its voices stop when the component
@@ -43,10 +44,13 @@ class AudioSource : public Component {
   double time() const;
 
  protected:
+  void awake() override;
   void onEnable() override;
   void onDisable() override;
 
  private:
+  friend void registerAudioSource(Registry& registry);
+
   struct OneShot {
     Voice voice;
     float scale;
@@ -56,7 +60,8 @@ class AudioSource : public Component {
   bool canPlay() const;
   void stopAll();
 
-  // The volume is behind a setter because a change must reach the device while it sounds.
+  // The volume is behind a setter because a change must reach the device while it sounds; scene
+  // files write it directly, before anything plays, and `awake` brings it into range.
   float volume_ = 1;
   Voice main_ = Voice::None;
   double mainStart_ = 0;  // real time the clip started
@@ -64,5 +69,9 @@ class AudioSource : public Component {
   bool mainLoops_ = false;
   std::vector<OneShot> oneShots_;
 };
+
+/// Registers `AudioSource` for scene files: fields clip, volume, loop and playOnAwake; operations
+/// Play and Stop.
+void registerAudioSource(Registry& registry);
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #include "engine/reflect/engine_components.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/reflect/registry.h"
 
 namespace engine {
 
 // Each engine component type adds its registration call here as it is written.
-void registerEngineComponents(Registry&) {}
+void registerEngineComponents(Registry& registry) {
+  registerAudioSource(registry);
+}
 
 }  // namespace engine

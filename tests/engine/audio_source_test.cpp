@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/recording_audio_device.h"
 #include "engine/base/log.h"
 #include "support/code_scenes.h"
+#include "support/fixture_content.h"
 
 namespace {
 
@@ -315,6 +318,58 @@ TEST(RecordingAudioDevice, StaleAndClearedVoicesAreSilent) {
   ASSERT_EQ(device.played().size(), 1u);
   EXPECT_EQ(device.find(b)->clip, "b");
   EXPECT_EQ(device.find(a), nullptr);
+}
+
+TEST(AudioSourceScene, FieldsAndOperationsFromTheSceneFile) {
+  test::FixtureContent content({"Audio"});
+  ASSERT_TRUE(content.engine->launch());
+  auto& device = dynamic_cast<RecordingAudioDevice&>(content.engine->audio());
+  ASSERT_EQ(device.played().size(), 1u);
+  const Played& p = device.played()[0];
+  EXPECT_EQ(p.clip, "beep");
+  EXPECT_EQ(p.output, "Audio/Radio");
+  EXPECT_FLOAT_EQ(p.volume, 0.5f);
+  EXPECT_TRUE(p.loop);
+  EXPECT_DOUBLE_EQ(p.length, 441.0 / 22050);
+
+  auto* radio = content.engine->findObject("Audio/Radio")->getComponent<AudioSource>();
+  EXPECT_EQ(radio->clip, content.resources.load<const AudioClip>("Sounds/beep"));
+  nlohmann::json value;
+  std::string error;
+  ASSERT_TRUE(content.registry.getField(*radio, "clip", value, error)) << error;
+  EXPECT_EQ(value, "Sounds/beep");
+  ASSERT_TRUE(content.registry.invoke(*radio, "Stop", {}, error)) << error;
+  EXPECT_FALSE(radio->isPlaying());
+  ASSERT_TRUE(content.registry.invoke(*radio, "Play", {}, error)) << error;
+  EXPECT_TRUE(radio->isPlaying());
+
+  // A volume out of range in the file is brought into range when the object wakes.
+  auto* quiet = content.engine->findObject("Audio/Quiet")->getComponent<AudioSource>();
+  EXPECT_EQ(quiet->volume(), 1);
+  EXPECT_EQ(quiet->clip, nullptr);
+}
+
+TEST(AudioSourceScene, ABrokenClipIsALoadErrorNamingTheFile) {
+  test::FixtureContent content({"AudioBroken"});
+  EXPECT_NE(content.loadError("AudioBroken").find("Resources/Sounds/broken.wav: RIFF size 478 does not fit the file's 30 bytes"),
+            std::string::npos)
+      << content.loadError("AudioBroken");
+}
+
+TEST(AudioSourceScene, ResourcesLoadTheShippedClipsByPath) {
+  engine::Resources resources(CONTENT_DIR);
+  auto click = resources.load<const AudioClip>("Music/SE/sound_Click");
+  ASSERT_TRUE(click);
+  EXPECT_EQ(click->name, "sound_Click");
+  EXPECT_EQ(click->resourcePath(), "Music/SE/sound_Click");
+  EXPECT_EQ(click->sampleRate, 22050);
+  auto music = resources.load<const AudioClip>("Music/BGM/Bgm_corridor");
+  ASSERT_TRUE(music);
+  EXPECT_EQ(music->channels, 1);
+  EXPECT_LE(music->length(), 8.0);
+  engine::log::Capture capture;
+  EXPECT_FALSE(resources.load<const AudioClip>("Music/SE/sound_none"));
+  EXPECT_TRUE(capture.lines().empty());
 }
 
 }  // namespace
