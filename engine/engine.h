@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/recording_audio_device.h"
 #include "engine/debug/dump_fields.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
@@ -56,6 +57,10 @@ class Engine {
   SystemLanguage systemLanguage() const { return classifyLanguage(settings_.language); }
   /// The content's resources; only engines started without them (small tests) lack them.
   Resources& resources() const;
+  /// Where sound goes: the platform's device, or one that records what plays (headless, tests).
+  AudioDevice& audio() const { return *audio_; }
+  /// Replaces the audio device; the platform sets it before launch, while nothing sounds.
+  void setAudio(std::unique_ptr<AudioDevice> device) { audio_ = std::move(device); }
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
   Input& input() { return input_; }
@@ -197,6 +202,7 @@ class Engine {
   SceneSource& sceneSource_;
   Resources* resources_;
   Clock clock_;
+  std::unique_ptr<AudioDevice> audio_ = std::make_unique<RecordingAudioDevice>(clock_);
   Input input_;
   Scheduler scheduler_{clock_};
   Vec2 screenSize_;

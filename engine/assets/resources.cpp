@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
 #include "engine/reflect/json_file.h"
 #include "engine/reflect/registry.h"
@@ -94,6 +95,7 @@ Resources::Resources(std::filesystem::path contentDir, const Registry* registry)
     : folder_(std::move(contentDir) / "Resources"), registry_(registry) {
   addLoader<TextAsset>({".txt", ".csv", ".json", ".bytes"}, &loadText);
   addLoader<DataAsset>({".json"}, &loadDataAsset);
+  addLoader<AudioClip>({".wav", ".ogg"}, &loadAudioClipResource);
 }
 
 Resources::~Resources() = default;

@@ -1,0 +1,80 @@
+#include "engine/audio/audio_clip.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+
+#include "engine/audio/vorbis_decoder.h"
+#include "engine/audio/wav_decoder.h"
+
+namespace engine {
+namespace {
+
+// Bigger than any clip the game ships; a file this large is refused before it is read.
+constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
+
+}  // namespace
+
+bool decodeAudioFile(const std::filesystem::path& file, AudioClip& out, std::string& error, std::string_view label) {
+  const std::string name = label.empty() ? file.string() : std::string(label);
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec) {
+    error = name + ": cannot open the file";
+    return false;
+  }
+  if (size > kMaxFileBytes) {
+    error = name + ": " + std::to_string(size) + " bytes is too large for a sound";
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+    error = name + ": cannot read the file";
+    return false;
+  }
+  const auto startsWith = [&bytes](const char* magic) {
+    return bytes.size() >= 4 && std::equal(magic, magic + 4, bytes.begin());
+  };
+  bool ok;
+  std::string problem;
+  if (startsWith("RIFF")) {
+    ok = decodeWav(bytes, out, problem);
+  } else if (startsWith("OggS")) {
+    ok = decodeVorbis(bytes, out, problem);
+  } else {
+    ok = false;
+    problem = "neither a WAV nor an Ogg Vorbis file";
+  }
+  if (!ok) {
+    out = AudioClip{};
+    error = name + ": " + problem;
+    return false;
+  }
+  out.name = file.stem().string();
+  return true;
+}
+
+std::shared_ptr<Resource> loadAudioClipResource(const std::filesystem::path& file, std::string_view label, Resources&,
+                                                std::string& error) {
+  auto clip = std::make_shared<AudioClip>();
+  if (!decodeAudioFile(file, *clip, error, label)) return nullptr;
+  return clip;
+}
+
+std::shared_ptr<const AudioClip> loadAudioClip(const std::filesystem::path& fileWithoutExtension, std::string& error) {
+  for (const char* extension : {".wav", ".ogg"}) {
+    std::filesystem::path file = fileWithoutExtension;
+    file += extension;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) continue;
+    auto clip = std::make_shared<AudioClip>();
+    if (!decodeAudioFile(file, *clip, error)) return nullptr;
+    return clip;
+  }
+  error = fileWithoutExtension.string() + ": no .wav or .ogg file";
+  return nullptr;
+}
+
+}  // namespace engine
