@@ -93,15 +93,21 @@ std::shared_ptr<Resource> loadDataAsset(const std::filesystem::path& file, std::
 
 Resources::Resources(std::filesystem::path contentDir, const Registry* registry)
     : folder_(std::move(contentDir) / "Resources"), registry_(registry) {
-  addLoader<TextAsset>({".txt", ".csv", ".json", ".bytes"}, &loadText);
-  addLoader<DataAsset>({".json"}, &loadDataAsset);
+  addLoader<TextAsset>({".txt", ".csv", ".json", ".bytes"}, &loadText, OnFailure::FailTheScene);
+  addLoader<DataAsset>({".json"}, &loadDataAsset, OnFailure::FailTheScene);
   addLoader<AudioClip>({".wav", ".ogg"}, &loadAudioClipResource);
 }
 
 Resources::~Resources() = default;
 
-void Resources::addLoader(std::type_index key, std::vector<std::string> extensions, Loader loader) {
-  kinds_[key] = Kind{std::move(extensions), loader};
+Resources::OnFailure Resources::onFailure(std::type_index key) const {
+  auto kind = kinds_.find(key);
+  return kind == kinds_.end() ? OnFailure::FailTheScene : kind->second.onFailure;
+}
+
+void Resources::addLoader(std::type_index key, std::vector<std::string> extensions, Loader loader,
+                          OnFailure onFailure) {
+  kinds_[key] = Kind{std::move(extensions), loader, onFailure};
 }
 
 std::shared_ptr<Resource> Resources::find(std::type_index key, std::string_view path, std::string& error, bool log) {

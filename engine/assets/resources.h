@@ -35,11 +35,19 @@ class Resources {
   Resources(const Resources&) = delete;
   Resources& operator=(const Resources&) = delete;
 
+  /// What a scene file's reference to a resource of a kind does when the resource is missing or
+  /// broken. Content the game cannot run without (data assets, texts) fails the scene's load;
+  /// media (pictures, sounds, video) log one line and leave the field empty, so the game goes on
+  /// without the picture or the sound.
+  enum class OnFailure { FailTheScene, LogAndLeaveEmpty };
+
   /// Makes `loader` the one for resource class T, trying the file extensions in order.
   template <typename T>
-  void addLoader(std::vector<std::string> extensions, Loader loader) {
-    addLoader(resourceKey<T>(), std::move(extensions), loader);
+  void addLoader(std::vector<std::string> extensions, Loader loader, OnFailure onFailure = OnFailure::LogAndLeaveEmpty) {
+    addLoader(resourceKey<T>(), std::move(extensions), loader, onFailure);
   }
+  /// How a failed reference to a resource of the loader `key` is handled.
+  OnFailure onFailure(std::type_index key) const;
 
   /// The resource at `path`, or null when there is none (no line is written: the caller decides).
   /// A file that exists but does not load gives null and one error line, the first time.
@@ -68,6 +76,7 @@ class Resources {
   struct Kind {
     std::vector<std::string> extensions;
     Loader loader;
+    OnFailure onFailure;
   };
   struct Entry {
     std::shared_ptr<Resource> resource;
@@ -81,7 +90,7 @@ class Resources {
   };
   using Cache = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
 
-  void addLoader(std::type_index key, std::vector<std::string> extensions, Loader loader);
+  void addLoader(std::type_index key, std::vector<std::string> extensions, Loader loader, OnFailure onFailure);
 
   template <typename T>
   std::shared_ptr<T> typed(std::shared_ptr<Resource> found, std::string_view path, std::string& error, bool log) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/resources.h"
+#include "engine/base/log.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/scene.h"
 
@@ -99,7 +100,12 @@ bool readResource(const Codec& codec, void* slot, const json& v, ReadContext& ct
   if (!ctx.resources) return ctx.fail("resources cannot be loaded here");
   std::string error;
   std::shared_ptr<Resource> found = ctx.resources->find(codec.type, v.get_ref<const std::string&>(), error);
-  if (!found) return ctx.fail(error);
+  if (!found) {
+    if (ctx.resources->onFailure(codec.type) == Resources::OnFailure::FailTheScene) return ctx.fail(error);
+    log::error(ctx.where() + ": " + error + "; the field stays empty");
+    codec.setResource(slot, nullptr);
+    return true;
+  }
   if (!codec.setResource(slot, std::move(found)))
     return ctx.fail("resource " + quote(v.get_ref<const std::string&>()) + " is not of the kind this field holds");
   return true;

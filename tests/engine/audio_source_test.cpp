@@ -349,11 +349,14 @@ TEST(AudioSourceScene, FieldsAndOperationsFromTheSceneFile) {
   EXPECT_EQ(quiet->clip, nullptr);
 }
 
-TEST(AudioSourceScene, ABrokenClipIsALoadErrorNamingTheFile) {
+TEST(AudioSourceScene, ABrokenClipLogsOneLineNamingTheFileAndTheSceneLoadsWithoutIt) {
   test::FixtureContent content({"AudioBroken"});
-  EXPECT_NE(content.loadError("AudioBroken").find("Resources/Sounds/broken.wav: RIFF size 478 does not fit the file's 30 bytes"),
+  engine::log::Capture capture;
+  EXPECT_EQ(content.loadError("AudioBroken"), "");
+  ASSERT_EQ(capture.lines().size(), 1u) << capture.text();
+  EXPECT_NE(capture.text().find("Resources/Sounds/broken.wav: RIFF size 478 does not fit the file's 30 bytes"),
             std::string::npos)
-      << content.loadError("AudioBroken");
+      << capture.text();
 }
 
 TEST(AudioSourceScene, ResourcesLoadTheShippedClipsByPath) {
