@@ -51,6 +51,7 @@ void Engine::step(double realSeconds) {
   startComponents();
   updateComponents();
   scheduler_.resumeReady();
+  renderer_.build();
   tearDownDestroyed();
   unloadScenes();
 }

@@ -1,10 +1,19 @@
 #include "engine/reflect/engine_components.h"
 
+#include "engine/physics/box_collider_2d.h"
 #include "engine/reflect/registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 
 // Each engine component type adds its registration call here as it is written.
-void registerEngineComponents(Registry&) {}
+void registerEngineComponents(Registry& registry) {
+  registerCamera(registry);
+  registerSpriteRenderer(registry);
+  registerBoxCollider2D(registry);
+  registerParticleEffect(registry);
+}
 
 }  // namespace engine
