@@ -44,7 +44,11 @@ class Physics2D {
   // hierarchy or a transform changed, or a new frame began (collider fields are plain members
   // that code may change without telling anyone). Recomputing per query would walk every
   // collider's ancestors, far over the budget for a tap.
-  std::vector<BoxCollider2D*> colliders_;
+  struct Found {
+    BoxCollider2D* collider;
+    SpriteRenderer* renderer;
+  };
+  std::vector<Found> colliders_;
   std::vector<Bounds> bounds_;
   std::vector<Shape> shapes_;
   uint64_t orderVersion_ = UINT64_MAX;
