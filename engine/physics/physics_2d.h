@@ -16,6 +16,7 @@ class SpriteRenderer;
 /// scenes.
 class Physics2D {
  public:
+  /// The physics of `engine`'s loaded scenes (the engine owns one).
   explicit Physics2D(Engine& engine) : engine_(engine) {}
 
   /// The enabled collider on an active object whose box contains `world` (edges included), or
