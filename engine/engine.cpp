@@ -50,6 +50,7 @@ void Engine::step(double realSeconds) {
   startComponents();
   updateComponents();
   scheduler_.resumeReady();
+  tweens_.advance(clock_.deltaTime(), clock_.unscaledDeltaTime());
   tearDownDestroyed();
   unloadScenes();
 }

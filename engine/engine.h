@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/random.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "engine/platform/input.h"
@@ -17,6 +18,7 @@
 #include "engine/time/async_operation.h"
 #include "engine/time/clock.h"
 #include "engine/time/scheduler.h"
+#include "engine/tween/tween_manager.h"
 
 namespace engine {
 
@@ -54,6 +56,10 @@ class Engine {
   const Clock& clock() const { return clock_; }
   Input& input() { return input_; }
   Scheduler& scheduler() { return scheduler_; }
+  /// The tweens, sequences and delayed calls; advanced after routines.
+  TweenManager& tweens() { return tweens_; }
+  /// The one seeded generator that shakes and random effects draw from.
+  Random& random() { return random_; }
 
   /// Loads the first scene of the game's list at once and makes it active: its objects wake and
   /// are enabled before the first frame step. False (with an error line) when it fails to load.
@@ -185,6 +191,8 @@ class Engine {
   Clock clock_;
   Input input_;
   Scheduler scheduler_{clock_};
+  Random random_;
+  TweenManager tweens_{random_};
 
   std::vector<std::unique_ptr<Scene>> scenes_;  // loaded, in load order
   std::vector<Scene*> loadedOrder_;
