@@ -25,7 +25,7 @@ struct ShakeSettings {
   int vibrato = 10;
   /// Degrees by which a swing's direction may stray (0 to 180).
   float randomness = 90;
-  /// Writes whole units only.
+  /// Moves in whole units away from the origin (the origin itself need not be whole).
   bool snapping = false;
   /// Swings shrink towards the end.
   bool fadeOut = true;

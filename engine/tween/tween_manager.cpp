@@ -299,8 +299,15 @@ void TweenManager::advanceTween(uint32_t index, float dt) {
 
   const double before = t.time;
   const double total = t.total();
-  // A zero-length loop has no time to pass through: its playhead stays at 0.
-  if (t.duration > 0) t.time = t.backwards ? std::max(0.0, before - step) : std::min(total, before + step);
+  // A zero-length loop has no time to pass through: its playhead stays at 0. A playhead within
+  // a microsecond of an end is at that end: durations and frame times are floats, and nine
+  // loops of 0.3 s should end in the 27th frame of 0.1 s.
+  constexpr double kSnap = 1e-6;
+  if (t.duration > 0) {
+    t.time = t.backwards ? std::max(0.0, before - step) : std::min(total, before + step);
+    if (total - t.time < kSnap) t.time = total;
+    if (t.time < kSnap) t.time = 0;
+  }
   if (t.kind == TweenKind::Sequence) {
     playSequence(index, before, t.time);
     if (t.dead) return;

@@ -33,15 +33,17 @@ void renderTween(TweenState& t, Object& target) {
   const int size = t.accessor.size;
   if (t.kind == TweenKind::Shake) {
     // The tween's easing does not apply: a shake's swings carry their own smoothing.
-    const Vec3 o = t.shake.offset(loop, static_cast<float>(progress));
+    // Snapping rounds the offset, not the value, so the shake still ends exactly at its origin.
+    Vec3 o = t.shake.offset(loop, static_cast<float>(progress));
+    if (t.snap) o = {std::round(o.x), std::round(o.y), std::round(o.z)};
     value[0] = t.start[0] + o.x, value[1] = t.start[1] + o.y, value[2] = t.start[2] + o.z;
   } else {
     const float s = evaluate(t.ease, static_cast<float>(progress));
-    for (int i = 0; i < size; ++i)
+    for (int i = 0; i < size; ++i) {
       value[i] = s == 1 ? t.end[i] : s == 0 ? t.start[i] : t.start[i] + (t.end[i] - t.start[i]) * s;
+      if (t.snap) value[i] = std::round(value[i]);
+    }
   }
-  if (t.snap)
-    for (int i = 0; i < size; ++i) value[i] = std::round(value[i]);
   t.accessor.write(target, value);
 }
 
