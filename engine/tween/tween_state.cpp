@@ -23,8 +23,10 @@ void renderTween(TweenState& t, Object& target) {
     if (t.loops >= 0 && t.time >= t.total()) {
       loop = t.loops - 1;
     } else {
-      loop = static_cast<int64_t>(std::floor(t.time / t.duration));
-      progress = (t.time - static_cast<double>(loop) * t.duration) / t.duration;
+      // One division and a truncation (the playhead is never negative): this is the hot path.
+      const double loops = t.time / t.duration;
+      loop = static_cast<int64_t>(loops);
+      progress = loops - static_cast<double>(loop);
     }
   }
   if (t.loopType == LoopType::Yoyo && loop % 2 == 1) progress = 1 - progress;

@@ -31,6 +31,7 @@ inline constexpr uint32_t kNoTween = std::numeric_limits<uint32_t>::max();
 /// in the manager's lists. The manager keeps these in stable blocks; handles reach them through
 /// a slot index and generation.
 struct TweenState {
+  // What every advance reads comes first, so a running tween costs two cache lines.
   TweenKind kind = TweenKind::Value;
   Ease ease = kDefaultEase;
   LoopType loopType = LoopType::Restart;
@@ -42,9 +43,11 @@ struct TweenState {
   bool fromSet = false;  // start value given, not read
   bool snap = false;
   bool dead = false;     // killed; the slot is freed after the current pass
+  uint32_t next = kNoTween;  // the manager's active list, or its free list
+  uint32_t prev = kNoTween;
+  uint32_t parent = kNoTween;  // the owning sequence
   int loops = 1;         // -1: endless
   float duration = 0;    // one loop, seconds
-  float delay = 0;
   float delayLeft = 0;
   double time = 0;       // playhead over all loops, seconds
   Handle target;         // what the tween writes; none for sequences and delayed calls
@@ -52,13 +55,11 @@ struct TweenState {
   TweenAccessor accessor;
   float start[4] = {};   // for shakes: the origin
   float end[4] = {};
+
+  float delay = 0;
+  uint32_t generation = 1;
   ShakeState shake;
   TweenCallback onComplete;  // for callback entries of a sequence: the call itself
-
-  uint32_t generation = 1;
-  uint32_t next = kNoTween;  // the manager's active list, or its free list
-  uint32_t prev = kNoTween;
-  uint32_t parent = kNoTween;  // the owning sequence
   uint32_t nextSibling = kNoTween;
   uint32_t prevSibling = kNoTween;
   uint32_t firstChild = kNoTween;
