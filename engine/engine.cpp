@@ -59,6 +59,7 @@ void Engine::step(double realSeconds) {
   startComponents();
   updateComponents();
   scheduler_.resumeReady();
+  tweens_.advance(clock_.deltaTime(), clock_.unscaledDeltaTime());
   renderer_.build();
   tearDownDestroyed();
   unloadScenes();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/recording_audio_device.h"
+#include "engine/base/random.h"
 #include "engine/debug/dump_fields.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
@@ -23,6 +24,7 @@
 #include "engine/time/async_operation.h"
 #include "engine/time/clock.h"
 #include "engine/time/scheduler.h"
+#include "engine/tween/tween_manager.h"
 
 namespace engine {
 
@@ -86,6 +88,10 @@ class Engine {
   void addDrawLayer(DrawLayer& layer) { renderer_.addLayer(layer); }
   /// Stops drawing a layer (one that is going away must be removed first).
   void removeDrawLayer(DrawLayer& layer) { renderer_.removeLayer(layer); }
+  /// The tweens, sequences and delayed calls; advanced after routines.
+  TweenManager& tweens() { return tweens_; }
+  /// The one seeded generator that shakes and random effects draw from.
+  Random& random() { return random_; }
 
   /// Loads the first scene of the game's list at once and makes it active: its objects wake and
   /// are enabled before the first frame step. False (with an error line) when it fails to load.
@@ -230,6 +236,8 @@ class Engine {
   DumpFields dumpFields_;
   Renderer renderer_{*this};
   Physics2D physics_{*this};
+  Random random_;
+  TweenManager tweens_{random_};
 
   std::vector<std::unique_ptr<Scene>> scenes_;  // loaded, in load order
   std::vector<Scene*> loadedOrder_;

@@ -1,0 +1,187 @@
+#include "engine/tween/sequence.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/tween/tween_manager.h"
+
+namespace engine {
+
+Sequence& Sequence::append(Tween tween) {
+  if (manager_) manager_->appendTween(id_, tween.id());
+  return *this;
+}
+
+Sequence& Sequence::appendInterval(float seconds) {
+  if (manager_) manager_->appendInterval(id_, seconds);
+  return *this;
+}
+
+Sequence& Sequence::appendCallback(TweenCallback callback) {
+  if (manager_) manager_->appendCallback(id_, callback);
+  return *this;
+}
+
+double Sequence::duration() const {
+  const TweenState* t = state();
+  return t ? t->duration : 0;
+}
+
+// The manager's side of sequences: building them and playing their timeline. ------------------
+
+TweenState* TweenManager::buildable(Handle sequence) {
+  TweenState* s = find(sequence);
+  if (!s || s->kind != TweenKind::Sequence || s->parent != kNoTween) return nullptr;
+  if (s->started) {
+    log::error("Tween sequence: it has started playing and takes no more parts");
+    return nullptr;
+  }
+  return s;
+}
+
+void TweenManager::appendTween(Handle sequence, Handle tween) {
+  TweenState* t = find(tween);
+  if (!t) return;
+  TweenState* s = buildable(sequence);
+  if (!s) return;
+  if (t->kind == TweenKind::Sequence || t->kind == TweenKind::Callback || t->parent != kNoTween || t->started) {
+    log::error("Tween sequence: only a tween that has not played yet and is in no sequence can be appended");
+    return;
+  }
+  if (t->loops < 0) t->loops = 1;
+  t->parent = sequence.index;
+  t->offset = s->duration;
+  s->duration = static_cast<float>(s->duration + t->extent());
+  t->prevSibling = s->lastChild;
+  if (s->lastChild != kNoTween)
+    at(s->lastChild).nextSibling = tween.index;
+  else
+    s->firstChild = tween.index;
+  s->lastChild = tween.index;
+  --alive_;
+  if (passDepth_ > 0)
+    untidy_ = true;
+  else
+    unlinkActive(tween.index);
+}
+
+void TweenManager::appendInterval(Handle sequence, float seconds) {
+  if (TweenState* s = buildable(sequence)) s->duration += std::max(0.0f, seconds);
+}
+
+void TweenManager::appendCallback(Handle sequence, TweenCallback callback) {
+  if (!buildable(sequence)) return;
+  const uint32_t index = allocate(TweenKind::Callback);
+  // Allocation may add a block but never moves slots, so the sequence is found again by index.
+  TweenState& s = at(sequence.index);
+  TweenState& c = at(index);
+  c.onComplete = callback;
+  c.parent = sequence.index;
+  c.offset = s.duration;
+  c.prevSibling = s.lastChild;
+  if (s.lastChild != kNoTween)
+    at(s.lastChild).nextSibling = index;
+  else
+    s.firstChild = index;
+  s.lastChild = index;
+}
+
+void TweenManager::playSequence(uint32_t index, double from, double to) {
+  TweenState& s = at(index);
+  const double length = s.duration;
+  if (length <= 0) {
+    // Only calls and instant parts: each loop runs them all at once.
+    if (s.backwards) return;
+    const int runs = s.loops < 0 ? 1 : s.loops;
+    for (int r = 0; r < runs && !s.dead; ++r) sweepLoop(index, r, 0, 0, true);
+    return;
+  }
+  // Split the move into pieces within one loop each; the loop index is carried along rather
+  // than recomputed, so rounding never assigns a loop boundary to the wrong loop.
+  if (to > from) {
+    auto loop = static_cast<int64_t>(std::floor(from / length));
+    for (double t = from; t < to && !s.dead;) {
+      const double loopStart = static_cast<double>(loop) * length;
+      const double loopEnd = static_cast<double>(loop + 1) * length;
+      if (t >= loopEnd) {
+        ++loop;
+        continue;
+      }
+      const double pieceEnd = std::min(to, loopEnd);
+      sweepLoop(index, loop, t - loopStart, pieceEnd - loopStart, t <= loopStart);
+      t = pieceEnd;
+    }
+  } else if (to < from) {
+    auto loop = static_cast<int64_t>(std::ceil(from / length)) - 1;
+    for (double t = from; t > to && !s.dead;) {
+      const double loopStart = static_cast<double>(loop) * length;
+      if (t <= loopStart) {
+        --loop;
+        continue;
+      }
+      const double pieceEnd = std::max(to, loopStart);
+      sweepLoop(index, loop, t - loopStart, pieceEnd - loopStart, false);
+      t = pieceEnd;
+    }
+  }
+}
+
+void TweenManager::sweepLoop(uint32_t index, int64_t loop, double from, double to, bool fromInclusive) {
+  TweenState& s = at(index);
+  const double length = s.duration;
+  if (s.loopType == LoopType::Yoyo && loop % 2 == 1) {
+    from = length - from;
+    to = length - to;
+  }
+  const bool calls = !s.backwards;
+  const bool ahead = to >= from;
+  // Walking ahead, parts are placed in order, so a later part writes last; walking back, the
+  // other way round.
+  for (uint32_t p = ahead ? s.firstChild : s.lastChild; p != kNoTween && !s.dead;) {
+    TweenState& part = at(p);
+    const uint32_t following = ahead ? part.nextSibling : part.prevSibling;
+    const double begin = part.offset;
+    const double end = begin + (part.kind == TweenKind::Callback ? 0 : part.extent());
+    bool reached;
+    if (ahead)
+      reached = begin <= to && (end > from || (fromInclusive && end >= from));
+    else
+      reached = end >= to && (begin < from || (fromInclusive && begin <= from));
+    if (reached) {
+      if (part.kind == TweenKind::Callback) {
+        if (calls) {
+          const TweenCallback callback = part.onComplete;
+          callback();
+        }
+      } else {
+        placePart(p, to - begin, ahead && calls);
+      }
+    }
+    p = following;
+  }
+}
+
+void TweenManager::placePart(uint32_t index, double local, bool mayComplete) {
+  TweenState& part = at(index);
+  Object* target = Object::resolve(part.target);
+  // A part whose target is gone stops writing; the sequence goes on.
+  if (!target || (part.link && !Object::resolve(part.link))) return;
+  double time = local - part.delay;
+  if (time < 0) {
+    if (!part.started) return;
+    time = 0;
+  }
+  const double total = part.total();
+  time = std::min(time, total);
+  if (!part.started) beginTween(part, target, random_);
+  const double before = part.time;
+  part.time = time;
+  renderTween(part, *target);
+  if (mayComplete && time >= total && (before < total || total <= 0)) {
+    const TweenCallback callback = part.onComplete;
+    callback();
+  }
+}
+
+}  // namespace engine
