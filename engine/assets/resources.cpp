@@ -1,0 +1,159 @@
+#include "engine/assets/resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/log.h"
+#include "engine/reflect/json_file.h"
+#include "engine/reflect/registry.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+bool readFile(const std::filesystem::path& file, std::string& out) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  out = std::move(text).str();
+  return true;
+}
+
+// Paths come from content and saves: keep them inside the resource folder.
+bool safePath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.back() == '/' || path.find('\\') != path.npos ||
+      path.find(':') != path.npos)
+    return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t slash = path.find('/', start);
+    const std::string_view part = path.substr(start, slash == path.npos ? path.npos : slash - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (slash == path.npos) break;
+    start = slash + 1;
+  }
+  return true;
+}
+
+std::shared_ptr<Resource> loadText(const std::filesystem::path& file, std::string_view label, Resources&,
+                                   std::string& error) {
+  std::string text;
+  if (!readFile(file, text)) {
+    error = std::string(label) + ": cannot read the file";
+    return nullptr;
+  }
+  return std::make_shared<TextAsset>(file.stem().string(), std::move(text));
+}
+
+std::shared_ptr<Resource> loadDataAsset(const std::filesystem::path& file, std::string_view label,
+                                        Resources& resources, std::string& error) {
+  const std::string prefix = std::string(label) + ": ";
+  if (!resources.registry()) {
+    error = prefix + "data assets need a registry of their types";
+    return nullptr;
+  }
+  const Registry& registry = *resources.registry();
+  json doc;
+  if (!readJsonFile(file, label, doc, error)) return nullptr;
+  if (!doc.is_object()) {
+    error = prefix + "expected an object with \"type\" and the fields";
+    return nullptr;
+  }
+  auto type = doc.find("type");
+  if (type == doc.end() || !type->is_string()) {
+    error = prefix + "type: expected the data asset's type name (a string)";
+    return nullptr;
+  }
+  const RecordType* record = registry.findDataAsset(type->get_ref<const std::string&>());
+  if (!record) {
+    error = prefix + "type: unknown data asset type \"" + type->get<std::string>() + "\"";
+    return nullptr;
+  }
+  std::unique_ptr<DataAsset> asset = record->create();
+  ReadContext ctx(registry, &resources, false);
+  ctx.file = label;
+  // Fields are registered on the asset's own class; `create` made exactly that class.
+  void* self = dynamic_cast<void*>(asset.get());
+  for (const auto& [key, value] : doc.items()) {
+    if (key == "type") continue;
+    if (!readField(record->fields, record->name, self, key, value, ctx)) {
+      error = ctx.error();
+      return nullptr;
+    }
+  }
+  return std::shared_ptr<Resource>(std::move(asset));
+}
+
+}  // namespace
+
+Resources::Resources(std::filesystem::path contentDir, const Registry* registry)
+    : folder_(std::move(contentDir) / "Resources"), registry_(registry) {
+  addLoader<TextAsset>({".txt", ".csv", ".json", ".bytes"}, &loadText);
+  addLoader<DataAsset>({".json"}, &loadDataAsset);
+}
+
+Resources::~Resources() = default;
+
+void Resources::addLoader(std::type_index key, std::vector<std::string> extensions, Loader loader) {
+  kinds_[key] = Kind{std::move(extensions), loader};
+}
+
+std::shared_ptr<Resource> Resources::find(std::type_index key, std::string_view path, std::string& error, bool log) {
+  auto kind = kinds_.find(key);
+  if (kind == kinds_.end()) {
+    error = "Resources/" + std::string(path) + ": no loader for this kind of resource";
+    return nullptr;
+  }
+  if (!safePath(path)) {
+    error = "resource path \"" + std::string(path) + "\" is not a plain relative path inside Resources";
+    return nullptr;
+  }
+  Cache& cache = cache_[key];
+  auto it = cache.find(path);
+  if (it == cache.end()) {
+    // References to entries stay valid while nested loads add more (unordered_map keeps nodes).
+    Entry& entry = cache.emplace(std::string(path), Entry{}).first->second;
+    std::filesystem::path file;
+    for (const std::string& ext : kind->second.extensions) {
+      std::filesystem::path candidate = folder_ / (std::string(path) + ext);
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(candidate, ec)) {
+        file = std::move(candidate);
+        break;
+      }
+    }
+    if (file.empty()) {
+      entry.error = "resource \"" + std::string(path) + "\" not found";
+      entry.logged = true;  // a missing resource is for the caller to report
+    } else {
+      entry.loading = true;
+      const std::string label = "Resources/" + std::string(path) + file.extension().string();
+      entry.resource = kind->second.loader(file, label, *this, entry.error);
+      entry.loading = false;
+      if (entry.resource) entry.resource->path_ = std::string(path);
+    }
+    it = cache.find(path);
+  } else if (it->second.loading) {
+    error = "resource \"" + std::string(path) + "\" refers back to itself";
+    return nullptr;
+  }
+  Entry& entry = it->second;
+  if (entry.resource) return entry.resource;
+  error = entry.error;
+  if (log && !entry.logged) {
+    entry.logged = true;
+    log::error(error);
+  }
+  return nullptr;
+}
+
+void Resources::wrongKind(std::string_view path, std::string& error, bool log) const {
+  error = "resource \"" + std::string(path) + "\" is not of the kind asked for";
+  if (log) log::error(error);
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/data_asset.h"
+#include "engine/assets/resource.h"
+#include "engine/assets/text_asset.h"
+#include "engine/reflect/codec.h"
+
+namespace engine {
+
+class Registry;
+
+/// The content's resources: files under CONTENT/Resources/, named by extension-less paths
+/// ("Datas/Items", "Dialog/intro"). Each kind of resource has a loader that knows its file
+/// extensions; text (.txt, .csv, .json, .bytes) and data assets (JSON with a "type") are built
+/// in, and pictures, sounds and video add theirs with `addLoader`. Each path is loaded once per
+/// kind and shared. Use from the main thread only.
+class Resources {
+ public:
+  /// Makes a resource from its file; `label` names the file in error lines. On failure returns
+  /// null and sets `error` to one line naming the file, the place and the problem.
+  using Loader = std::shared_ptr<Resource> (*)(const std::filesystem::path& file, std::string_view label,
+                                               Resources& resources, std::string& error);
+
+  /// Resources of the content folder `contentDir`; data assets need `registry` (their types).
+  explicit Resources(std::filesystem::path contentDir, const Registry* registry = nullptr);
+  ~Resources();
+  Resources(const Resources&) = delete;
+  Resources& operator=(const Resources&) = delete;
+
+  /// Makes `loader` the one for resource class T, trying the file extensions in order.
+  template <typename T>
+  void addLoader(std::vector<std::string> extensions, Loader loader) {
+    addLoader(resourceKey<T>(), std::move(extensions), loader);
+  }
+
+  /// The resource at `path`, or null when there is none (no line is written: the caller decides).
+  /// A file that exists but does not load gives null and one error line, the first time.
+  template <typename T>
+  std::shared_ptr<T> load(std::string_view path) {
+    std::string error;
+    return typed<T>(find(resourceKey<std::remove_const_t<T>>(), path, error, true), path, error, true);
+  }
+
+  /// Like `load`, but every failure, a missing file included, is returned in `error` instead of
+  /// logged: what a strict loader uses to fail on a bad reference.
+  template <typename T>
+  std::shared_ptr<T> check(std::string_view path, std::string& error) {
+    return typed<T>(find(resourceKey<std::remove_const_t<T>>(), path, error, false), path, error, false);
+  }
+
+  /// The untyped form of `check`: the resource of the loader `key` at `path`.
+  std::shared_ptr<Resource> find(std::type_index key, std::string_view path, std::string& error, bool log = false);
+
+  /// CONTENT/Resources.
+  const std::filesystem::path& folder() const { return folder_; }
+  /// The registry data assets are read with, or null.
+  const Registry* registry() const { return registry_; }
+
+ private:
+  struct Kind {
+    std::vector<std::string> extensions;
+    Loader loader;
+  };
+  struct Entry {
+    std::shared_ptr<Resource> resource;
+    std::string error;
+    bool loading = false;
+    bool logged = false;
+  };
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using Cache = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
+
+  void addLoader(std::type_index key, std::vector<std::string> extensions, Loader loader);
+
+  template <typename T>
+  std::shared_ptr<T> typed(std::shared_ptr<Resource> found, std::string_view path, std::string& error, bool log) {
+    if (!found) return nullptr;
+    auto result = std::dynamic_pointer_cast<std::remove_const_t<T>>(found);
+    if (!result) wrongKind(path, error, log);
+    return result;
+  }
+  void wrongKind(std::string_view path, std::string& error, bool log) const;
+
+  std::filesystem::path folder_;
+  const Registry* registry_;
+  std::unordered_map<std::type_index, Kind> kinds_;
+  std::unordered_map<std::type_index, Cache> cache_;
+};
+
+}  // namespace engine

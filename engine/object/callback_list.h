@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/base/delegate.h"
+#include "engine/object/game_object.h"
+#include "engine/object/ref.h"
+
+namespace engine {
+
+struct ComponentType;
+struct Method;
+
+/// The kind of the one argument a bindable operation takes.
+enum class ArgKind { None, Bool, Int, Float, Text, Object };
+
+/// An argument for a bindable operation; the alternative matches its `ArgKind` in order.
+using CallArgument = std::variant<std::monostate, bool, int, float, std::string, Ref<GameObject>>;
+
+/// A list of calls set in a scene file plus listeners added by code. Invoking runs the scene-set
+/// calls in order, then the listeners in the order they were added.
+///
+/// Calls point at the registry's type and operation entries, so the registry must outlive every
+/// scene built with it (the application keeps one for its whole run).
+class CallbackList {
+ public:
+  /// One scene-set call: operation `method` of the `component`-type component on `target`.
+  struct Call {
+    Ref<GameObject> target;
+    const ComponentType* component = nullptr;
+    const Method* method = nullptr;
+    CallArgument arg;
+  };
+
+  /// Runs every call whose target object and component still exist, then every listener.
+  void invoke();
+
+  /// Adds a run-time listener; one added while the list runs is first called next time.
+  void addListener(Delegate<void()> listener);
+  /// Removes the first listener equal to `listener` (same object and function); safe while the
+  /// list runs.
+  void removeListener(Delegate<void()> listener);
+  void removeAllListeners();
+  size_t listenerCount() const;
+
+  /// The scene-set calls, in order.
+  const std::vector<Call>& calls() const { return calls_; }
+  /// Replaces the scene-set calls. Moving a vector keeps its elements where they are, which the
+  /// scene loader relies on to fill in references after the calls are stored.
+  void setCalls(std::vector<Call> calls);
+
+ private:
+  std::vector<Call> calls_;
+  std::vector<Delegate<void()>> listeners_;
+  int running_ = 0;
+  bool removedWhileRunning_ = false;
+};
+
+}  // namespace engine

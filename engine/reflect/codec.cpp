@@ -1,0 +1,379 @@
+#include "engine/reflect/codec.h"
+
+#include <climits>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/resources.h"
+#include "engine/reflect/registry.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+using Kind = Codec::Kind;
+
+bool expected(ReadContext& ctx, std::string_view what, const json& v) {
+  return ctx.fail("expected " + std::string(what) + ", got " + v.type_name());
+}
+
+// An array of `min`..`max` numbers into out[0..]; the rest of out is left as it is.
+bool readNumbers(const json& v, float* out, size_t min, size_t max) {
+  if (!v.is_array() || v.size() < min || v.size() > max) return false;
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (!v[i].is_number()) return false;
+    out[i] = v[i].get<float>();
+  }
+  return true;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool parseHexColor(std::string_view s, Color& out) {
+  if (s.size() != 7 && s.size() != 9) return false;
+  if (s[0] != '#') return false;
+  float channels[4] = {1, 1, 1, 1};
+  for (size_t i = 1, c = 0; i < s.size(); i += 2, ++c) {
+    const int hi = hexDigit(s[i]), lo = hexDigit(s[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    channels[c] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  out = {channels[0], channels[1], channels[2], channels[3]};
+  return true;
+}
+
+bool readRef(const Codec& codec, void* slot, const json& v, ReadContext& ctx) {
+  const bool objectRef = codec.kind == Kind::ObjectRef;
+  if (!ctx.allowRefs) return ctx.fail("object references are only allowed in scene files");
+  if (objectRef)
+    *static_cast<Ref<GameObject>*>(slot) = nullptr;
+  else
+    codec.setComponent(slot, nullptr);
+  if (v.is_null()) return true;
+  if (!v.is_object()) return expected(ctx, R"({"ref": "Path/To/Object"} or null)", v);
+  const json* path = nullptr;
+  const json* component = nullptr;
+  for (const auto& [key, member] : v.items()) {
+    if (key == "ref") {
+      path = &member;
+    } else if (key == "component" && !objectRef) {
+      component = &member;
+    } else {
+      auto inKey = ctx.at(key);
+      return ctx.fail(objectRef ? "unknown key in an object reference (it takes only \"ref\")"
+                                : "unknown key in a component reference (it takes \"ref\" and \"component\")");
+    }
+  }
+  if (!path) return ctx.fail(R"(expected {"ref": "Path/To/Object"}: "ref" is missing)");
+  if (!path->is_string()) {
+    auto inRef = ctx.at("ref");
+    return expected(ctx, "an object path (a string)", *path);
+  }
+  const ComponentType* type = nullptr;
+  if (component) {
+    auto inComponent = ctx.at("component");
+    if (!component->is_string()) return expected(ctx, "a component type name", *component);
+    type = ctx.registry.findComponent(component->get_ref<const std::string&>());
+    if (!type) return ctx.fail("unknown component type " + quote(component->get_ref<const std::string&>()));
+  } else if (codec.needsComponentType) {
+    return ctx.fail("\"component\" is required: the field can hold any component");
+  }
+  ctx.refs.push_back({objectRef ? PendingRef::Kind::Object : PendingRef::Kind::Component, slot, &codec, type,
+                      path->get<std::string>(), ctx.refBase, ctx.where()});
+  return true;
+}
+
+bool readResource(const Codec& codec, void* slot, const json& v, ReadContext& ctx) {
+  if (v.is_null()) {
+    codec.setResource(slot, nullptr);
+    return true;
+  }
+  if (!v.is_string()) return expected(ctx, "a resource path (a string) or null", v);
+  if (!ctx.resources) return ctx.fail("resources cannot be loaded here");
+  std::string error;
+  std::shared_ptr<Resource> found = ctx.resources->find(codec.type, v.get_ref<const std::string&>(), error);
+  if (!found) return ctx.fail(error);
+  if (!codec.setResource(slot, std::move(found)))
+    return ctx.fail("resource " + quote(v.get_ref<const std::string&>()) + " is not of the kind this field holds");
+  return true;
+}
+
+bool readArgument(const Method& method, const json* v, CallArgument& arg, ReadContext& ctx) {
+  if (!v) {
+    // A call without "arg" passes the parameter type's default, as an unset binding does.
+    switch (method.arg) {
+      case ArgKind::None: arg = std::monostate{}; break;
+      case ArgKind::Bool: arg = false; break;
+      case ArgKind::Int: arg = 0; break;
+      case ArgKind::Float: arg = 0.0f; break;
+      case ArgKind::Text: arg = std::string(); break;
+      case ArgKind::Object: arg = Ref<GameObject>(); break;
+    }
+    return true;
+  }
+  auto inArg = ctx.at("arg");
+  switch (method.arg) {
+    case ArgKind::None:
+      return ctx.fail("operation " + quote(method.name) + " takes no argument");
+    case ArgKind::Bool:
+      if (!v->is_boolean()) return expected(ctx, "a boolean", *v);
+      arg = v->get<bool>();
+      return true;
+    case ArgKind::Int: {
+      int value = 0;
+      if (!readValue(codecOf<int>(), &value, *v, ctx)) return false;
+      arg = value;
+      return true;
+    }
+    case ArgKind::Float:
+      if (!v->is_number()) return expected(ctx, "a number", *v);
+      arg = v->get<float>();
+      return true;
+    case ArgKind::Text:
+      if (!v->is_string()) return expected(ctx, "a string", *v);
+      arg = v->get<std::string>();
+      return true;
+    case ArgKind::Object:
+      arg = Ref<GameObject>();
+      return readRef(codecOf<Ref<GameObject>>(), &std::get<Ref<GameObject>>(arg), *v, ctx);
+  }
+  return false;
+}
+
+bool readCall(const json& v, CallbackList::Call& call, ReadContext& ctx) {
+  if (!v.is_object()) return expected(ctx, R"(a call {"target", "component", "method", "arg"})", v);
+  const json *target = nullptr, *component = nullptr, *method = nullptr, *arg = nullptr;
+  for (const auto& [key, member] : v.items()) {
+    if (key == "target") target = &member;
+    else if (key == "component") component = &member;
+    else if (key == "method") method = &member;
+    else if (key == "arg") arg = &member;
+    else {
+      auto inKey = ctx.at(key);
+      return ctx.fail("unknown key in a call (it takes target, component, method, arg)");
+    }
+  }
+  if (!target || !component || !method) return ctx.fail("a call needs \"target\", \"component\" and \"method\"");
+  {
+    auto inComponent = ctx.at("component");
+    if (!component->is_string()) return expected(ctx, "a component type name", *component);
+    call.component = ctx.registry.findComponent(component->get_ref<const std::string&>());
+    if (!call.component) return ctx.fail("unknown component type " + quote(component->get_ref<const std::string&>()));
+  }
+  {
+    auto inMethod = ctx.at("method");
+    if (!method->is_string()) return expected(ctx, "an operation name", *method);
+    call.method = call.component->findMethod(method->get_ref<const std::string&>());
+    if (!call.method)
+      return ctx.fail("unknown operation " + quote(method->get_ref<const std::string&>()) + " on " +
+                      call.component->name);
+  }
+  if (!readArgument(*call.method, arg, call.arg, ctx)) return false;
+  auto inTarget = ctx.at("target");
+  if (!ctx.allowRefs) return ctx.fail("call targets are only allowed in scene files");
+  if (!target->is_string()) return expected(ctx, "an object path (a string)", *target);
+  ctx.refs.push_back({PendingRef::Kind::CallTarget, &call.target, nullptr, call.component,
+                      target->get<std::string>(), ctx.refBase, ctx.where()});
+  return true;
+}
+
+bool readCallbacks(void* slot, const json& v, ReadContext& ctx) {
+  if (!v.is_array()) return expected(ctx, "an array of calls", v);
+  std::vector<CallbackList::Call> calls(v.size());
+  for (size_t i = 0; i < v.size(); ++i) {
+    auto inCall = ctx.at(i);
+    if (!readCall(v[i], calls[i], ctx)) return false;
+  }
+  // The queued targets point into `calls`; moving the vector keeps its elements in place.
+  static_cast<CallbackList*>(slot)->setCalls(std::move(calls));
+  return true;
+}
+
+bool readRecord(const Codec& codec, void* slot, const json& v, ReadContext& ctx) {
+  const RecordType* type = ctx.registry.findRecord(codec.type);
+  if (!type) return ctx.fail(std::string("record type ") + codec.type.name() + " is not registered");
+  if (!v.is_object()) return expected(ctx, "an object (" + type->name + ")", v);
+  for (const auto& [key, member] : v.items())
+    if (!readField(type->fields, type->name, slot, key, member, ctx)) return false;
+  return true;
+}
+
+bool readEnum(const Codec& codec, void* slot, const json& v, ReadContext& ctx) {
+  const EnumType* type = ctx.registry.findEnum(codec.type);
+  if (!type) return ctx.fail(std::string("enumeration ") + codec.type.name() + " is not registered");
+  if (!v.is_string()) return expected(ctx, "a name of " + type->name, v);
+  const std::string& name = v.get_ref<const std::string&>();
+  std::optional<int64_t> value = type->valueOf(name);
+  if (!value) return ctx.fail("unknown enum name " + quote(name) + " for " + type->name);
+  codec.setEnum(slot, *value);
+  return true;
+}
+
+json writeObjectRef(const GameObject* object) { return object ? json(objectPath(*object)) : json(nullptr); }
+
+json writeArgument(const CallArgument& arg) {
+  switch (arg.index()) {
+    case 1: return std::get<bool>(arg);
+    case 2: return std::get<int>(arg);
+    case 3: return std::get<float>(arg);
+    case 4: return std::get<std::string>(arg);
+    case 5: return writeObjectRef(std::get<Ref<GameObject>>(arg).get());
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+bool readValue(const Codec& codec, void* slot, const json& v, ReadContext& ctx) {
+  switch (codec.kind) {
+    case Kind::Bool:
+      if (!v.is_boolean()) return expected(ctx, "a boolean", v);
+      *static_cast<bool*>(slot) = v.get<bool>();
+      return true;
+    case Kind::Int: {
+      if (v.is_number_unsigned()) {
+        if (v.get<uint64_t>() > static_cast<uint64_t>(INT_MAX)) return ctx.fail("the integer is out of range");
+      } else if (v.is_number_integer()) {
+        const int64_t n = v.get<int64_t>();
+        if (n < INT_MIN || n > INT_MAX) return ctx.fail("the integer is out of range");
+      } else {
+        return expected(ctx, "an integer", v);
+      }
+      *static_cast<int*>(slot) = static_cast<int>(v.get<int64_t>());
+      return true;
+    }
+    case Kind::Float:
+      if (!v.is_number()) return expected(ctx, "a number", v);
+      *static_cast<float*>(slot) = v.get<float>();
+      return true;
+    case Kind::Text:
+      if (!v.is_string()) return expected(ctx, "a string", v);
+      *static_cast<std::string*>(slot) = v.get_ref<const std::string&>();
+      return true;
+    case Kind::Vec2: {
+      float n[2];
+      if (!readNumbers(v, n, 2, 2)) return expected(ctx, "an array of 2 numbers", v);
+      *static_cast<Vec2*>(slot) = {n[0], n[1]};
+      return true;
+    }
+    case Kind::Vec3: {
+      float n[3] = {0, 0, 0};
+      if (!readNumbers(v, n, 2, 3)) return expected(ctx, "an array of 2 or 3 numbers", v);
+      *static_cast<Vec3*>(slot) = {n[0], n[1], n[2]};
+      return true;
+    }
+    case Kind::Color: {
+      float n[4] = {1, 1, 1, 1};
+      Color& color = *static_cast<Color*>(slot);
+      if (v.is_string() && parseHexColor(v.get_ref<const std::string&>(), color)) return true;
+      if (!readNumbers(v, n, 3, 4))
+        return expected(ctx, R"(a colour: [r, g, b], [r, g, b, a], "#RRGGBB" or "#RRGGBBAA")", v);
+      color = {n[0], n[1], n[2], n[3]};
+      return true;
+    }
+    case Kind::Enum:
+      return readEnum(codec, slot, v, ctx);
+    case Kind::ObjectRef:
+    case Kind::ComponentRef:
+      return readRef(codec, slot, v, ctx);
+    case Kind::Resource:
+      return readResource(codec, slot, v, ctx);
+    case Kind::List: {
+      if (!v.is_array()) return expected(ctx, "an array", v);
+      codec.resize(slot, v.size());
+      for (size_t i = 0; i < v.size(); ++i) {
+        auto inElement = ctx.at(i);
+        if (!readValue(*codec.element, codec.at(slot, i), v[i], ctx)) return false;
+      }
+      return true;
+    }
+    case Kind::Record:
+      return readRecord(codec, slot, v, ctx);
+    case Kind::Callbacks:
+      return readCallbacks(slot, v, ctx);
+  }
+  return false;
+}
+
+bool readField(const FieldTable& fields, std::string_view typeName, void* self, std::string_view key,
+               const json& value, ReadContext& ctx) {
+  auto inKey = ctx.at(key);
+  const Field* field = fields.find(key);
+  if (!field) return ctx.fail("unknown field " + quote(key) + " for " + std::string(typeName));
+  return readValue(*field->codec, field->access(self), value, ctx);
+}
+
+json writeValue(const Codec& codec, const void* slot, const Registry& registry) {
+  switch (codec.kind) {
+    case Kind::Bool: return *static_cast<const bool*>(slot);
+    case Kind::Int: return *static_cast<const int*>(slot);
+    case Kind::Float: return *static_cast<const float*>(slot);
+    case Kind::Text: return *static_cast<const std::string*>(slot);
+    case Kind::Vec2: {
+      const Vec2& v = *static_cast<const Vec2*>(slot);
+      return json::array({v.x, v.y});
+    }
+    case Kind::Vec3: {
+      const Vec3& v = *static_cast<const Vec3*>(slot);
+      return json::array({v.x, v.y, v.z});
+    }
+    case Kind::Color: {
+      const Color& c = *static_cast<const Color*>(slot);
+      return json::array({c.r, c.g, c.b, c.a});
+    }
+    case Kind::Enum: {
+      const int64_t value = codec.getEnum(slot);
+      const EnumType* type = registry.findEnum(codec.type);
+      const std::string* name = type ? type->nameOf(value) : nullptr;
+      return name ? json(*name) : json(value);
+    }
+    case Kind::ObjectRef: return writeObjectRef(static_cast<const Ref<GameObject>*>(slot)->get());
+    case Kind::ComponentRef: {
+      const Component* c = codec.getComponent(slot);
+      return writeObjectRef(c ? c->gameObject() : nullptr);
+    }
+    case Kind::Resource: {
+      const Resource* r = codec.getResource(slot);
+      return r ? json(r->resourcePath()) : json(nullptr);
+    }
+    case Kind::List: {
+      json out = json::array();
+      const size_t n = codec.size(slot);
+      for (size_t i = 0; i < n; ++i) out.push_back(writeValue(*codec.element, codec.atConst(slot, i), registry));
+      return out;
+    }
+    case Kind::Record: {
+      const RecordType* type = registry.findRecord(codec.type);
+      json out = json::object();
+      if (type)
+        for (const Field& f : type->fields.all())
+          out[f.name] = writeValue(*f.codec, f.accessConst(slot), registry);
+      return out;
+    }
+    case Kind::Callbacks: {
+      json out = json::array();
+      for (const CallbackList::Call& call : static_cast<const CallbackList*>(slot)->calls())
+        out.push_back({{"target", writeObjectRef(call.target.get())},
+                       {"component", call.component->name},
+                       {"method", call.method->name},
+                       {"arg", writeArgument(call.arg)}});
+      return out;
+    }
+  }
+  return nullptr;
+}
+
+std::string objectPath(const GameObject& object) {
+  std::string path = object.name();
+  for (const GameObject* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+  return object.scene().name() + "/" + path;
+}
+
+}  // namespace engine

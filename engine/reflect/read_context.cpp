@@ -1,0 +1,122 @@
+#include "engine/reflect/read_context.h"
+
+#include <unordered_map>
+
+#include "engine/reflect/registry.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+// The object at `path` below `base` ("." is `base` itself), or null.
+GameObject* findBelow(GameObject& base, std::string_view path) {
+  if (path == ".") return &base;
+  GameObject* current = &base;
+  size_t start = 0;
+  while (current) {
+    const size_t slash = path.find('/', start);
+    current = current->findChild(path.substr(start, slash == std::string_view::npos ? path.npos : slash - start));
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return current;
+}
+
+}  // namespace
+
+std::string quote(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  out += '"';
+  out += text;
+  out += '"';
+  return out;
+}
+
+std::string JsonLocation::text() const {
+  std::string out;
+  for (const Segment& s : segments_) {
+    if (s.index != kNoIndex) {
+      out += '[';
+      out += std::to_string(s.index);
+      out += ']';
+    } else {
+      if (!out.empty()) out += '.';
+      out += s.key;
+    }
+  }
+  return out;
+}
+
+std::string ReadContext::where() const {
+  std::string out(file);
+  if (!location.empty()) {
+    out += ": ";
+    out += location.text();
+  }
+  return out;
+}
+
+bool ReadContext::fail(std::string_view problem) { return failAt(where(), problem); }
+
+bool ReadContext::failAt(const std::string& place, std::string_view problem) {
+  if (!error_.empty()) return false;
+  error_ = place;
+  error_ += ": ";
+  error_ += problem;
+  if (!via.empty()) {
+    error_ += " (";
+    error_ += via;
+    error_ += ')';
+  }
+  return false;
+}
+
+bool ReadContext::resolveRefs(const Scene& scene) {
+  // Scene paths start at a root; with many roots a linear search per reference would dominate
+  // the load, so roots are indexed by name once (the first of equal names wins, as in find).
+  std::unordered_map<std::string_view, GameObject*> roots;
+  if (refs.size() > 8) {
+    roots.reserve(scene.roots().size());
+    for (const auto& root : scene.roots()) roots.emplace(root->name(), root.get());
+  }
+  auto findInScene = [&](std::string_view path) -> GameObject* {
+    if (roots.empty()) return scene.find(path);
+    const size_t slash = path.find('/');
+    auto root = roots.find(path.substr(0, slash));
+    if (root == roots.end()) return nullptr;
+    return slash == path.npos ? root->second : findBelow(*root->second, path.substr(slash + 1));
+  };
+  for (const PendingRef& ref : refs) {
+    GameObject* object = ref.base ? findBelow(*ref.base, ref.path) : findInScene(ref.path);
+    if (!object)
+      return failAt(ref.where, "no object " + quote(ref.path) + (ref.base ? " in the prefab" : " in the scene"));
+    switch (ref.kind) {
+      case PendingRef::Kind::Object:
+        *static_cast<Ref<GameObject>*>(ref.slot) = object;
+        break;
+      case PendingRef::Kind::Component: {
+        Component* component = ref.component ? ref.component->findOn(*object) : ref.codec->firstOn(*object);
+        if (!component) {
+          const ComponentType* wanted = ref.component ? ref.component : registry.componentOfClass(ref.codec->type);
+          return failAt(ref.where, "no " + (wanted ? wanted->name : std::string("matching")) + " component on " +
+                                       quote(ref.path));
+        }
+        if (!ref.codec->setComponent(ref.slot, component)) {
+          const ComponentType* held = registry.componentOfClass(ref.codec->type);
+          return failAt(ref.where, ref.component->name + " is not a " + (held ? held->name : "component this field holds"));
+        }
+        break;
+      }
+      case PendingRef::Kind::CallTarget:
+        if (!ref.component->findOn(*object))
+          return failAt(ref.where, "no " + ref.component->name + " component on " + quote(ref.path));
+        *static_cast<Ref<GameObject>*>(ref.slot) = object;
+        break;
+    }
+  }
+  refs.clear();
+  return true;
+}
+
+}  // namespace engine

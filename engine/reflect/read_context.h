@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct Codec;
+struct ComponentType;
+class GameObject;
+class Registry;
+class Resources;
+class Scene;
+
+/// `text` in double quotes, as error lines show names and values.
+std::string quote(std::string_view text);
+
+/// A place inside a JSON document, kept as a stack of keys and indexes while a reader descends,
+/// and turned into text ("objects[0].components[2].sprite") only when an error is reported.
+/// Keys are views into the document, which outlives the reading.
+class JsonLocation {
+ public:
+  void push(std::string_view key) { segments_.push_back({key, kNoIndex}); }
+  void push(size_t index) { segments_.push_back({{}, index}); }
+  void pop() { segments_.pop_back(); }
+  bool empty() const { return segments_.empty(); }
+  /// The location as text; empty at the document's root.
+  std::string text() const;
+
+ private:
+  static constexpr size_t kNoIndex = static_cast<size_t>(-1);
+  struct Segment {
+    std::string_view key;
+    size_t index;
+  };
+  std::vector<Segment> segments_;
+};
+
+/// A reference read from a file, set once every object of the scene exists, so that objects
+/// may refer to objects defined after them.
+struct PendingRef {
+  enum class Kind {
+    Object,      // slot is a Ref<GameObject>
+    Component,   // slot is a Ref<T>; `codec` sets it; `component` is the type the file named, if any
+    CallTarget,  // slot is a call's Ref<GameObject>; the object must carry a `component`
+  };
+  Kind kind;
+  void* slot;
+  const Codec* codec = nullptr;
+  const ComponentType* component = nullptr;
+  std::string path;
+  /// Refs written in a prefab resolve from its instance ("." is the instance itself); refs in a
+  /// scene file (null base) resolve from the scene's roots.
+  GameObject* base = nullptr;
+  /// "file: location", for the error line.
+  std::string where;
+};
+
+/// The state of reading values from one document: what they may reach, where the reader is (for
+/// error lines), the references waiting for their objects, and the first error. Reading stops at
+/// the first error, so one line says what and where.
+class ReadContext {
+ public:
+  ReadContext(const Registry& types, Resources* from, bool withRefs)
+      : registry(types), resources(from), allowRefs(withRefs) {}
+
+  const Registry& registry;
+  /// Where resource fields load from; null makes them an error.
+  Resources* resources;
+  /// Object and component references are allowed (scene files, not data assets).
+  bool allowRefs;
+  /// The file named in error lines, relative to the content folder.
+  std::string_view file;
+  /// Appended to error lines in brackets: which prefab instance the file was read for.
+  std::string via;
+  /// Base object for the references read now (see PendingRef::base).
+  GameObject* refBase = nullptr;
+  JsonLocation location;
+  std::vector<PendingRef> refs;
+
+  /// Enters a key or index for the lifetime of the returned guard.
+  class Scope {
+   public:
+    explicit Scope(JsonLocation& location) : location_(location) {}
+    ~Scope() { location_.pop(); }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    JsonLocation& location_;
+  };
+  [[nodiscard]] Scope at(std::string_view key) {
+    location.push(key);
+    return Scope(location);
+  }
+  [[nodiscard]] Scope at(size_t index) {
+    location.push(index);
+    return Scope(location);
+  }
+
+  /// Records the first failure at the current location; always false, for `return ctx.fail(..)`.
+  bool fail(std::string_view problem);
+  /// "file: location" of the current place.
+  std::string where() const;
+  bool failed() const { return !error_.empty(); }
+  const std::string& error() const { return error_; }
+
+  /// Sets every pending reference, looking objects up in `scene`; false (error set) when one
+  /// names a missing object or a component the object lacks.
+  bool resolveRefs(const Scene& scene);
+
+ private:
+  bool failAt(const std::string& where, std::string_view problem);
+  std::string error_;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/scene/game_config_loader.h"
+
+namespace {
+
+TEST(GameConfigLoader, ReadsTheFixtureGame) {
+  engine::GameConfig config;
+  std::string error;
+  ASSERT_TRUE(engine::loadGameConfig(std::filesystem::path(TEST_FIXTURES) / "content", config, error)) << error;
+  EXPECT_EQ(config.name, "Fixture Game");
+  EXPECT_EQ(config.scenes, (std::vector<std::string>{"Good", "Prefabbed", "Calls"}));
+  EXPECT_EQ(config.referenceResolution, (engine::Vec2{1280, 720}));
+  EXPECT_EQ(config.pixelsPerUnit, 64);
+  EXPECT_EQ(config.font, "fonts/test.ttf");
+}
+
+struct BadGame {
+  const char* text;
+  const char* error;
+};
+
+class BadGameConfigs : public testing::TestWithParam<BadGame> {
+ protected:
+  std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "bad_game_config";
+};
+
+TEST_P(BadGameConfigs, FailWithOneLineAndLeaveTheConfigAlone) {
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "game.json") << GetParam().text;
+  engine::GameConfig config;
+  config.name = "untouched";
+  std::string error;
+  EXPECT_FALSE(engine::loadGameConfig(dir, config, error));
+  EXPECT_EQ(error, GetParam().error);
+  EXPECT_EQ(config.name, "untouched");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadGameConfigs,
+    testing::Values(BadGame{R"({"name": "G", "scenes": ["A", 3]})", "game.json: scenes[1]: expected a string, got number"},
+                    BadGame{R"({"name": "G"})", R"(game.json: "scenes" is missing)"},
+                    BadGame{R"({"scenes": ["A"]})", R"(game.json: "name" is missing)"},
+                    BadGame{R"({"name": "G", "scenes": []})",
+                            "game.json: scenes: the list is empty; the first scene is the persistent one"},
+                    BadGame{R"({"name": "G", "scenes": ["A", "../B"]})", R"(game.json: scenes[1]: "../B" is not a plain scene name)"},
+                    BadGame{R"({"name": "G", "scenes": ["A", "A"]})", R"(game.json: scenes[1]: scene "A" is listed twice)"},
+                    BadGame{R"({"name": "G", "scenes": ["A"], "referenceResolution": [1920]})",
+                            "game.json: referenceResolution: expected an array of 2 numbers, got array"},
+                    BadGame{R"({"name": "G", "scenes": ["A"], "pixelsPerUnit": 0})", "game.json: pixelsPerUnit: must be positive"},
+                    BadGame{R"({"name": "G", "scenes": ["A"], "fps": 60})", "game.json: fps: unknown key"},
+                    BadGame{R"({"name": "G", "scenes": ["A"],})", "game.json: parse error at line 1, column 31: syntax error while parsing object key - unexpected '}'; expected string literal"},
+                    BadGame{"[]", "game.json: expected an object"}));
+
+TEST(GameConfigLoader, AMissingFileIsNamed) {
+  engine::GameConfig config;
+  std::string error;
+  EXPECT_FALSE(engine::loadGameConfig(std::filesystem::path(TEST_FIXTURES) / "nowhere", config, error));
+  EXPECT_EQ(error, "game.json: cannot open the file");
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/log.h"
+#include "support/fixture_content.h"
+
+namespace {
+
+using test::FixtureContent;
+using test::ItemList;
+using test::Probe;
+
+TEST(Resources, ADataAssetIsLoadedOnceAndShared) {
+  FixtureContent content({"Good"});
+  ASSERT_TRUE(content.engine->launch());
+  auto* room = content.engine->findObject("Good/Room")->getComponent<Probe>();
+  auto* hall = content.engine->findObject("Good/Hall")->getComponent<Probe>();
+  ASSERT_NE(room->items, nullptr);
+  EXPECT_EQ(room->items, hall->items);
+  EXPECT_EQ(content.resources.load<ItemList>("Datas/Items"), room->items);
+  EXPECT_EQ(room->items->version, 3);
+  EXPECT_EQ(room->items->items, (std::vector<std::string>{"BoxKey", "Lamp"}));
+  EXPECT_EQ(room->items->mood, test::Mood::Angry);
+  EXPECT_EQ(room->items->resourcePath(), "Datas/Items");
+}
+
+TEST(Resources, TextAssetsKeepNameAndText) {
+  FixtureContent content;
+  auto intro = content.resources.load<const engine::TextAsset>("Dialog/intro");
+  ASSERT_NE(intro, nullptr);
+  EXPECT_EQ(intro->name(), "intro");
+  EXPECT_EQ(intro->text(), "Hello\nworld\n");
+  // The same JSON file is text for one kind and a data asset for another.
+  auto asText = content.resources.load<engine::TextAsset>("Datas/Items");
+  ASSERT_NE(asText, nullptr);
+  EXPECT_NE(asText->text().find("\"ItemList\""), std::string::npos);
+}
+
+struct Missing {
+  const char* path;
+  const char* error;
+};
+
+class MissingResources : public testing::TestWithParam<Missing> {};
+
+TEST_P(MissingResources, GiveNullAndNoLogLineButCheckSaysWhy) {
+  FixtureContent content;
+  engine::log::Capture capture;
+  EXPECT_EQ(content.resources.load<engine::TextAsset>(GetParam().path), nullptr);
+  EXPECT_TRUE(capture.lines().empty()) << capture.text();
+  std::string error;
+  EXPECT_EQ(content.resources.check<engine::TextAsset>(GetParam().path, error), nullptr);
+  EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MissingResources,
+                         testing::Values(Missing{"Dialog/none", R"(resource "Dialog/none" not found)"},
+                                         Missing{"Dialog/intro.txt", "not found"},
+                                         Missing{"../game", "not a plain relative path"},
+                                         Missing{"/etc/passwd", "not a plain relative path"},
+                                         Missing{"Dialog//intro", "not a plain relative path"},
+                                         Missing{"", "not a plain relative path"}));
+
+TEST(Resources, ABadDataAssetGivesNullAndOneErrorLine) {
+  FixtureContent content;
+  engine::log::Capture capture;
+  EXPECT_EQ(content.resources.load<ItemList>("Datas/Bad"), nullptr);
+  EXPECT_EQ(content.resources.load<ItemList>("Datas/Bad"), nullptr);
+  ASSERT_EQ(capture.lines().size(), 1u) << capture.text();
+  EXPECT_EQ(capture.lines()[0].text, "Resources/Datas/Bad.json: version: expected an integer, got string");
+}
+
+TEST(Resources, ADataAssetThatRefersToItselfFails) {
+  FixtureContent content;
+  std::string error;
+  EXPECT_EQ(content.resources.check<ItemList>("Datas/Loop", error), nullptr);
+  EXPECT_EQ(error, R"(Resources/Datas/Loop.json: next: resource "Datas/Loop" refers back to itself)");
+}
+
+class OtherList : public engine::DataAsset {};
+
+TEST(Resources, ADataAssetOfAnotherTypeIsRefused) {
+  FixtureContent content;
+  content.registry.dataAsset<OtherList>("OtherList");
+  std::string error;
+  EXPECT_EQ(content.resources.check<OtherList>("Datas/Items", error), nullptr);
+  EXPECT_EQ(error, R"(resource "Datas/Items" is not of the kind asked for)");
+}
+
+}  // namespace
