@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/delegate.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "engine/platform/input.h"
@@ -21,6 +22,9 @@
 namespace engine {
 
 class Resources;
+namespace ui {
+class UiSystem;
+}
 
 /// What an engine is started with.
 struct EngineSettings {
@@ -54,6 +58,11 @@ class Engine {
   const Clock& clock() const { return clock_; }
   Input& input() { return input_; }
   Scheduler& scheduler() { return scheduler_; }
+  /// The user-interface layer: canvases, their pointer events and the pointer-over test.
+  ui::UiSystem& ui() { return *ui_; }
+  /// Takes a pointer press (screen pixels) that no user-interface element took, in the pointer
+  /// phase; the scene's colliders fill it in. Unset, such presses reach nothing.
+  Delegate<void(Vec2)>& scenePointer() { return scenePointer_; }
   /// The window's (or the headless screen's) size in pixels; the game's reference resolution
   /// until a platform sets it.
   Vec2 screenSize() const { return screenSize_; }
@@ -190,6 +199,8 @@ class Engine {
   Input input_;
   Scheduler scheduler_{clock_};
   Vec2 screenSize_;
+  std::unique_ptr<ui::UiSystem> ui_;
+  Delegate<void(Vec2)> scenePointer_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;  // loaded, in load order
   std::vector<Scene*> loadedOrder_;

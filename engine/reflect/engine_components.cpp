@@ -1,10 +1,25 @@
 #include "engine/reflect/engine_components.h"
 
 #include "engine/reflect/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
 // Each engine component type adds its registration call here as it is written.
-void registerEngineComponents(Registry&) {}
+void registerEngineComponents(Registry& registry) {
+  ui::registerRectTransform(registry);
+  ui::registerCanvas(registry);
+  ui::registerEventSystem(registry);
+  ui::registerImage(registry);
+  ui::registerButton(registry);
+  ui::registerCanvasGroup(registry);
+  ui::registerEventTrigger(registry);
+}
 
 }  // namespace engine
