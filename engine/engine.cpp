@@ -54,6 +54,7 @@ void Engine::step(double realSeconds) {
   ui_->routePointer();
   updateComponents();
   scheduler_.resumeReady();
+  renderer_.build();
   tearDownDestroyed();
   unloadScenes();
 }

@@ -25,6 +25,12 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
   return {divide(r.x, localScale_.x), divide(r.y, localScale_.y), divide(p.z, localScale_.z)};
 }
 
+Affine2 Transform::worldMatrix() const {
+  const Affine2 local = Affine2::trs({localPosition_.x, localPosition_.y}, localEuler_.z, {localScale_.x, localScale_.y});
+  const Transform* parent = parentTransform();
+  return parent ? parent->worldMatrix() * local : local;
+}
+
 Vec3 Transform::position() const {
   const Transform* parent = parentTransform();
   return parent ? parent->transformPoint(localPosition_) : localPosition_;
@@ -33,6 +39,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
   const Transform* parent = parentTransform();
   localPosition_ = parent ? parent->inverseTransformPoint(world) : world;
+  ++changes_;
 }
 
 float Transform::rotationZ() const {

@@ -1,6 +1,10 @@
 #include "engine/reflect/engine_components.h"
 
+#include "engine/physics/box_collider_2d.h"
 #include "engine/reflect/registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -13,6 +17,10 @@ namespace engine {
 
 // Each engine component type adds its registration call here as it is written.
 void registerEngineComponents(Registry& registry) {
+  registerCamera(registry);
+  registerSpriteRenderer(registry);
+  registerBoxCollider2D(registry);
+  registerParticleEffect(registry);
   ui::registerRectTransform(registry);
   ui::registerCanvas(registry);
   ui::registerEventSystem(registry);

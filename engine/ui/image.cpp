@@ -17,6 +17,7 @@ void Image::setNativeSize() {
 
 void registerImage(Registry& registry) {
   registry.component<Image>("Image")
+      .field<&Image::sprite>("sprite")
       .field<&Image::color>("color")
       .field<&Image::raycastTarget>("raycastTarget")
       .method<&Image::setNativeSize>("SetNativeSize");

@@ -70,7 +70,8 @@ void RectTransform::place() {
   absorbMove();
   const Vec2 at = anchorReference() + anchoredPosition_;
   const Vec3 local = transform().localPosition();
-  transform().setLocalPosition({at.x, at.y, local.z});
+  // Written only when it moves: every transform write makes the point query's cache stale.
+  if (local.x != at.x || local.y != at.y) transform().setLocalPosition({at.x, at.y, local.z});
   placed_ = at;
   isPlaced_ = true;
 }

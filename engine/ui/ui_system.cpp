@@ -91,7 +91,9 @@ Color tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * ti
 
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
+UiSystem::UiSystem(Engine& engine) : engine_(engine) { engine_.addDrawLayer(*this); }
+
+UiSystem::~UiSystem() { engine_.removeDrawLayer(*this); }
 
 float UiSystem::canvasScale() const {
   const Vec2 ref = engine_.config().referenceResolution;

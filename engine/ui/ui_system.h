@@ -4,6 +4,7 @@
 
 #include "engine/base/math.h"
 #include "engine/object/ref.h"
+#include "engine/render/draw_layer.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/pointer_handler.h"
 
@@ -18,7 +19,7 @@ class Canvas;
 
 /// The user-interface layer of one engine: lays out the enabled canvases, routes the pointer to
 /// their elements in the pointer phase of the frame step, answers the pointer-over test and
-/// appends the canvases' quads to the frame's draw list.
+/// appends the canvases' quads to the frame's draw list as a layer over the scene.
 ///
 /// An element takes the pointer when it is an active object with a rectangle and an enabled
 /// image whose `raycastTarget` is set, or an enabled pointer handler, and no enclosing group has
@@ -31,9 +32,13 @@ class Canvas;
 /// Down, up and click go to the element under the pointer and bubble up to the first object
 /// whose handlers take the event. Up goes to where the press went down; a click happens when
 /// the press and the release find the same click handler.
-class UiSystem {
+class UiSystem final : public DrawLayer {
  public:
+  /// Registers itself as a draw layer of `engine`.
   explicit UiSystem(Engine& engine);
+  ~UiSystem() override;
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
 
   /// Pointer phase of the frame step: enter, exit, down, up and click for the elements (when an
   /// event system is enabled), then a press that no element takes goes to the scene through
@@ -43,7 +48,7 @@ class UiSystem {
   bool isPointerOverUI();
   /// Appends every enabled canvas's images, canvas after canvas, parents before children and
   /// later siblings on top.
-  void appendTo(DrawList& list);
+  void appendTo(DrawList& list) override;
 
   /// Reference pixels to screen pixels: the largest scale that fits the reference resolution
   /// on the screen.

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/reflect/engine_components.h"
 #include "engine/reflect/registry.h"
+#include "engine/render/sprite_loader.h"
 #include "engine/scene/scene_loader.h"
 #include "support/probe.h"
 
@@ -22,6 +23,7 @@ struct FixtureContent {
 
   explicit FixtureContent(std::vector<std::string> scenes = {"Good", "Prefabbed", "Calls"}) {
     engine::registerEngineComponents(registry);
+    engine::addSpriteLoader(resources);
     registerProbe(registry);
     engine::EngineSettings settings;
     settings.game.name = "fixture";
