@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/text/glyph_atlas.h"
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+namespace engine {
+
+/// Vertical measures of a font at one pixel size, in pixels.
+struct LineMetrics {
+  /// Height above the baseline.
+  float ascender = 0;
+  /// Depth below the baseline (positive).
+  float descender = 0;
+  /// Distance from one baseline to the next.
+  float lineHeight = 0;
+};
+
+/// A rasterised glyph: its coverage bitmap in the font's atlas and where it sits.
+struct Glyph {
+  /// The coverage bitmap (empty for blanks such as a space).
+  AtlasRect bitmap;
+  /// Offset of the bitmap's left edge from the pen position.
+  int left = 0;
+  /// Height of the bitmap's top edge above the baseline.
+  int top = 0;
+  /// How far the pen moves after this glyph.
+  float advance = 0;
+};
+
+/// A TrueType or OpenType font file (the first face of a collection), rasterised on demand with
+/// FreeType. Glyphs are cached per (character, pixel size, bold, italic); bold and italic are
+/// synthesised (outline emboldening, a shear) unless the face itself is bold or italic. A
+/// character the font lacks draws as an empty box; missing spaces become blank advances. A font
+/// that fails to load logs one error line naming the file and then measures and draws nothing.
+/// Pixel sizes are clamped to 1..1024. Used from the main thread only.
+class Font {
+ public:
+  /// Loads the font at `path`; the result is never null, but may be empty (see `valid`).
+  static std::shared_ptr<Font> load(const std::filesystem::path& path);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  /// True when the file loaded; an empty font has no glyphs and zero metrics.
+  bool valid() const { return face_ != nullptr; }
+  /// The file this font came from.
+  const std::filesystem::path& path() const { return path_; }
+
+  /// Line measures at `pixelSize`.
+  LineMetrics lineMetrics(int pixelSize);
+  /// The glyph for `c`, rasterised on first use.
+  const Glyph& glyph(char32_t c, int pixelSize, bool bold, bool italic);
+  /// Where every glyph bitmap lives.
+  const GlyphAtlas& atlas() const { return atlas_; }
+
+  /// `size` rounded to the pixel size glyphs are cached at.
+  static int pixelSize(float size);
+
+ private:
+  explicit Font(std::filesystem::path path) : path_(std::move(path)) {}
+  bool setSize(int pixelSize);
+  Glyph rasterise(char32_t c, int pixelSize, bool bold, bool italic);
+  Glyph box(int pixelSize, bool bold);
+
+  std::filesystem::path path_;
+  ::FT_LibraryRec_* library_ = nullptr;
+  ::FT_FaceRec_* face_ = nullptr;
+  bool faceBold_ = false, faceItalic_ = false;
+  int currentSize_ = 0;
+  GlyphAtlas atlas_;
+  std::unordered_map<uint64_t, Glyph> glyphs_;
+  std::unordered_map<int, LineMetrics> metrics_;
+};
+
+}  // namespace engine
