@@ -12,6 +12,7 @@
 #include "engine/ui/event_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ void registerEngineComponents(Registry& registry) {
   ui::registerButton(registry);
   ui::registerCanvasGroup(registry);
   ui::registerEventTrigger(registry);
+  ui::registerTextLabel(registry);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
 
 namespace engine::ui {
 namespace {
@@ -248,6 +249,39 @@ void UiSystem::appendTo(DrawList& list) {
   }
 }
 
+void UiSystem::placeQuad(DrawQuad& quad, const GameObject& object, Vec2 min, Vec2 max) const {
+  const Vec2 local[4] = {{min.x, max.y}, {max.x, max.y}, {max.x, min.y}, {min.x, min.y}};
+  for (int k = 0; k < 4; ++k) {
+    const Vec3 w = object.transform().transformPoint({local[k].x, local[k].y, 0});
+    quad.corners[k] = worldToScreen({w.x, w.y});
+  }
+}
+
+void UiSystem::drawLabel(TextLabel& label, const Rect& rect, float alpha, DrawList& list) {
+  if (!label.font) label.font = defaultFont_;
+  if (!label.font) return;
+  label.rectSize = rect.size;
+  const TextLayout& layout = label.layout();
+  // Glyph positions run from the rectangle's top left corner, y down.
+  const Vec2 topLeft{rect.min.x, rect.max().y};
+  for (const GlyphQuad& glyph : layout.quads()) {
+    if (glyph.source.width == 0 || glyph.source.height == 0) continue;
+    DrawQuad quad;
+    quad.image = glyphImages_.page(label.font, glyph.source.page);
+    if (!quad.image) continue;
+    quad.color = glyph.color;
+    quad.color.a *= alpha;
+    if (quad.color.a <= 0) continue;
+    quad.u0 = glyph.source.x;
+    quad.v0 = glyph.source.y;
+    quad.u1 = static_cast<float>(glyph.source.x + glyph.source.width);
+    quad.v1 = static_cast<float>(glyph.source.y + glyph.source.height);
+    const Vec2 min{topLeft.x + glyph.position.x, topLeft.y - glyph.position.y - glyph.size.y};
+    placeQuad(quad, *label.gameObject(), min, {min.x + glyph.size.x, topLeft.y - glyph.position.y});
+    list.quads.push_back(quad);
+  }
+}
+
 void UiSystem::drawBelow(GameObject& object, const GameObject& root, GroupState groups, DrawList& list) {
   if (!object.activeInHierarchy() || isOtherCanvas(object, root)) return;
   groups = apply(object, groups);
@@ -272,14 +306,12 @@ void UiSystem::drawBelow(GameObject& object, const GameObject& root, GroupState 
         quad.u1 = static_cast<float>(s.x + s.width);
         quad.v1 = static_cast<float>(s.y + s.height);
       }
-      const Vec2 max = r.max();
-      const Vec2 local[4] = {{r.min.x, max.y}, {max.x, max.y}, {max.x, r.min.y}, {r.min.x, r.min.y}};
-      for (int k = 0; k < 4; ++k) {
-        const Vec3 w = object.transform().transformPoint({local[k].x, local[k].y, 0});
-        quad.corners[k] = worldToScreen({w.x, w.y});
-      }
+      placeQuad(quad, object, r.min, r.max());
       list.quads.push_back(quad);
     }
+    for (size_t i = 0; i < object.components().size(); ++i)
+      if (auto* label = dynamic_cast<TextLabel*>(object.components()[i].get()); label && live(*label))
+        drawLabel(*label, r, groups.alpha, list);
   }
   for (size_t i = 0; i < object.childCount(); ++i) drawBelow(*object.child(i), root, groups, list);
 }

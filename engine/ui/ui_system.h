@@ -1,21 +1,26 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/base/math.h"
 #include "engine/object/ref.h"
 #include "engine/render/draw_layer.h"
 #include "engine/render/draw_list.h"
+#include "engine/ui/glyph_images.h"
 #include "engine/ui/pointer_handler.h"
 
 namespace engine {
 class Engine;
+class Font;
 class GameObject;
 }  // namespace engine
 
 namespace engine::ui {
 
 class Canvas;
+struct Rect;
+class TextLabel;
 
 /// The user-interface layer of one engine: lays out the enabled canvases, routes the pointer to
 /// their elements in the pointer phase of the frame step, answers the pointer-over test and
@@ -46,9 +51,11 @@ class UiSystem final : public DrawLayer {
   void routePointer();
   /// The pointer is over an element that takes it, and an event system is enabled.
   bool isPointerOverUI();
-  /// Appends every enabled canvas's images, canvas after canvas, parents before children and
-  /// later siblings on top.
+  /// Appends every enabled canvas's images and labels, canvas after canvas, parents before
+  /// children and later siblings on top (on one object, its images before its labels).
   void appendTo(DrawList& list) override;
+  /// The font of labels that name none (the game's, which the application loads).
+  void setDefaultFont(std::shared_ptr<Font> font) { defaultFont_ = std::move(font); }
 
   /// Reference pixels to screen pixels: the largest scale that fits the reference resolution
   /// on the screen.
@@ -81,6 +88,8 @@ class UiSystem final : public DrawLayer {
   void sortCanvases();
   GameObject* hitBelow(GameObject& object, const GameObject& root, Vec2 world, GroupState groups);
   void drawBelow(GameObject& object, const GameObject& root, GroupState groups, DrawList& list);
+  void drawLabel(TextLabel& label, const Rect& rect, float alpha, DrawList& list);
+  void placeQuad(DrawQuad& quad, const GameObject& object, Vec2 min, Vec2 max) const;
   void updateHover(GameObject* top);
   void buildChain(GameObject* top, std::vector<Ref<GameObject>>& chain) const;
 
@@ -90,6 +99,8 @@ class UiSystem final : public DrawLayer {
   std::vector<Ref<GameObject>> hovered_, nextHovered_;  // the element under the pointer and its ancestors
   Ref<GameObject> pressed_;                             // the element the press went down on
   Ref<GameObject> clickHandler_;                        // the object that would take its click
+  std::shared_ptr<Font> defaultFont_;
+  GlyphImages glyphImages_;
 
   friend bool groupsAllowInteraction(const GameObject& object);
   static GroupState apply(const GameObject& object, GroupState groups);
