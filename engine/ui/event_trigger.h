@@ -19,7 +19,9 @@ class EventTrigger : public Component, public PointerHandler {
  public:
   /// One event and what it runs.
   struct Entry {
+    /// The event it answers.
     PointerEvent event = PointerEvent::Click;
+    /// What it runs then.
     CallbackList callbacks;
   };
 

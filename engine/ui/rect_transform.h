@@ -14,8 +14,11 @@ namespace engine::ui {
 
 /// An axis-aligned rectangle in an element's own space (y up): its lower left corner and size.
 struct Rect {
+  /// The lower left corner.
   Vec2 min;
+  /// Width and height.
   Vec2 size;
+  /// The upper right corner.
   Vec2 max() const { return min + size; }
 };
 
@@ -74,7 +77,9 @@ class RectTransform : public Component {
 
 /// Size and pivot of the rectangle that an object's children are laid out in.
 struct Frame {
+  /// Width and height.
   Vec2 size;
+  /// The point children's local positions count from, as a fraction of the size.
   Vec2 pivot{0.5f, 0.5f};
 };
 /// The frame of `object`: a canvas's is the reference resolution (pivot at the centre), a

@@ -88,6 +88,24 @@ bool hierarchyBefore(Engine& engine, const GameObject* a, const GameObject* b) {
   return x->siblingIndex() < y->siblingIndex();
 }
 
+/// The first object from `object` up whose enabled handlers take `event`, or null.
+GameObject* handlerFor(GameObject* object, PointerEvent event) {
+  for (; object; object = object->parent())
+    if (object->activeInHierarchy() && hasHandler(*object, event)) return object;
+  return nullptr;
+}
+
+/// Gives `event` to every enabled handler on the object that takes it.
+void deliver(GameObject& object, PointerEvent event) {
+  // Handlers may add components or change the object; index and check again every time.
+  for (size_t i = 0; i < object.components().size() && object.activeInHierarchy(); ++i) {
+    Component* c = object.components()[i].get();
+    if (!live(*c)) continue;
+    if (auto* handler = dynamic_cast<PointerHandler*>(c); handler && handler->handlesPointer(event))
+      handler->onPointer(event);
+  }
+}
+
 Color tinted(Color c, Color tint) { return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a}; }
 
 }  // namespace
@@ -183,22 +201,6 @@ GameObject* UiSystem::hitBelow(GameObject& object, const GameObject& root, Vec2 
 }
 
 bool UiSystem::isPointerOverUI() { return eventSystems_ > 0 && raycast(engine_.input().pointer()) != nullptr; }
-
-GameObject* handlerFor(GameObject* object, PointerEvent event) {
-  for (; object; object = object->parent())
-    if (object->activeInHierarchy() && hasHandler(*object, event)) return object;
-  return nullptr;
-}
-
-void deliver(GameObject& object, PointerEvent event) {
-  // Handlers may add components or change the object; index and check again every time.
-  for (size_t i = 0; i < object.components().size() && object.activeInHierarchy(); ++i) {
-    Component* c = object.components()[i].get();
-    if (!live(*c)) continue;
-    if (auto* handler = dynamic_cast<PointerHandler*>(c); handler && handler->handlesPointer(event))
-      handler->onPointer(event);
-  }
-}
 
 void UiSystem::buildChain(GameObject* top, std::vector<Ref<GameObject>>& chain) const {
   chain.clear();

@@ -69,10 +69,13 @@ class UiSystem final : public DrawLayer {
   /// The element under a screen point, or null (whether or not an event system is enabled).
   GameObject* raycast(Vec2 screen);
 
-  // Called by the components as they are enabled and disabled.
+  /// A canvas was enabled (it calls this itself).
   void add(Canvas& canvas);
+  /// A canvas was disabled.
   void remove(Canvas& canvas);
+  /// An event system was enabled (it calls this itself).
   void addEventSystem() { ++eventSystems_; }
+  /// An event system was disabled.
   void removeEventSystem() { --eventSystems_; }
 
  private:
@@ -109,9 +112,5 @@ class UiSystem final : public DrawLayer {
 
 /// Every enabled group on the object and its ancestors allows interaction.
 bool groupsAllowInteraction(const GameObject& object);
-/// The first object from `object` up whose enabled handlers take `event`, or null.
-GameObject* handlerFor(GameObject* object, PointerEvent event);
-/// Gives `event` to every enabled handler on the object that takes it.
-void deliver(GameObject& object, PointerEvent event);
 
 }  // namespace engine::ui
