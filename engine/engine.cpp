@@ -9,7 +9,15 @@
 namespace engine {
 namespace {
 
-std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) about `"\"" + std::string(...)` at -O2.
+std::string quoted(std::string_view name) {
+  std::string out;
+  out.reserve(name.size() + 2);
+  out += '"';
+  out += name;
+  out += '"';
+  return out;
+}
 
 }  // namespace
 

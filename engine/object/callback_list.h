@@ -43,7 +43,9 @@ class CallbackList {
   /// Removes the first listener equal to `listener` (same object and function); safe while the
   /// list runs.
   void removeListener(Delegate<void()> listener);
+  /// Removes every run-time listener; safe while the list runs.
   void removeAllListeners();
+  /// How many run-time listeners are attached.
   size_t listenerCount() const;
 
   /// The scene-set calls, in order.

@@ -22,9 +22,13 @@ std::string quote(std::string_view text);
 /// Keys are views into the document, which outlives the reading.
 class JsonLocation {
  public:
+  /// Descends into a key of an object.
   void push(std::string_view key) { segments_.push_back({key, kNoIndex}); }
+  /// Descends into an element of an array.
   void push(size_t index) { segments_.push_back({{}, index}); }
+  /// Goes back up one level.
   void pop() { segments_.pop_back(); }
+  /// True at the document's root.
   bool empty() const { return segments_.empty(); }
   /// The location as text; empty at the document's root.
   std::string text() const;
@@ -80,7 +84,7 @@ class ReadContext {
   JsonLocation location;
   std::vector<PendingRef> refs;
 
-  /// Enters a key or index for the lifetime of the returned guard.
+  /// Leaves the key or index it was made for when it ends.
   class Scope {
    public:
     explicit Scope(JsonLocation& location) : location_(location) {}
@@ -91,10 +95,12 @@ class ReadContext {
    private:
     JsonLocation& location_;
   };
+  /// Enters a key of an object until the returned guard ends.
   [[nodiscard]] Scope at(std::string_view key) {
     location.push(key);
     return Scope(location);
   }
+  /// Enters an element of an array until the returned guard ends.
   [[nodiscard]] Scope at(size_t index) {
     location.push(index);
     return Scope(location);
@@ -104,7 +110,9 @@ class ReadContext {
   bool fail(std::string_view problem);
   /// "file: location" of the current place.
   std::string where() const;
+  /// True once something failed.
   bool failed() const { return !error_.empty(); }
+  /// The first failure as one line: "file: location: problem".
   const std::string& error() const { return error_; }
 
   /// Sets every pending reference, looking objects up in `scene`; false (error set) when one

@@ -35,9 +35,11 @@ struct Field {
 /// sorted index (no allocation per lookup).
 class FieldTable {
  public:
+  /// Every field, in registration order (the order dumps list them).
   const std::vector<Field>& all() const { return fields_; }
   /// The field with that name, or null.
   const Field* find(std::string_view name) const;
+  /// Adds a field; names are unique and "type" and "enabled" are reserved.
   void add(Field field);
 
  private:

@@ -190,7 +190,10 @@ class Builder {
     std::vector<Layer> layers;
     expand(node, at, layers);
 
-    std::vector<Member> members;
+    // Scratch lists are members, reused object after object; each is done with before any
+    // child is built.
+    std::vector<Member>& members = objectMembers_;
+    members.clear();
     for (size_t l = 0; l < layers.size(); ++l) collect(*layers[l].node, l, members);
     const Member* name = nullptr;
     for (const Member& m : members)
@@ -244,9 +247,11 @@ class Builder {
   }
 
   bool components(GameObject& self, const std::vector<Layer>& layers) {
-    std::vector<Part> parts;
-    std::vector<const std::string*> slotTypes;
-    std::vector<bool> matched;
+    std::vector<Part>& parts = parts_;
+    std::vector<const std::string*>& slotTypes = slotTypes_;
+    std::vector<bool>& matched = matched_;
+    parts.clear();
+    slotTypes.clear();
     for (size_t l = 0; l < layers.size(); ++l) {
       auto list = layers[l].node->find("components");
       if (list == layers[l].node->end()) continue;
@@ -284,8 +289,8 @@ class Builder {
       }
     }
 
-    std::vector<Member> members;
-    std::vector<size_t> memberIndex;  // the entry index (within its layer) each member came from
+    std::vector<Member>& members = componentMembers_;
+    std::vector<size_t>& memberIndex = memberIndex_;
     for (size_t s = 0; s < slotTypes.size(); ++s) {
       const Part* first = nullptr;
       members.clear();
@@ -351,6 +356,12 @@ class Builder {
   const ParsedScene& doc_;
   Scene& scene_;
   ReadContext ctx_;
+  std::vector<Member> objectMembers_;
+  std::vector<Member> componentMembers_;
+  std::vector<size_t> memberIndex_;  // the entry index (within its layer) each member came from
+  std::vector<Part> parts_;
+  std::vector<const std::string*> slotTypes_;
+  std::vector<bool> matched_;
 };
 
 // Scene names come from the game's list; still, only a plain name may become a file path.
