@@ -12,9 +12,9 @@
 #include "engine/object/ref.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/platform/input.h"
+#include "engine/platform/system.h"
 #include "engine/render/draw_layer.h"
 #include "engine/render/renderer.h"
-#include "engine/platform/system.h"
 #include "engine/scene/game_config.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_source.h"
@@ -78,6 +78,7 @@ class Engine {
   Physics2D& physics() { return physics_; }
   /// Adds a layer drawn over the scene each frame, after the layers added before it.
   void addDrawLayer(DrawLayer& layer) { renderer_.addLayer(layer); }
+  /// Stops drawing a layer (one that is going away must be removed first).
   void removeDrawLayer(DrawLayer& layer) { renderer_.removeLayer(layer); }
 
   /// Loads the first scene of the game's list at once and makes it active: its objects wake and

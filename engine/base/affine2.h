@@ -11,11 +11,14 @@ struct Affine2 {
 
   /// Translation, then rotation by `degrees` counter-clockwise, then scale, applied right to left.
   static Affine2 trs(Vec2 translation, float degrees, Vec2 scale) {
+    // Most objects are not turned; skipping the sine and cosine halves the cost of placing them.
+    if (degrees == 0) return {scale.x, 0, 0, scale.y, translation.x, translation.y};
     const Vec2 x = rotateDegrees({scale.x, 0}, degrees);
     const Vec2 y = rotateDegrees({0, scale.y}, degrees);
     return {x.x, x.y, y.x, y.y, translation.x, translation.y};
   }
 
+  /// Maps a point.
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   /// Maps a direction (no translation).
   Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
@@ -26,6 +29,7 @@ struct Affine2 {
             b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
   }
 
+  /// Area scale of the map; zero when it flattens the plane (a zero scale).
   float determinant() const { return a * d - b * c; }
 
   /// The inverse map; only for a map whose determinant is not zero (no zero scale).

@@ -26,9 +26,8 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 }
 
 Affine2 Transform::worldMatrix() const {
-  const Affine2 local = Affine2::trs({localPosition_.x, localPosition_.y}, localEuler_.z, {localScale_.x, localScale_.y});
   const Transform* parent = parentTransform();
-  return parent ? parent->worldMatrix() * local : local;
+  return parent ? parent->worldMatrix() * localMatrix() : localMatrix();
 }
 
 Vec3 Transform::position() const {

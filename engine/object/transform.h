@@ -45,6 +45,10 @@ class Transform {
   /// The plane part of the local-to-world map (x, y through every ancestor's position, rotation
   /// about z and scale): what drawing and the 2D point query place things with.
   Affine2 worldMatrix() const;
+  /// The plane part of the map from this object's space to its parent's.
+  Affine2 localMatrix() const {
+    return Affine2::trs({localPosition_.x, localPosition_.y}, localEuler_.z, {localScale_.x, localScale_.y});
+  }
   /// Counts changes to any transform of any object; caches of world placements compare it (with
   /// the engine's order version, which covers reparenting) to know when to recompute.
   static uint64_t changeCount() { return changes_; }

@@ -16,7 +16,8 @@ void Physics2D::refresh() {
     colliders_.clear();
     engine_.forEachActiveObject([this](GameObject& o) {
       for (const auto& c : o.components())
-        if (auto* box = dynamic_cast<BoxCollider2D*>(c.get()); box && !box->destroyed()) colliders_.push_back(box);
+        if (auto* box = dynamic_cast<BoxCollider2D*>(c.get()); box && !box->destroyed())
+          colliders_.push_back({box, o.getComponent<SpriteRenderer>()});
     });
     orderVersion_ = engine_.orderVersion();
   }
@@ -25,8 +26,17 @@ void Physics2D::refresh() {
 
   bounds_.clear();
   shapes_.clear();
-  for (BoxCollider2D* box : colliders_) {
-    const Affine2 world = box->transform().worldMatrix();
+  // Colliders come in hierarchy order, so siblings are neighbours: their parent's placement is
+  // computed once for all of them.
+  const GameObject* lastParent = nullptr;
+  Affine2 parentWorld;
+  for (const auto& [box, renderer] : colliders_) {
+    const GameObject* parent = box->gameObject()->parent();
+    if (parent != lastParent) {
+      lastParent = parent;
+      parentWorld = parent ? parent->transform().worldMatrix() : Affine2{};
+    }
+    const Affine2 world = parentWorld * box->transform().localMatrix();
     if (world.determinant() == 0) continue;  // flattened to a line: nothing is inside
     const Vec2 half{std::abs(box->size.x) / 2, std::abs(box->size.y) / 2};
     const Vec2 centre = world.apply(box->offset);
@@ -35,7 +45,7 @@ void Physics2D::refresh() {
     const float ey = std::abs(world.b) * half.x + std::abs(world.d) * half.y;
     bounds_.push_back({centre.x - ex, centre.y - ey, centre.x + ex, centre.y + ey});
     const bool axisAligned = (world.b == 0 && world.c == 0) || (world.a == 0 && world.d == 0);
-    shapes_.push_back({box, box->gameObject()->getComponent<SpriteRenderer>(), world.inverse(), box->offset, half, axisAligned});
+    shapes_.push_back({box, renderer, world.inverse(), box->offset, half, axisAligned});
   }
 }
 

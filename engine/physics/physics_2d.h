@@ -16,6 +16,7 @@ class SpriteRenderer;
 /// scenes.
 class Physics2D {
  public:
+  /// The physics of `engine`'s loaded scenes (the engine owns one).
   explicit Physics2D(Engine& engine) : engine_(engine) {}
 
   /// The enabled collider on an active object whose box contains `world` (edges included), or
@@ -44,7 +45,11 @@ class Physics2D {
   // hierarchy or a transform changed, or a new frame began (collider fields are plain members
   // that code may change without telling anyone). Recomputing per query would walk every
   // collider's ancestors, far over the budget for a tap.
-  std::vector<BoxCollider2D*> colliders_;
+  struct Found {
+    BoxCollider2D* collider;
+    SpriteRenderer* renderer;
+  };
+  std::vector<Found> colliders_;
   std::vector<Bounds> bounds_;
   std::vector<Shape> shapes_;
   uint64_t orderVersion_ = UINT64_MAX;

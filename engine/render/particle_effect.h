@@ -38,6 +38,7 @@ class ParticleEffect : public Component {
   void Play();
   /// Stops releasing; particles already out live on until their time is up.
   void Stop();
+  /// True between Play and Stop.
   bool isPlaying() const { return playing_; }
   /// Particles alive now.
   size_t aliveCount() const { return particles_.size(); }

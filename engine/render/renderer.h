@@ -18,10 +18,12 @@ class Engine;
 /// a main camera the scene draws nothing, but the layers still draw.
 class Renderer {
  public:
+  /// The renderer of `engine`'s loaded scenes (the engine owns one).
   explicit Renderer(Engine& engine) : engine_(engine) {}
 
   /// Rebuilds the draw list for the current state of the loaded scenes.
   void build();
+  /// The list the last `build` made.
   const DrawList& drawList() const { return list_; }
   DrawList& drawList() { return list_; }
 
