@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/base/log.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,7 @@ Engine::Engine(EngineSettings settings, SceneSource& scenes, Resources* resource
       sceneSource_(scenes),
       resources_(resources),
       screenSize_(settings_.game.referenceResolution),
+      ui_(std::make_unique<ui::UiSystem>(*this)),
       holding_(std::make_unique<Scene>(*this, std::string(kHoldingSceneName))) {
   holding_->live_ = true;
 }
@@ -57,6 +59,7 @@ void Engine::step(double realSeconds) {
   clock_.advance(realSeconds);
   finishLoads();
   startComponents();
+  ui_->routePointer();
   updateComponents();
   scheduler_.resumeReady();
   tweens_.advance(clock_.deltaTime(), clock_.unscaledDeltaTime());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/recording_audio_device.h"
+#include "engine/base/delegate.h"
 #include "engine/base/random.h"
 #include "engine/debug/dump_fields.h"
 #include "engine/object/game_object.h"
@@ -29,6 +30,9 @@
 namespace engine {
 
 class Resources;
+namespace ui {
+class UiSystem;
+}
 
 /// What an engine is started with.
 struct EngineSettings {
@@ -70,6 +74,11 @@ class Engine {
   const Clock& clock() const { return clock_; }
   Input& input() { return input_; }
   Scheduler& scheduler() { return scheduler_; }
+  /// The user-interface layer: canvases, their pointer events and the pointer-over test.
+  ui::UiSystem& ui() { return *ui_; }
+  /// Takes a pointer press (screen pixels) that no user-interface element took, in the pointer
+  /// phase; the scene's colliders fill it in. Unset, such presses reach nothing.
+  Delegate<void(Vec2)>& scenePointer() { return scenePointer_; }
   /// The window's (or the headless screen's) size in pixels; the game's reference resolution
   /// until a platform sets it.
   Vec2 screenSize() const { return screenSize_; }
@@ -238,6 +247,8 @@ class Engine {
   Physics2D physics_{*this};
   Random random_;
   TweenManager tweens_{random_};
+  std::unique_ptr<ui::UiSystem> ui_;  // after the renderer: it draws as one of its layers
+  Delegate<void(Vec2)> scenePointer_;
 
   std::vector<std::unique_ptr<Scene>> scenes_;  // loaded, in load order
   std::vector<Scene*> loadedOrder_;

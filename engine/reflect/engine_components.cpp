@@ -7,6 +7,14 @@
 #include "engine/render/particle_effect.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_switcher.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/event_trigger.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
 
 namespace engine {
 
@@ -18,6 +26,14 @@ void registerEngineComponents(Registry& registry) {
   registerSpriteRenderer(registry);
   registerBoxCollider2D(registry);
   registerParticleEffect(registry);
+  ui::registerRectTransform(registry);
+  ui::registerCanvas(registry);
+  ui::registerEventSystem(registry);
+  ui::registerImage(registry);
+  ui::registerButton(registry);
+  ui::registerCanvasGroup(registry);
+  ui::registerEventTrigger(registry);
+  ui::registerTextLabel(registry);
 }
 
 }  // namespace engine

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"bad_prefab_cycle", R"(prefabs/loop.prefab.json: children[0].prefab: prefab "prefabs/loop" includes itself)"},
         BadScene{"bad_prefab_field", R"(prefabs/broken.prefab.json: components[0].bogus: unknown field "bogus" for Probe (in scenes/bad_prefab_field.scene.json: objects[0]))"},
         BadScene{"bad_object_name", R"(scenes/bad_object_name.scene.json: objects[0]: "name" is missing)"},
-        BadScene{"bad_rect", R"(objects[0].rect: unknown object key "rect")"},
+        BadScene{"bad_rect", R"(objects[0].rect.width: unknown rect key "width")"},
         BadScene{"bad_child_value", "objects[0].children[1].components[0].speed: expected a number, got boolean"},
         BadScene{"bad_missing_resource", R"(objects[0].components[0].script: resource "Dialog/none" not found)"},
         BadScene{"bad_data_asset", "objects[0].components[0].items: Resources/Datas/Bad.json: version: expected an integer, got string"},

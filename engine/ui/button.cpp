@@ -1,0 +1,21 @@
+#include "engine/ui/button.h"
+
+#include "engine/reflect/registry.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine::ui {
+
+bool Button::isInteractable() const { return interactable && groupsAllowInteraction(*gameObject()); }
+
+void Button::onPointer(PointerEvent event) {
+  // A button that cannot click still takes the click, so it does not reach what lies behind.
+  if (event == PointerEvent::Click && isInteractable()) onClick.invoke();
+}
+
+void registerButton(Registry& registry) {
+  registry.component<Button>("Button")
+      .field<&Button::interactable>("interactable")
+      .field<&Button::onClick>("onClick");
+}
+
+}  // namespace engine::ui

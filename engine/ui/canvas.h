@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/object/component.h"
+
+namespace engine {
+class Registry;
+}
+
+namespace engine::ui {
+
+/// The root of a screen-space user-interface tree. Its object is placed by the layer: a
+/// rectangle of the game's reference resolution, scaled to fit the screen with its aspect kept
+/// and centred (letterboxed). Canvases draw over the scene in sorting order, then hierarchy
+/// order; a canvas inside another canvas's tree is drawn as a canvas of its own.
+class Canvas : public Component {
+ public:
+  /// Canvases with a higher order draw later (on top) and take the pointer first.
+  int sortingOrder = 0;
+
+  /// Puts the object's transform where the screen size says.
+  void place();
+
+ protected:
+  void awake() override { place(); }
+  void onEnable() override;
+  void onDisable() override;
+};
+
+/// Registers `Canvas` for scene files.
+void registerCanvas(Registry& registry);
+
+}  // namespace engine::ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/math.h"
+#include "engine/object/component.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+class Registry;
+}
+
+namespace engine::ui {
+
+/// A picture (or, without one, a plain colour) filling its object's rectangle.
+class Image : public Component {
+ public:
+  /// The picture; none draws the rectangle in plain `color`.
+  std::shared_ptr<const Sprite> sprite;
+  /// Multiplies the picture; its alpha is further multiplied by the enclosing groups' opacity.
+  Color color;
+  /// Whether the image catches the pointer (and so blocks what lies below it).
+  bool raycastTarget = true;
+
+  /// Resizes the object's rectangle to the picture's size in pixels (nothing without a picture
+  /// or a rectangle transform).
+  void setNativeSize();
+};
+
+/// Registers `Image` for scene files.
+void registerImage(Registry& registry);
+
+}  // namespace engine::ui

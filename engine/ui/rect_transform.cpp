@@ -1,0 +1,105 @@
+#include "engine/ui/rect_transform.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/engine.h"
+#include "engine/reflect/codec.h"
+#include "engine/reflect/read_context.h"
+#include "engine/reflect/registry.h"
+#include "engine/ui/canvas.h"
+
+namespace engine::ui {
+namespace {
+
+Vec2 times(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+
+Vec2 referenceSize(const GameObject& object) { return object.engine().config().referenceResolution; }
+
+Frame parentFrame(const GameObject& object) {
+  return object.parent() ? frameOf(*object.parent()) : Frame{referenceSize(object)};
+}
+
+}  // namespace
+
+Frame frameOf(const GameObject& object) {
+  if (object.getComponent<Canvas>()) return {referenceSize(object)};
+  if (const RectTransform* rect = object.getComponent<RectTransform>()) return {rect->rectSize(), rect->pivot};
+  return parentFrame(object);
+}
+
+Vec2 RectTransform::rectSize() const {
+  if (gameObject()->getComponent<Canvas>()) return referenceSize(*gameObject());
+  return times(anchorMax - anchorMin, parentFrame(*gameObject()).size) + size;
+}
+
+Rect RectTransform::rect() const {
+  const Vec2 s = rectSize();
+  const Vec2 p = gameObject()->getComponent<Canvas>() ? Vec2{0.5f, 0.5f} : pivot;
+  return {times(p, s) * -1.0f, s};
+}
+
+Vec2 RectTransform::anchorReference() const {
+  const Frame parent = parentFrame(*gameObject());
+  const Vec2 parentMin = times(parent.pivot, parent.size) * -1.0f;
+  const Vec2 anchor = anchorMin + times(anchorMax - anchorMin, pivot);
+  return parentMin + times(anchor, parent.size);
+}
+
+void RectTransform::absorbMove() {
+  const Vec3 local = transform().localPosition();
+  if (isPlaced_ && (local.x != placed_.x || local.y != placed_.y)) {
+    anchoredPosition_ = anchoredPosition_ + (Vec2{local.x, local.y} - placed_);
+    placed_ = {local.x, local.y};
+  }
+}
+
+Vec2 RectTransform::anchoredPosition() {
+  absorbMove();
+  return anchoredPosition_;
+}
+
+void RectTransform::setAnchoredPosition(Vec2 position) {
+  absorbMove();
+  anchoredPosition_ = position;
+  place();
+}
+
+void RectTransform::place() {
+  // A canvas's object is placed on the screen by its canvas, not by anchors.
+  if (gameObject()->getComponent<Canvas>()) return;
+  absorbMove();
+  const Vec2 at = anchorReference() + anchoredPosition_;
+  const Vec3 local = transform().localPosition();
+  // Written only when it moves: every transform write makes the point query's cache stale.
+  if (local.x != at.x || local.y != at.y) transform().setLocalPosition({at.x, at.y, local.z});
+  placed_ = at;
+  isPlaced_ = true;
+}
+
+void RectTransform::setScreenPosition(Vec2 screen) {
+  const Vec3 world = transform().position();
+  transform().setPosition({screen.x, engine().screenSize().y - screen.y, world.z});
+}
+
+bool readRect(GameObject& object, const nlohmann::json& value, ReadContext& ctx) {
+  if (!value.is_object()) return ctx.fail(std::string("expected an object, got ") + value.type_name());
+  RectTransform* rect = object.getComponent<RectTransform>();
+  if (!rect) rect = object.addComponent<RectTransform>();
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    const std::string& key = it.key();
+    Vec2* slot = key == "anchorMin"          ? &rect->anchorMin
+                 : key == "anchorMax"        ? &rect->anchorMax
+                 : key == "pivot"            ? &rect->pivot
+                 : key == "anchoredPosition" ? &rect->anchoredPosition_
+                 : key == "size"             ? &rect->size
+                                             : nullptr;
+    auto at = ctx.at(key);
+    if (!slot) return ctx.fail("unknown rect key " + quote(key));
+    if (!readValue(codecOf<Vec2>(), slot, *it, ctx)) return false;
+  }
+  return true;
+}
+
+void registerRectTransform(Registry& registry) { registry.objectKey("rect", &readRect); }
+
+}  // namespace engine::ui

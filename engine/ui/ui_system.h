@@ -1,0 +1,116 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/object/ref.h"
+#include "engine/render/draw_layer.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/glyph_images.h"
+#include "engine/ui/pointer_handler.h"
+
+namespace engine {
+class Engine;
+class Font;
+class GameObject;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Canvas;
+struct Rect;
+class TextLabel;
+
+/// The user-interface layer of one engine: lays out the enabled canvases, routes the pointer to
+/// their elements in the pointer phase of the frame step, answers the pointer-over test and
+/// appends the canvases' quads to the frame's draw list as a layer over the scene.
+///
+/// An element takes the pointer when it is an active object with a rectangle and an enabled
+/// image whose `raycastTarget` is set, or an enabled pointer handler, and no enclosing group has
+/// `blocksRaycasts` off. The topmost such element (latest in draw order) is the one under the
+/// pointer.
+///
+/// Enter and exit go to every object the pointer came onto or left: the element under it and
+/// its ancestors, up to the ancestor shared with the previous element. So moving from a
+/// button's icon onto the button's own background neither exits nor re-enters the button.
+/// Down, up and click go to the element under the pointer and bubble up to the first object
+/// whose handlers take the event. Up goes to where the press went down; a click happens when
+/// the press and the release find the same click handler.
+class UiSystem final : public DrawLayer {
+ public:
+  /// Registers itself as a draw layer of `engine`.
+  explicit UiSystem(Engine& engine);
+  ~UiSystem() override;
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+
+  /// Pointer phase of the frame step: enter, exit, down, up and click for the elements (when an
+  /// event system is enabled), then a press that no element takes goes to the scene through
+  /// `Engine::scenePointer`.
+  void routePointer();
+  /// The pointer is over an element that takes it, and an event system is enabled.
+  bool isPointerOverUI();
+  /// Appends every enabled canvas's images and labels, canvas after canvas, parents before
+  /// children and later siblings on top (on one object, its images before its labels).
+  void appendTo(DrawList& list) override;
+  /// The font of labels that name none (the game's, which the application loads).
+  void setDefaultFont(std::shared_ptr<Font> font) { defaultFont_ = std::move(font); }
+
+  /// Reference pixels to screen pixels: the largest scale that fits the reference resolution
+  /// on the screen.
+  float canvasScale() const;
+  /// A screen point (pixels, origin top left) in user-interface world space (origin bottom
+  /// left, y up).
+  Vec2 screenToWorld(Vec2 screen) const;
+  /// The inverse of `screenToWorld`.
+  Vec2 worldToScreen(Vec2 world) const;
+
+  /// The element under a screen point, or null (whether or not an event system is enabled).
+  GameObject* raycast(Vec2 screen);
+
+  /// A canvas was enabled (it calls this itself).
+  void add(Canvas& canvas);
+  /// A canvas was disabled.
+  void remove(Canvas& canvas);
+  /// An event system was enabled (it calls this itself).
+  void addEventSystem() { ++eventSystems_; }
+  /// An event system was disabled.
+  void removeEventSystem() { --eventSystems_; }
+
+ private:
+  /// Opacity, interactability and input blocking as the enclosing groups leave them.
+  struct GroupState {
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+  };
+
+  void layout();
+  void layoutBelow(GameObject& object, const GameObject& root);
+  void sortCanvases();
+  GameObject* hitBelow(GameObject& object, const GameObject& root, Vec2 world, GroupState groups);
+  void drawBelow(GameObject& object, const GameObject& root, GroupState groups, DrawList& list);
+  void drawLabel(TextLabel& label, const Rect& rect, float alpha, DrawList& list);
+  void placeQuad(DrawQuad& quad, const GameObject& object, Vec2 min, Vec2 max) const;
+  void updateHover(GameObject* top);
+  void buildChain(GameObject* top, std::vector<Ref<GameObject>>& chain) const;
+
+  Engine& engine_;
+  std::vector<Canvas*> canvases_;
+  int eventSystems_ = 0;
+  std::vector<Ref<GameObject>> hovered_, nextHovered_;  // the element under the pointer and its ancestors
+  Ref<GameObject> pressed_;                             // the element the press went down on
+  Ref<GameObject> clickHandler_;                        // the object that would take its click
+  std::shared_ptr<Font> defaultFont_;
+  GlyphImages glyphImages_;
+
+  friend bool groupsAllowInteraction(const GameObject& object);
+  static GroupState apply(const GameObject& object, GroupState groups);
+  static GroupState enclosing(const GameObject* object);
+};
+
+/// Every enabled group on the object and its ancestors allows interaction.
+bool groupsAllowInteraction(const GameObject& object);
+
+}  // namespace engine::ui
