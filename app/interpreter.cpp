@@ -10,6 +10,9 @@
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/reflect/registry.h"
+#include "engine/render/png_writer.h"
+#include "engine/render/screen_centre.h"
+#include "engine/render/software_rasterizer.h"
 
 namespace runner {
 namespace {
@@ -137,8 +140,9 @@ bool Interpreter::execute(const Command& c) {
       return expect(c);
     case Op::TapObject:
     case Op::HoverObject:
+      return pointAtObject(c);
     case Op::Screenshot:
-      return fail(c, "needs the presentation layer, which this build does not have yet");
+      return screenshot(c);
     case Op::Quit:
       quitting_ = true;
       return true;
@@ -183,6 +187,31 @@ bool Interpreter::untilScene(const Command& c) {
     }
     if (!frame()) return true;
   }
+  return true;
+}
+
+bool Interpreter::pointAtObject(const Command& c) {
+  engine::GameObject* object = s_.engine.findObject(c.words[0]);
+  if (!object) return fail(c, "no object at " + inQuotes(c.words[0]));
+  if (!object->activeInHierarchy()) return fail(c, inQuotes(c.words[0]) + " is not active");
+  const std::optional<engine::Vec2> centre = engine::screenCentreOf(*object);
+  if (!centre) return fail(c, inQuotes(c.words[0]) + " has no visible area (a rectangle, a collider or a sprite)");
+  // The recorder writes plain pointer input, so a record replays without the object lookup.
+  Command pointed = c;
+  pointed.x = centre->x;
+  pointed.y = centre->y;
+  pointed.op = c.op == Op::TapObject ? Op::Tap : Op::Pointer;
+  return execute(pointed);
+}
+
+bool Interpreter::screenshot(const Command& c) {
+  // Headless: the frame's draw list executed by the software rasteriser, as the window would show it.
+  const engine::DrawList& list = s_.engine.drawList();
+  if (list.width <= 0 || list.height <= 0) return fail(c, "nothing is drawn before the first frame");
+  engine::Image image;
+  engine::rasterize(list, image);
+  std::string error;
+  if (!engine::writePng(image, c.words[0], error)) return fail(c, error);
   return true;
 }
 

@@ -68,6 +68,8 @@ class Interpreter {
   bool wait(const Command& c);
   bool untilScene(const Command& c);
   bool sceneReached(const std::string& name) const;
+  bool pointAtObject(const Command& c);
+  bool screenshot(const Command& c);
   bool call(const Command& c);
   bool dumpObject(const Command& c);
   bool expect(const Command& c);

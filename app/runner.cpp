@@ -18,6 +18,9 @@
 #include "engine/scene/game_config_loader.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_source.h"
+#include "engine/text/font.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/event_handler.h"
 #include "game/game_components.h"
 
 namespace runner {
@@ -115,8 +118,11 @@ int runSession(const Options& options, const Content& content, const Script& scr
   settings.dataFolder = options.dataDir ? *options.dataDir : engine::defaultDataFolder(content.game.name);
   settings.language = options.language ? *options.language : engine::localeLanguageTag();
   settings.seed = options.seed;
-  settings.trace = options.trace;
   engine::Engine engine(std::move(settings), content.scenes, content.resources);
+  EventHandler::trace = options.trace;
+  // Labels that name no font of their own use the game's (game.json's "font", from the content folder).
+  if (content.resources && !content.game.font.empty())
+    engine.ui().setDefaultFont(engine::Font::load(content.resources->folder().parent_path() / content.game.font));
 
   // Every scene is read and built once into a scene that never goes live, so that bad content
   // stops the game at the start, naming its file and place, instead of in the middle of a play.

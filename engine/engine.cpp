@@ -29,6 +29,7 @@ Engine::Engine(EngineSettings settings, SceneSource& scenes, Resources* resource
       ui_(std::make_unique<ui::UiSystem>(*this)),
       holding_(std::make_unique<Scene>(*this, std::string(kHoldingSceneName))) {
   holding_->live_ = true;
+  random_.setSeed(settings_.seed);
 }
 
 Engine::~Engine() {

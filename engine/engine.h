@@ -43,8 +43,6 @@ struct EngineSettings {
   std::string language = "en";
   /// Seed of the random generator, so that runs with the same seed repeat.
   uint64_t seed = 0;
-  /// Print every bus event as it is raised (a tool switch).
-  bool trace = false;
 };
 
 /// Owns the scenes and everything in them, the clocks, input and routines, and runs the frame
@@ -83,8 +81,6 @@ class Engine {
   /// until a platform sets it.
   Vec2 screenSize() const { return screenSize_; }
   void setScreenSize(Vec2 size) { screenSize_ = size; }
-  /// The settings the engine was started with.
-  const EngineSettings& settings() const { return settings_; }
   /// The fields of the runner's dump line; game code adds its own.
   DumpFields& dumpFields() { return dumpFields_; }
   /// What the last frame step drew, for the backend to execute.

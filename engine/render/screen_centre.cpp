@@ -4,6 +4,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
@@ -23,6 +24,13 @@ std::optional<Vec2> localCentre(const GameObject& object) {
 }  // namespace
 
 std::optional<Vec2> screenCentreOf(const GameObject& object) {
+  // A user-interface element: its rectangle's centre. Its world space is screen pixels from the
+  // bottom left, so only y needs turning round.
+  if (auto* rect = object.getComponent<ui::RectTransform>()) {
+    const ui::Rect r = rect->rect();
+    const Vec2 world = object.transform().worldMatrix().apply(r.min + r.size * 0.5f);
+    return Vec2{world.x, object.engine().screenSize().y - world.y};
+  }
   const std::optional<Vec2> local = localCentre(object);
   Camera* camera = Camera::main(object.engine());
   if (!local || !camera) return std::nullopt;

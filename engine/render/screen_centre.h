@@ -8,9 +8,10 @@ namespace engine {
 
 class GameObject;
 
-/// Where a tap on a scene object lands: the screen-pixel centre of its first enabled box
-/// collider through the main camera, else of its sprite's bounds. None when the object has
-/// neither, or there is no main camera.
+/// Where a tap on an object lands, in screen pixels (origin top left): a user-interface element's
+/// rectangle centre; for a scene object the centre of its first enabled box collider through the
+/// main camera, else of its sprite's bounds. None when the object has none of these, or a scene
+/// object has no main camera.
 std::optional<Vec2> screenCentreOf(const GameObject& object);
 
 }  // namespace engine

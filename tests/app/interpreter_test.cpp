@@ -12,7 +12,10 @@
 #include "engine/base/log.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/reflect/engine_components.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/reflect/registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/png_reader.h"
 #include "engine/scene/scene_switcher.h"
 #include "support/code_scenes.h"
 
@@ -62,6 +65,11 @@ struct Game {
     scenes.add("P", [this](engine::Scene& s) {
       probe = s.createObject("Probe")->addComponent<InputProbe>();
       s.createObject("Switcher")->addComponent<engine::SceneSwitcher>();
+      s.createObject("Camera")->addComponent<engine::Camera>()->backgroundColor = {0, 0.2f, 0.4f, 1};
+      engine::GameObject* target = s.createObject("Target");
+      target->transform().setLocalPosition({2, 1, 0});
+      target->addComponent<engine::BoxCollider2D>();
+      s.createObject("Hidden")->setActive(false);
     });
     scenes.add("Room", [](engine::Scene& s) { s.createObject("Door"); });
     engine::EngineSettings settings = test::settingsWithScenes({"P", "Room"});
@@ -183,9 +191,26 @@ INSTANTIATE_TEST_SUITE_P(
         ExpectFailure{"until-scene Attic", "script:1: until-scene: \"Attic\" is not in the game's scene list"},
         ExpectFailure{"until-scene Room 0.5", "script:1: until-scene: after 0.5 s the active scene is \"P\""},
         ExpectFailure{"tap-object P/Probe",
-                      "script:1: tap-object: needs the presentation layer, which this build does not have yet"},
-        ExpectFailure{"screenshot x.png",
-                      "script:1: screenshot: needs the presentation layer, which this build does not have yet"}));
+                      "script:1: tap-object: \"P/Probe\" has no visible area (a rectangle, a collider or a sprite)"},
+        ExpectFailure{"hover-object P/Hidden", "script:1: hover-object: \"P/Hidden\" is not active"},
+        ExpectFailure{"tap-object Room/Door", "script:1: tap-object: no object at \"Room/Door\""},
+        ExpectFailure{"screenshot first.png", "script:1: screenshot: nothing is drawn before the first frame"},
+        ExpectFailure{"frames 1\nscreenshot /nonexistent/x.png",
+                      "script:2: screenshot: /nonexistent/x.png: cannot write the file"}));
+
+TEST(Interpreter, TapObjectPressesAtTheObjectsScreenCentreAndScreenshotWritesTheFrame) {
+  Game game;
+  EXPECT_EQ(game.run("tap-object P/Target\nscreenshot " + (std::filesystem::path(testing::TempDir()) / "frame.png").string()), 0)
+      << game.log.text();
+  // Camera at the origin showing 5 units above and below: 108 pixels per unit on a 1920x1080
+  // screen, so (2, 1) is 216 right of and 108 above the centre.
+  EXPECT_EQ(game.probe->frames.front(), "1: pressed held @1176,432");
+  std::string error;
+  auto image = engine::readPng(std::filesystem::path(testing::TempDir()) / "frame.png", error);
+  ASSERT_TRUE(image) << error;
+  EXPECT_EQ(image->width, 1920);
+  EXPECT_EQ(std::vector<uint8_t>(image->pixels.begin(), image->pixels.begin() + 4), (std::vector<uint8_t>{0, 51, 102, 255}));
+}
 
 TEST(Interpreter, WaitGivesUpWhenGameTimeStandsStill) {
   Game game;
