@@ -16,7 +16,8 @@ void SoundManager::awake() {
   instance = this;
   audioOutput = gameObject()->getComponent<engine::AudioSource>();
   // Without an output every request would have nowhere to go; say so once and stay silent.
-  if (!audioOutput) engine::log::error("SoundManager on \"" + engine::objectPath(*gameObject()) + "\": no AudioSource on its object");
+  if (!audioOutput)
+    engine::log::error("SoundManager on \"" + engine::objectPath(*gameObject()) + "\": no AudioSource on its object");
 }
 
 void SoundManager::onEnable() {
@@ -26,7 +27,8 @@ void SoundManager::onEnable() {
 void SoundManager::onDisable() {
   // A later manager may have taken the field over; leave its provider in place.
   engine::DumpFields& fields = engine().dumpFields();
-  if (fields.find(kMusicField) == engine::DumpFields::Provider::bind<&SoundManager::music>(this)) fields.remove(kMusicField);
+  if (fields.find(kMusicField) == engine::DumpFields::Provider::bind<&SoundManager::music>(this))
+    fields.remove(kMusicField);
 }
 
 std::shared_ptr<const engine::AudioClip> SoundManager::LoadAudio(std::string_view path) {

@@ -29,7 +29,8 @@ TEST(SoundManager, PlayBgmStartsSwitchesAndRestartsTheSameTrackOnTheOutput) {
   SoundWorld w;
   engine::log::Capture log;
   w.manager->PlayBGM(kCorridor, 1);
-  EXPECT_EQ(lines(log), (std::vector<std::pair<Level, std::string>>{{Level::Info, kCorridor}, {Level::Info, "播放背景音乐"}}))
+  EXPECT_EQ(lines(log),
+            (std::vector<std::pair<Level, std::string>>{{Level::Info, kCorridor}, {Level::Info, "播放背景音乐"}}))
       << "the first play of a path logs the path, then the line every play writes";
   w.frames(3);
   w.manager->PlayBGM(kCorridor, 0.2f);
