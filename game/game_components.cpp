@@ -1,5 +1,7 @@
 #include "game/game_components.h"
 
+#include "game/audio/sound_manager.h"
+#include "game/audio/sound_methods.h"
 #include "game/core/core_types.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_load_manager.h"
@@ -8,4 +10,6 @@ void registerGameComponents(engine::Registry& reg) {
   registerCoreTypes(reg);
   registerSaveLoadManager(reg);
   registerGameManager(reg);
+  registerSoundManager(reg);
+  registerSoundMethods(reg);
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/audio/sound_hook.h"
+#include "game/audio/sound_manager.h"
 #include "game/core/event_handler.h"
 
 void GameManager::onEnable() {
@@ -20,7 +20,7 @@ void GameManager::onDisable() {
 void GameManager::start() {
   engine().loadScene("Menu");
   EventHandler::CallGameStateChangeEvent(GameState::GamePlay);
-  SoundHook::PlayBGM("Music/BGM/Bgm_corridor", 1);
+  if (SoundManager::instance) SoundManager::instance->PlayBGM("Music/BGM/Bgm_corridor", 1);
   SaveableRegister();
 }
 

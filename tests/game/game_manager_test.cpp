@@ -7,7 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
-#include "game/audio/sound_hook.h"
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "game/audio/sound_manager.h"
 #include "game/core/event_handler.h"
 #include "game/flow/save_load_manager.h"
 #include "support/code_scenes.h"
@@ -17,32 +20,47 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-// Writes what reaches it from the game manager's start-up into one journal.
-struct StartUpWitness {
-  Journal* journal;
+// Writes what reaches it from the game manager's start-up into one journal; as the audio
+// device it sees the music start.
+struct StartUpWitness : engine::AudioDevice {
+  Journal* journal = nullptr;
   void OnGameStateChangeEvent(GameState state) {
     journal->push_back("GameStateChangeEvent(" + std::string(enumName(state)) + ")");
   }
-  void PlayBGM(const std::string& name, float) {
-    journal->push_back("PlayBGM(" + name + ")");
+  engine::Voice play(const std::shared_ptr<const engine::AudioClip>& clip, const engine::VoiceSettings&) override {
+    journal->push_back("play(" + clip->resourcePath() + ")");
     // Registration is the last step: the game manager is not a participant yet.
     SaveLoadManager::Instance()->Save();
     std::ifstream in(SaveLoadManager::Instance()->engine().dataFolder() / "SAVE" / "data.sav");
     journal->push_back("saved " + std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    return engine::Voice{1};
   }
+  void stop(engine::Voice) override {}
+  void setVolume(engine::Voice, float) override {}
+  bool isSounding(engine::Voice) const override { return false; }
 };
 
+// The persistent scene with the save manager, the game manager and, when asked, the sound
+// manager with its output; the menu scene journals its load.
 struct GameWorld {
   test::TempFolder folder;
   test::CodeScenes scenes;
+  engine::Resources resources{CONTENT_DIR};
   engine::Engine engine;
   Journal journal;
   GameManager* game = nullptr;
 
-  GameWorld() : engine(settings(folder.path()), scenes) {
-    scenes.add("P", [this](engine::Scene& s) {
+  explicit GameWorld(bool withSound = false, std::unique_ptr<engine::AudioDevice> device = nullptr)
+      : engine(settings(folder.path()), scenes, &resources) {
+    if (device) engine.setAudio(std::move(device));
+    scenes.add("P", [this, withSound](engine::Scene& s) {
       s.createObject("SaveLoadManager")->addComponent<SaveLoadManager>();
       game = s.createObject("GameManager")->addComponent<GameManager>();
+      if (withSound) {
+        engine::GameObject* sound = s.createObject("SoundManager");
+        sound->addComponent<engine::AudioSource>()->playOnAwake = false;
+        sound->addComponent<SoundManager>();
+      }
     });
     scenes.add("Menu", [this](engine::Scene&) { journal.push_back("Menu loaded"); });
     EXPECT_TRUE(engine.launch());
@@ -58,22 +76,20 @@ struct GameWorld {
 class GameManagerTest : public testing::Test {
  protected:
   void SetUp() override { EventHandler::Reset(); }
-  void TearDown() override {
-    EventHandler::Reset();
-    SoundHook::playBGM = {};
-  }
+  void TearDown() override { EventHandler::Reset(); }
   engine::log::Capture log;
 };
 
 TEST_F(GameManagerTest, StartUpLoadsTheMenuOpensPlayStartsTheMusicThenRegisters) {
-  GameWorld w;
-  StartUpWitness witness{&w.journal};
-  EventHandler::GameStateChangeEvent.subscribe<&StartUpWitness::OnGameStateChangeEvent>(&witness);
-  SoundHook::playBGM = decltype(SoundHook::playBGM)::bind<&StartUpWitness::PlayBGM>(&witness);
+  auto device = std::make_unique<StartUpWitness>();
+  StartUpWitness* witness = device.get();
+  GameWorld w(true, std::move(device));
+  witness->journal = &w.journal;
+  EventHandler::GameStateChangeEvent.subscribe<&StartUpWitness::OnGameStateChangeEvent>(witness);
   EXPECT_TRUE(w.journal.empty()) << "nothing happens before the first frame";
 
   w.engine.step(1.0 / 60);
-  EXPECT_EQ(w.journal, (Journal{"Menu loaded", "GameStateChangeEvent(GamePlay)", "PlayBGM(Music/BGM/Bgm_corridor)",
+  EXPECT_EQ(w.journal, (Journal{"Menu loaded", "GameStateChangeEvent(GamePlay)", "play(Music/BGM/Bgm_corridor)",
                                 "saved {}"}));
 
   w.engine.step(1.0 / 60);
