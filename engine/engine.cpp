@@ -4,22 +4,10 @@
 #include <cassert>
 
 #include "engine/base/log.h"
+#include "engine/base/quote.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
-namespace {
-
-// Built by appending: GCC 12 warns falsely (-Wrestrict) about `"\"" + std::string(...)` at -O2.
-std::string quoted(std::string_view name) {
-  std::string out;
-  out.reserve(name.size() + 2);
-  out += '"';
-  out += name;
-  out += '"';
-  return out;
-}
-
-}  // namespace
 
 Engine::Engine(EngineSettings settings, SceneSource& scenes, Resources* resources)
     : settings_(std::move(settings)),
@@ -154,7 +142,7 @@ std::unique_ptr<Scene> Engine::buildScene(const std::string& name, const SceneSo
 
 bool Engine::loadScene(std::string_view name) {
   if (!hasScene(name)) {
-    log::error("Scene " + quoted(name) + " is not in the game's scene list");
+    log::error("Scene " + quote(name) + " is not in the game's scene list");
     return false;
   }
   std::string error;
@@ -171,7 +159,7 @@ bool Engine::loadScene(std::string_view name) {
 
 AsyncOperationPtr Engine::loadSceneAsync(std::string_view name) {
   if (!hasScene(name)) {
-    log::error("Scene " + quoted(name) + " is not in the game's scene list");
+    log::error("Scene " + quote(name) + " is not in the game's scene list");
     return finished(false);
   }
   PendingLoad load{std::string(name), nullptr, {}, std::make_shared<std::string>(),
@@ -221,7 +209,7 @@ void Engine::attachScene(std::unique_ptr<Scene> scene) {
 AsyncOperationPtr Engine::unloadSceneAsync(std::string_view name) {
   Scene* scene = findScene(name);
   if (!scene) {
-    log::error("Scene " + quoted(name) + (hasScene(name) ? " is not loaded" : " is not in the game's scene list"));
+    log::error("Scene " + quote(name) + (hasScene(name) ? " is not loaded" : " is not in the game's scene list"));
     return finished(false);
   }
   for (const PendingUnload& pending : pendingUnloads_)

@@ -24,15 +24,6 @@ GameObject* findBelow(GameObject& base, std::string_view path) {
 
 }  // namespace
 
-std::string quote(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 2);
-  out += '"';
-  out += text;
-  out += '"';
-  return out;
-}
-
 std::string JsonLocation::text() const {
   std::string out;
   for (const Segment& s : segments_) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/quote.h"
+
 namespace engine {
 
 struct Codec;
@@ -14,8 +16,6 @@ class Registry;
 class Resources;
 class Scene;
 
-/// `text` in double quotes, as error lines show names and values.
-std::string quote(std::string_view text);
 
 /// A place inside a JSON document, kept as a stack of keys and indexes while a reader descends,
 /// and turned into text ("objects[0].components[2].sprite") only when an error is reported.

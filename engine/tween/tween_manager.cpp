@@ -218,43 +218,34 @@ Tween TweenManager::delayedCall(float seconds, TweenCallback callback) {
 
 // Per target --------------------------------------------------------------------------------
 
-int TweenManager::kill(const Object* target, bool complete) {
+template <typename Visit>
+int TweenManager::forEachOfTarget(const Object* target, Visit&& visit) {
   if (!target) return 0;
   const Handle h = target->handle();
   int n = 0;
   forEachTop([&](uint32_t i) {
     if (at(i).target != h) return;
     ++n;
+    visit(i);
+  });
+  return n;
+}
+
+int TweenManager::kill(const Object* target, bool complete) {
+  return forEachOfTarget(target, [&](uint32_t i) {
     if (complete)
       finishTween(i);
     else
       killTween(i);
   });
-  return n;
 }
 
 int TweenManager::playForward(const Object* target) {
-  if (!target) return 0;
-  const Handle h = target->handle();
-  int n = 0;
-  forEachTop([&](uint32_t i) {
-    if (at(i).target != h) return;
-    ++n;
-    Tween(this, handleOf(i)).playForward();
-  });
-  return n;
+  return forEachOfTarget(target, [&](uint32_t i) { Tween(this, handleOf(i)).playForward(); });
 }
 
 int TweenManager::playBackwards(const Object* target) {
-  if (!target) return 0;
-  const Handle h = target->handle();
-  int n = 0;
-  forEachTop([&](uint32_t i) {
-    if (at(i).target != h) return;
-    ++n;
-    Tween(this, handleOf(i)).playBackwards();
-  });
-  return n;
+  return forEachOfTarget(target, [&](uint32_t i) { Tween(this, handleOf(i)).playBackwards(); });
 }
 
 int TweenManager::count(const Object* target) const {

@@ -136,6 +136,9 @@ class TweenManager {
   void tidy();
   template <typename Visit>
   void forEachTop(Visit&& visit);
+  // Runs `visit` on each top-level tween of `target`; returns how many there were.
+  template <typename Visit>
+  int forEachOfTarget(const Object* target, Visit&& visit);
 
   Tween startShake(GameObject* target, const TweenAccessor& accessor, const ShakeSettings& settings);
   void advanceTween(uint32_t index, float dt);
