@@ -91,6 +91,7 @@ int run(const Options& options, Output output, engine::log::Capture& log) {
   engine::registerEngineComponents(registry);
   registerGameComponents(registry);
   engine::Resources resources(contentDir, &registry);
+  resources.setPixelsPerUnit(game.pixelsPerUnit);
   engine::SceneLoader loader(registry, resources, contentDir);
   return runSession(options, {game, loader, &resources, registry}, script, output, log);
 }

@@ -59,6 +59,7 @@ void Engine::step(double realSeconds) {
   startComponents();
   updateComponents();
   scheduler_.resumeReady();
+  renderer_.build();
   tearDownDestroyed();
   unloadScenes();
 }

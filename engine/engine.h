@@ -12,8 +12,11 @@
 #include "engine/debug/dump_fields.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/platform/input.h"
 #include "engine/platform/system.h"
+#include "engine/render/draw_layer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/game_config.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_source.h"
@@ -73,6 +76,16 @@ class Engine {
   const EngineSettings& settings() const { return settings_; }
   /// The fields of the runner's dump line; game code adds its own.
   DumpFields& dumpFields() { return dumpFields_; }
+  /// What the last frame step drew, for the backend to execute.
+  const DrawList& drawList() const { return renderer_.drawList(); }
+  /// Builds the draw list and finds the main camera.
+  Renderer& renderer() { return renderer_; }
+  /// Point queries over the scenes' colliders.
+  Physics2D& physics() { return physics_; }
+  /// Adds a layer drawn over the scene each frame, after the layers added before it.
+  void addDrawLayer(DrawLayer& layer) { renderer_.addLayer(layer); }
+  /// Stops drawing a layer (one that is going away must be removed first).
+  void removeDrawLayer(DrawLayer& layer) { renderer_.removeLayer(layer); }
 
   /// Loads the first scene of the game's list at once and makes it active: its objects wake and
   /// are enabled before the first frame step. False (with an error line) when it fails to load.
@@ -153,7 +166,21 @@ class Engine {
   /// Runs wake-up, enable or disable for one component whose own state changed.
   void refreshEnabled(Component& component);
   /// The stable order of objects or components changed; the per-frame list is rebuilt.
-  void markOrderChanged() { updateListDirty_ = true; }
+  void markOrderChanged() {
+    updateListDirty_ = true;
+    ++orderVersion_;
+  }
+  /// Changes whenever the set or stable order of active objects and components may have changed;
+  /// caches of per-object data compare it to know when to collect again.
+  uint64_t orderVersion() const { return orderVersion_; }
+
+  /// Calls `visit` for every object active in the hierarchy, in the stable order.
+  template <typename Visit>
+  void forEachActiveObject(Visit&& visit) const {
+    for (Scene* scene : loadedOrder_)
+      for (const auto& root : scene->roots()) visitActive(*root, visit);
+    for (const auto& root : holding_->roots()) visitActive(*root, visit);
+  }
 
  private:
   struct PendingLoad {
@@ -168,12 +195,6 @@ class Engine {
     AsyncOperationPtr operation;
   };
 
-  template <typename Visit>
-  void forEachActiveObject(Visit&& visit) const {
-    for (Scene* scene : loadedOrder_)
-      for (const auto& root : scene->roots()) visitActive(*root, visit);
-    for (const auto& root : holding_->roots()) visitActive(*root, visit);
-  }
   template <typename Visit>
   static void visitActive(GameObject& object, Visit& visit) {
     if (!object.activeInHierarchy()) return;
@@ -207,6 +228,8 @@ class Engine {
   Scheduler scheduler_{clock_};
   Vec2 screenSize_;
   DumpFields dumpFields_;
+  Renderer renderer_{*this};
+  Physics2D physics_{*this};
 
   std::vector<std::unique_ptr<Scene>> scenes_;  // loaded, in load order
   std::vector<Scene*> loadedOrder_;
@@ -219,6 +242,7 @@ class Engine {
   std::vector<Handle> starting_;
   std::vector<Component*> updateList_;
   bool updateListDirty_ = true;
+  uint64_t orderVersion_ = 0;
   std::vector<Handle> destroyQueue_;
   bool quitRequested_ = false;
 };

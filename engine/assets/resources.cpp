@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/reflect/json_file.h"
 #include "engine/reflect/registry.h"
+#include "engine/render/sprite_loader.h"
 
 namespace engine {
 namespace {
@@ -96,6 +97,7 @@ Resources::Resources(std::filesystem::path contentDir, const Registry* registry)
   addLoader<TextAsset>({".txt", ".csv", ".json", ".bytes"}, &loadText, OnFailure::FailTheScene);
   addLoader<DataAsset>({".json"}, &loadDataAsset, OnFailure::FailTheScene);
   addLoader<AudioClip>({".wav", ".ogg"}, &loadAudioClipResource);
+  addSpriteLoader(*this);
 }
 
 Resources::~Resources() = default;

@@ -71,6 +71,9 @@ class Resources {
   const std::filesystem::path& folder() const { return folder_; }
   /// The registry data assets are read with, or null.
   const Registry* registry() const { return registry_; }
+  /// Default pixels per world unit of pictures (game.json's), for pictures that do not say.
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
+  void setPixelsPerUnit(float pixelsPerUnit) { pixelsPerUnit_ = pixelsPerUnit; }
 
  private:
   struct Kind {
@@ -103,6 +106,7 @@ class Resources {
 
   std::filesystem::path folder_;
   const Registry* registry_;
+  float pixelsPerUnit_ = 100;
   std::unordered_map<std::type_index, Kind> kinds_;
   std::unordered_map<std::type_index, Cache> cache_;
 };

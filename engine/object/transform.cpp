@@ -25,6 +25,11 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
   return {divide(r.x, localScale_.x), divide(r.y, localScale_.y), divide(p.z, localScale_.z)};
 }
 
+Affine2 Transform::worldMatrix() const {
+  const Transform* parent = parentTransform();
+  return parent ? parent->worldMatrix() * localMatrix() : localMatrix();
+}
+
 Vec3 Transform::position() const {
   const Transform* parent = parentTransform();
   return parent ? parent->transformPoint(localPosition_) : localPosition_;
@@ -33,6 +38,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
   const Transform* parent = parentTransform();
   localPosition_ = parent ? parent->inverseTransformPoint(world) : world;
+  ++changes_;
 }
 
 float Transform::rotationZ() const {

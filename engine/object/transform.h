@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/base/affine2.h"
 #include "engine/base/math.h"
 
 namespace engine {
@@ -14,12 +17,21 @@ class Transform {
   explicit Transform(GameObject& owner) : owner_(owner) {}
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    ++changes_;
+  }
   /// Euler angles in degrees.
   Vec3 localEulerAngles() const { return localEuler_; }
-  void setLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+  void setLocalEulerAngles(Vec3 e) {
+    localEuler_ = e;
+    ++changes_;
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    ++changes_;
+  }
 
   /// World position.
   Vec3 position() const;
@@ -29,6 +41,17 @@ class Transform {
   float rotationZ() const;
   /// World scale, ignoring rotation (each axis multiplied through the ancestors).
   Vec3 lossyScale() const;
+
+  /// The plane part of the local-to-world map (x, y through every ancestor's position, rotation
+  /// about z and scale): what drawing and the 2D point query place things with.
+  Affine2 worldMatrix() const;
+  /// The plane part of the map from this object's space to its parent's.
+  Affine2 localMatrix() const {
+    return Affine2::trs({localPosition_.x, localPosition_.y}, localEuler_.z, {localScale_.x, localScale_.y});
+  }
+  /// Counts changes to any transform of any object; caches of world placements compare it (with
+  /// the engine's order version, which covers reparenting) to know when to recompute.
+  static uint64_t changeCount() { return changes_; }
 
   /// Maps a point from this object's local space to world space.
   Vec3 transformPoint(Vec3 local) const;
@@ -42,6 +65,8 @@ class Transform {
   Vec3 localPosition_{};
   Vec3 localEuler_{};
   Vec3 localScale_{1, 1, 1};
+  // Main-thread only, like every transform change; a plain counter never needs resetting.
+  static inline uint64_t changes_ = 0;
 };
 
 }  // namespace engine

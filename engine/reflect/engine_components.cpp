@@ -1,7 +1,11 @@
 #include "engine/reflect/engine_components.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/reflect/registry.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_switcher.h"
 
 namespace engine {
@@ -10,6 +14,10 @@ namespace engine {
 void registerEngineComponents(Registry& registry) {
   registerSceneSwitcher(registry);
   registerAudioSource(registry);
+  registerCamera(registry);
+  registerSpriteRenderer(registry);
+  registerBoxCollider2D(registry);
+  registerParticleEffect(registry);
 }
 
 }  // namespace engine

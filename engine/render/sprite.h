@@ -3,13 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/resource.h"
 #include "engine/base/math.h"
 #include "engine/render/image.h"
 
 namespace engine {
 
 /// A picture to draw: a rectangle of an image with a pivot and a scale to world units.
-struct Sprite {
+struct Sprite : Resource {
   /// The resource name (the file name without folder and extension).
   std::string name;
   std::shared_ptr<const Image> image;

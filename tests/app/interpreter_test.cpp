@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExpectFailure{"expect P/Probe colour red",
                       "script:1: expect: unknown field \"colour\" (name, activeSelf, activeInHierarchy, position, "
                       "scale, or Component.field)"},
-        ExpectFailure{"expect P/Probe Camera.size 1", "script:1: expect: unknown component type \"Camera\""},
+        ExpectFailure{"expect P/Probe Lantern.size 1", "script:1: expect: unknown component type \"Lantern\""},
         ExpectFailure{"expect P/Probe SceneSwitcher.enabled true",
                       "script:1: expect: \"P/Probe\" has no SceneSwitcher component"},
         ExpectFailure{"expect P/Probe InputProbe.size 1",

@@ -1,0 +1,65 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "allocation_counter.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "../tests/support/code_scenes.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// 500 sprites under 50 parents, a few sorting orders, some turned and scaled, one camera.
+struct Sprites {
+  test::CodeScenes scenes;
+  engine::Engine engine{test::settingsWithScenes({}), scenes};
+  engine::Scene& scene = engine.createScene("Bench");
+
+  Sprites() {
+    auto image = std::make_shared<engine::Image>();
+    image->width = image->height = 64;
+    image->pixels.assign(64 * 64 * 4, 255);
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->image = image;
+    sprite->width = sprite->height = 64;
+    scene.createObject("Camera")->addComponent<engine::Camera>();
+    for (int p = 0; p < 50; ++p) {
+      engine::GameObject* parent = scene.createObject("Group");
+      parent->transform().setLocalPosition({static_cast<float>(p % 10) - 5, static_cast<float>(p / 10) - 2, 0});
+      for (int i = 0; i < 10; ++i) {
+        engine::GameObject* o = scene.createObject("Sprite", parent);
+        o->transform().setLocalPosition({i * 0.1f, 0, 0});
+        o->transform().setLocalEulerAngles({0, 0, i * 9.0f});
+        o->transform().setLocalScale({1 + i * 0.1f, 1, 1});
+        auto* r = o->addComponent<engine::SpriteRenderer>();
+        r->sprite = sprite;
+        r->sortingOrder = (p + i) % 4;
+      }
+    }
+    engine.step(kFrame);
+    engine.step(kFrame);
+  }
+};
+
+// Building the frame's draw list for 500 sprites (the target is 100 µs with 50 labels), and
+// the heap allocations it makes in a steady frame (the target is zero).
+void DrawList500Sprites(benchmark::State& state) {
+  Sprites s;
+  size_t allocations = 0, frames = 0;
+  for (auto _ : state) {
+    const size_t before = bench::allocations();
+    s.engine.renderer().build();
+    allocations += bench::allocations() - before;
+    ++frames;
+    benchmark::DoNotOptimize(s.engine.drawList().quads.data());
+  }
+  state.counters["per_frame"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+BENCHMARK(DrawList500Sprites);
+
+}  // namespace

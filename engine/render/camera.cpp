@@ -1,0 +1,37 @@
+#include "engine/render/camera.h"
+
+#include "engine/engine.h"
+#include "engine/reflect/registry.h"
+
+namespace engine {
+
+Camera* Camera::main(Engine& engine) { return engine.renderer().mainCamera(); }
+
+float Camera::pixelsPerUnit() const {
+  const float size = orthographicSize > 0 ? orthographicSize : 1e-6f;
+  return engine().screenSize().y / (2 * size);
+}
+
+Affine2 Camera::worldToScreenMatrix() const {
+  const Vec3 centre = transform().position();
+  const Vec2 screen = engine().screenSize();
+  const float k = pixelsPerUnit();
+  return {k, 0, 0, -k, screen.x / 2 - centre.x * k, screen.y / 2 + centre.y * k};
+}
+
+Vec2 Camera::worldToScreen(Vec2 world) const { return worldToScreenMatrix().apply(world); }
+
+Vec2 Camera::screenToWorld(Vec2 pixels) const {
+  const Vec3 centre = transform().position();
+  const Vec2 screen = engine().screenSize();
+  const float k = pixelsPerUnit();
+  return {centre.x + (pixels.x - screen.x / 2) / k, centre.y - (pixels.y - screen.y / 2) / k};
+}
+
+void registerCamera(Registry& registry) {
+  registry.component<Camera>("Camera")
+      .field<&Camera::orthographicSize>("orthographicSize")
+      .field<&Camera::backgroundColor>("backgroundColor");
+}
+
+}  // namespace engine

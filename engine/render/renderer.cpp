@@ -1,0 +1,100 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace engine {
+namespace {
+
+bool before(const auto& a, const auto& b) { return a.order != b.order ? a.order < b.order : a.sequence < b.sequence; }
+
+void appendSprite(DrawList& list, const SpriteRenderer& renderer, const Affine2& worldToScreen) {
+  const Sprite* sprite = renderer.sprite.get();
+  if (!sprite || !sprite->image || sprite->width <= 0 || sprite->height <= 0) return;
+  const Vec2 size = sprite->worldSize();
+  const float left = -sprite->pivot.x * size.x, bottom = -sprite->pivot.y * size.y;
+  const float right = left + size.x, top = bottom + size.y;
+  const Affine2 m = worldToScreen * renderer.transform().worldMatrix();
+  DrawQuad q;
+  q.image = sprite->image.get();
+  q.u0 = static_cast<float>(sprite->x);
+  q.v0 = static_cast<float>(sprite->y);
+  q.u1 = static_cast<float>(sprite->x + sprite->width);
+  q.v1 = static_cast<float>(sprite->y + sprite->height);
+  q.corners[0] = m.apply({left, top});
+  q.corners[1] = m.apply({right, top});
+  q.corners[2] = m.apply({right, bottom});
+  q.corners[3] = m.apply({left, bottom});
+  q.color = renderer.tint();
+  list.quads.push_back(q);
+}
+
+}  // namespace
+
+void Renderer::refresh() {
+  if (orderVersion_ == engine_.orderVersion()) return;
+  items_.clear();
+  cameras_.clear();
+  int sequence = 0;
+  engine_.forEachActiveObject([&](GameObject& o) {
+    for (const auto& c : o.components()) {
+      if (c->destroyed()) continue;
+      if (dynamic_cast<SpriteRenderer*>(c.get()))
+        items_.push_back({c.get(), false, 0, sequence++});
+      else if (dynamic_cast<ParticleEffect*>(c.get()))
+        items_.push_back({c.get(), true, 0, sequence++});
+      else if (auto* camera = dynamic_cast<Camera*>(c.get()))
+        cameras_.push_back(camera);
+    }
+  });
+  orderVersion_ = engine_.orderVersion();
+}
+
+Camera* Renderer::mainCamera() {
+  refresh();
+  for (Camera* camera : cameras_)
+    if (camera->enabled()) return camera;
+  return nullptr;
+}
+
+void Renderer::build() {
+  const Vec2 screen = engine_.screenSize();
+  list_.clear();
+  list_.width = static_cast<int>(screen.x);
+  list_.height = static_cast<int>(screen.y);
+  Camera* camera = mainCamera();
+  list_.background = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+  if (camera) {
+    for (Item& item : items_)
+      item.order = item.particles ? static_cast<ParticleEffect*>(item.component)->sortingOrder
+                                  : static_cast<SpriteRenderer*>(item.component)->sortingOrder;
+    // Insertion sort: last frame's order is almost always still right, making this one pass.
+    for (size_t i = 1; i < items_.size(); ++i) {
+      const Item moving = items_[i];
+      size_t j = i;
+      for (; j > 0 && before(moving, items_[j - 1]); --j) items_[j] = items_[j - 1];
+      items_[j] = moving;
+    }
+    const Affine2 view = camera->worldToScreenMatrix();
+    for (const Item& item : items_) {
+      if (!item.component->enabled()) continue;
+      if (item.particles)
+        static_cast<ParticleEffect*>(item.component)->appendTo(list_, view);
+      else
+        appendSprite(list_, *static_cast<SpriteRenderer*>(item.component), view);
+    }
+  }
+  for (DrawLayer* layer : layers_) layer->appendTo(list_);
+}
+
+void Renderer::addLayer(DrawLayer& layer) {
+  if (std::find(layers_.begin(), layers_.end(), &layer) == layers_.end()) layers_.push_back(&layer);
+}
+
+void Renderer::removeLayer(DrawLayer& layer) { std::erase(layers_, &layer); }
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/draw_layer.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Camera;
+class Component;
+class Engine;
+
+/// Builds the frame's draw list (the frame step's draw phase): clear to the main camera's
+/// background, the scene's sprites and particle effects through the main camera in sorting
+/// order then hierarchy order, then each registered draw layer in registration order. Without
+/// a main camera the scene draws nothing, but the layers still draw.
+class Renderer {
+ public:
+  /// The renderer of `engine`'s loaded scenes (the engine owns one).
+  explicit Renderer(Engine& engine) : engine_(engine) {}
+
+  /// Rebuilds the draw list for the current state of the loaded scenes.
+  void build();
+  /// The list the last `build` made.
+  const DrawList& drawList() const { return list_; }
+  DrawList& drawList() { return list_; }
+
+  /// The first enabled camera on an active object, in hierarchy order, or null.
+  Camera* mainCamera();
+
+  /// Adds a layer drawn over the scene, after the layers added before it.
+  void addLayer(DrawLayer& layer);
+  /// Removes a layer (nothing happens for one that was not added).
+  void removeLayer(DrawLayer& layer);
+
+ private:
+  struct Item {
+    Component* component;
+    bool particles;  // a ParticleEffect, else a SpriteRenderer
+    int order;       // sorting order, read each frame
+    int sequence;    // hierarchy position
+  };
+
+  void refresh();
+
+  Engine& engine_;
+  DrawList list_;
+  std::vector<DrawLayer*> layers_;
+  // The scene's drawables and cameras in hierarchy order, collected again only when the
+  // hierarchy changes. `items_` keeps last frame's drawing order, so sorting it again is one
+  // pass when no sorting order changed.
+  std::vector<Item> items_;
+  std::vector<Camera*> cameras_;
+  uint64_t orderVersion_ = UINT64_MAX;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/render/sprite_loader.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/resources.h"
+#include "engine/reflect/json_file.h"
+#include "engine/render/png_reader.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+bool readVec2(const json& v, Vec2& out) {
+  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
+  out = {v[0].get<float>(), v[1].get<float>()};
+  return true;
+}
+
+// Applies the override file beside the picture, if there is one.
+bool applyOverrides(const std::filesystem::path& file, const std::string& label, Sprite& sprite, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return true;
+  json doc;
+  if (!readJsonFile(file, label, doc, error)) return false;
+  if (!doc.is_object()) {
+    error = label + ": expected an object with \"pivot\" and/or \"pixelsPerUnit\"";
+    return false;
+  }
+  for (const auto& [key, value] : doc.items()) {
+    if (key == "pivot") {
+      if (!readVec2(value, sprite.pivot)) {
+        error = label + ": pivot: expected [x, y] as fractions of the size";
+        return false;
+      }
+    } else if (key == "pixelsPerUnit") {
+      if (!value.is_number() || value.get<float>() <= 0) {
+        error = label + ": pixelsPerUnit: expected a number above 0";
+        return false;
+      }
+      sprite.pixelsPerUnit = value.get<float>();
+    } else {
+      error = label + ": unknown key \"" + key + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+// `labelStem` names the files in error lines (a resource path, or the file's own path).
+std::shared_ptr<Sprite> build(const std::filesystem::path& fileWithoutExtension, const std::string& labelStem,
+                              float defaultPixelsPerUnit, std::string& error) {
+  std::filesystem::path png = fileWithoutExtension;
+  png += ".png";
+  std::shared_ptr<Image> image = readPng(png, error, labelStem + ".png");
+  if (!image) return nullptr;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = fileWithoutExtension.filename().string();
+  sprite->width = image->width;
+  sprite->height = image->height;
+  sprite->pixelsPerUnit = defaultPixelsPerUnit > 0 ? defaultPixelsPerUnit : 100;
+  sprite->image = std::move(image);
+  std::filesystem::path overrides = fileWithoutExtension;
+  overrides += ".sprite.json";
+  if (!applyOverrides(overrides, labelStem + ".sprite.json", *sprite, error)) return nullptr;
+  return sprite;
+}
+
+std::shared_ptr<Resource> loadFromResources(const std::filesystem::path& file, std::string_view label,
+                                            Resources& resources, std::string& error) {
+  std::filesystem::path stem = file;
+  stem.replace_extension();
+  std::string labelStem(label);
+  labelStem.resize(labelStem.size() - file.extension().string().size());
+  return build(stem, labelStem, resources.pixelsPerUnit(), error);
+}
+
+}  // namespace
+
+std::shared_ptr<const Sprite> loadSprite(const std::filesystem::path& fileWithoutExtension,
+                                         float defaultPixelsPerUnit, std::string& error) {
+  return build(fileWithoutExtension, fileWithoutExtension.string(), defaultPixelsPerUnit, error);
+}
+
+void addSpriteLoader(Resources& resources) { resources.addLoader<Sprite>({".png"}, loadFromResources); }
+
+}  // namespace engine

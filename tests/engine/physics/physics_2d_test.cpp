@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/physics/box_collider_2d.h"
+#include "support/render_world.h"
+
+namespace {
+
+using engine::BoxCollider2D;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+// One layout for every case, each group of colliders far from the others:
+//   A, B      x 0 and 1, 2 × 2, no renderer / order 0; B is later in the hierarchy
+//   C, D      both at x 5; C order 3 comes first, D order 1 later
+//   E         x 10, collider disabled
+//   G         x 15, object inactive
+//   H         child at local (1, 0) of a parent at x 20 scaled (2, 3); box 1 × 1, offset (0, 0.5)
+//             so it covers x 21..23, y 0..3
+//   R         x 30, 2 × 2 turned 45 degrees
+//   S         x 40, order 5 renderer disabled (counts as 0), then T later with order 0
+struct Layout {
+  test::RenderWorld w;
+
+  GameObject* box(const char* name, Vec3 position, Vec2 size, int order = -1, GameObject* parent = nullptr) {
+    GameObject* o = w.scene.createObject(name, parent);
+    o->transform().setLocalPosition(position);
+    if (order >= 0) o->addComponent<engine::SpriteRenderer>()->sortingOrder = order;
+    o->addComponent<BoxCollider2D>()->size = size;
+    return o;
+  }
+
+  Layout() {
+    box("A", {0, 0, 0}, {2, 2});
+    box("B", {1, 0, 0}, {2, 2}, 0);
+    box("C", {5, 0, 0}, {2, 2}, 3);
+    box("D", {5, 0, 0}, {2, 2}, 1);
+    box("E", {10, 0, 0}, {2, 2})->getComponent<BoxCollider2D>()->setEnabled(false);
+    box("G", {15, 0, 0}, {2, 2})->setActive(false);
+    GameObject* parent = w.scene.createObject("Parent");
+    parent->transform().setLocalPosition({20, 0, 0});
+    parent->transform().setLocalScale({2, 3, 1});
+    box("H", {1, 0, 0}, {1, 1}, -1, parent)->getComponent<BoxCollider2D>()->offset = {0, 0.5f};
+    box("R", {30, 0, 0}, {2, 2})->transform().setLocalEulerAngles({0, 0, 45});
+    box("S", {40, 0, 0}, {2, 2}, 5)->getComponent<engine::SpriteRenderer>()->setEnabled(false);
+    box("T", {40, 0, 0}, {2, 2}, 0);
+    w.frame();
+  }
+
+  std::string hit(Vec2 p) {
+    BoxCollider2D* c = w.engine.physics().overlapPoint(p);
+    return c ? c->gameObject()->name() : "";
+  }
+};
+
+struct PointCase {
+  const char* what;
+  Vec2 point;
+  const char* expected;  // object name, or "" for none
+};
+
+class PointQuery : public testing::TestWithParam<PointCase> {};
+
+TEST_P(PointQuery, FindsTheColliderDrawnOnTop) {
+  Layout layout;
+  EXPECT_EQ(layout.hit(GetParam().point), GetParam().expected) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PointQuery,
+    testing::Values(PointCase{"left edge is inside", {-1, 0}, "A"},
+                    PointCase{"corner is inside", {-1, -1}, "A"},
+                    PointCase{"just past the edge", {-1.001f, 0}, ""},
+                    PointCase{"only A", {-0.5f, 0.5f}, "A"},
+                    PointCase{"same order: later in the hierarchy", {0.5f, 0}, "B"},
+                    PointCase{"on B's edge inside A", {0, 0}, "B"},
+                    PointCase{"right edge of B", {2, 1}, "B"},
+                    PointCase{"higher order beats later", {5, 0}, "C"},
+                    PointCase{"disabled collider", {10, 0}, ""},
+                    PointCase{"inactive object", {15, 0}, ""},
+                    PointCase{"scaled parent: inside", {22.9f, 2.9f}, "H"},
+                    PointCase{"scaled parent: top edge", {22, 3}, "H"},
+                    PointCase{"scaled parent: above", {22, 3.01f}, ""},
+                    PointCase{"scaled parent: unscaled box would hold it", {20.9f, 1}, ""},
+                    PointCase{"turned box: along the diagonal", {30, 1.3f}, "R"},
+                    PointCase{"turned box: in its bounds, outside the box", {30.9f, 0.9f}, ""},
+                    PointCase{"disabled renderer counts as order 0", {40, 0}, "T"}));
+
+TEST(PointQuery, SeesChangesMadeEarlierInTheSameFrame) {
+  Layout layout;
+  GameObject* a = layout.w.scene.find("A");
+  a->transform().setLocalPosition({100, 0, 0});
+  EXPECT_EQ(layout.hit({100, 0}), "A");
+  EXPECT_EQ(layout.hit({-0.5f, 0}), "");
+
+  layout.w.scene.find("G")->setActive(true);
+  EXPECT_EQ(layout.hit({15, 0}), "G");
+  layout.w.scene.find("E")->getComponent<BoxCollider2D>()->setEnabled(true);
+  EXPECT_EQ(layout.hit({10, 0}), "E");
+  layout.w.scene.find("D")->getComponent<engine::SpriteRenderer>()->sortingOrder = 4;
+  EXPECT_EQ(layout.hit({5, 0}), "D");
+
+  layout.w.engine.destroy(layout.w.scene.find("B"));
+  EXPECT_EQ(layout.hit({0.5f, 0}), "");
+  layout.w.frame();
+  EXPECT_EQ(layout.hit({1.5f, 0}), "");
+
+  // A zero scale flattens the box: nothing is inside it.
+  a->transform().setLocalScale({0, 1, 1});
+  EXPECT_EQ(layout.hit({100, 0}), "");
+}
+
+}  // namespace
