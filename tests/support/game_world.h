@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "game/core/event_handler.h"
+#include "support/code_scenes.h"
+#include "support/temp_folder.h"
+
+namespace test {
+
+/// A game over code-built scenes: the persistent scene "P" (filled by `persistent`), an empty
+/// "Menu", and rooms added with `room`. `enter` moves between rooms the way a transition does,
+/// so the managers see the same events in the same order as in the game. The bus is emptied
+/// before and after.
+struct GameWorld {
+  TempFolder folder;
+  CodeScenes scenes;
+  engine::Engine engine;
+
+  explicit GameWorld(std::vector<std::string> rooms, CodeScenes::Builder persistent)
+      : engine(settings(folder.path(), std::move(rooms)), scenes) {
+    EventHandler::Reset();
+    scenes.add("P", std::move(persistent));
+    scenes.add("Menu", [](engine::Scene&) {});
+  }
+  ~GameWorld() { EventHandler::Reset(); }
+
+  /// Adds the builder of a room.
+  void room(std::string name, CodeScenes::Builder builder) { scenes.add(std::move(name), std::move(builder)); }
+
+  /// Launches and runs the first frame (start-up: the menu is loaded).
+  void launch() {
+    engine.launch();
+    step();
+  }
+  void step() { engine.step(1.0 / 60); }
+
+  /// Leaves `from` (empty: nothing is left) for `to`: records, unloads, loads, makes `to` active
+  /// and raises the after-load event.
+  void enter(const std::string& from, const std::string& to) {
+    if (!from.empty()) {
+      EventHandler::CallBeforeSceneUnloadEvent();
+      engine.unloadSceneAsync(from);
+    }
+    engine::AsyncOperationPtr load = engine.loadSceneAsync(to);
+    for (int i = 0; i < 10 && !load->isDone(); ++i) step();
+    engine.setActiveScene(engine.findScene(to));
+    EventHandler::CallAfterSceneLoadedEvent();
+  }
+
+  /// The object at "Scene/Path".
+  engine::GameObject& object(std::string_view path) const {
+    engine::GameObject* found = engine.findObject(path);
+    if (!found) throw std::runtime_error("no object " + std::string(path));
+    return *found;
+  }
+
+  static engine::EngineSettings settings(const std::filesystem::path& dataFolder, std::vector<std::string> rooms) {
+    rooms.insert(rooms.begin(), {"P", "Menu"});
+    engine::EngineSettings s = settingsWithScenes(std::move(rooms));
+    s.dataFolder = dataFolder;
+    return s;
+  }
+};
+
+}  // namespace test
