@@ -3,6 +3,10 @@
 #include "game/core/core_types.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_load_manager.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/item_data_list.h"
+#include "game/inventory/item_details.h"
+#include "game/inventory/slot_ui.h"
 #include "game/puzzles/book_shelf_onfinish.h"
 #include "game/puzzles/mini_game.h"
 #include "game/puzzles/mini_game_data.h"
@@ -12,6 +16,10 @@ void registerGameComponents(engine::Registry& reg) {
   registerCoreTypes(reg);
   registerSaveLoadManager(reg);
   registerGameManager(reg);
+  registerItemDetails(reg);
+  registerItemDataList(reg);
+  registerSlotUI(reg);
+  registerInventoryManager(reg);
   registerMiniGameData(reg);
   registerMiniGameSQ(reg);
   registerMiniGame(reg);

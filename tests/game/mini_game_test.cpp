@@ -137,14 +137,12 @@ TEST(MiniGameUpdate, NotPassedDoesNothingAndRepeatingAPassRepeatsTheSteps) {
 }
 
 TEST(MiniGameUpdate, AMissingColliderLogsOnceAndTheRestGoesOn) {
-  engine::log::Capture log;
   MiniGameWorld w({{"Lock", "S1_Lock", true, false}});
   w.enter("", "Room");
   MiniGame& m = w.miniGame("Lock");
   m.UpdateMiniGameState();
   m.UpdateMiniGameState();
-  ASSERT_EQ(log.lines().size(), 1u) << log.text();
-  EXPECT_EQ(log.lines()[0].text, "MiniGame.BoxCollider2D is not assigned on Room/Lock.");
+  EXPECT_EQ(w.journal.take(), std::vector<std::string>{"log MiniGame.BoxCollider2D is not assigned on Room/Lock."});
   EXPECT_EQ(w.colour("Lock"), kGone);
   EXPECT_EQ(w.finished.runs, 2);
 }

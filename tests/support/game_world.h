@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "game/core/event_handler.h"
+#include "support/bus_journal.h"
 #include "support/code_scenes.h"
 #include "support/temp_folder.h"
 
@@ -16,19 +17,22 @@ namespace test {
 /// A game over code-built scenes: the persistent scene "P" (filled by `persistent`), an empty
 /// "Menu", and rooms added with `room`. `enter` moves between rooms the way a transition does,
 /// so the managers see the same events in the same order as in the game. The bus is emptied
-/// before and after.
+/// before and after; `journal` subscribes before any component, so it sees each raise first.
 struct GameWorld {
+  struct BusReset {
+    BusReset() { EventHandler::Reset(); }
+    ~BusReset() { EventHandler::Reset(); }
+  } busReset;
+  BusJournal journal;
   TempFolder folder;
   CodeScenes scenes;
   engine::Engine engine;
 
   explicit GameWorld(std::vector<std::string> rooms, CodeScenes::Builder persistent)
       : engine(settings(folder.path(), std::move(rooms)), scenes) {
-    EventHandler::Reset();
     scenes.add("P", std::move(persistent));
     scenes.add("Menu", [](engine::Scene&) {});
   }
-  ~GameWorld() { EventHandler::Reset(); }
 
   /// Adds the builder of a room.
   void room(std::string name, CodeScenes::Builder builder) { scenes.add(std::move(name), std::move(builder)); }
