@@ -3,6 +3,11 @@
 #include "game/core/core_types.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_load_manager.h"
+#include "game/interaction/delete.h"
+#include "game/interaction/empty_click_gui.h"
+#include "game/interaction/interactive.h"
+#include "game/interaction/item.h"
+#include "game/interaction/teleport.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/item_data_list.h"
 #include "game/inventory/item_details.h"
@@ -20,6 +25,11 @@ void registerGameComponents(engine::Registry& reg) {
   registerItemDataList(reg);
   registerSlotUI(reg);
   registerInventoryManager(reg);
+  registerInteractive(reg);
+  registerItem(reg);
+  registerTeleport(reg);
+  registerDelete(reg);
+  registerEmptyClickGUI(reg);
   registerMiniGameData(reg);
   registerMiniGameSQ(reg);
   registerMiniGame(reg);
