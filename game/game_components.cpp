@@ -2,6 +2,7 @@
 
 #include "game/core/core_types.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/object_manager.h"
 #include "game/flow/save_load_manager.h"
 #include "game/interaction/delete.h"
 #include "game/interaction/empty_click_gui.h"
@@ -21,6 +22,7 @@ void registerGameComponents(engine::Registry& reg) {
   registerCoreTypes(reg);
   registerSaveLoadManager(reg);
   registerGameManager(reg);
+  registerObjectManager(reg);
   registerItemDetails(reg);
   registerItemDataList(reg);
   registerSlotUI(reg);
