@@ -4,10 +4,14 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/object_manager.h"
 #include "game/flow/save_load_manager.h"
+#include "game/interaction/changepic.h"
 #include "game/interaction/delete.h"
 #include "game/interaction/empty_click_gui.h"
 #include "game/interaction/interactive.h"
 #include "game/interaction/item.h"
+#include "game/interaction/object_change.h"
+#include "game/interaction/object_in_sur_open.h"
+#include "game/interaction/openwithout_flash.h"
 #include "game/interaction/teleport.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/inventory/item_data_list.h"
@@ -32,6 +36,10 @@ void registerGameComponents(engine::Registry& reg) {
   registerTeleport(reg);
   registerDelete(reg);
   registerEmptyClickGUI(reg);
+  registerChangepic(reg);
+  registerObjectChange(reg);
+  registerObjectInSurOpen(reg);
+  registerOpenwithoutFlash(reg);
   registerMiniGameData(reg);
   registerMiniGameSQ(reg);
   registerMiniGame(reg);

@@ -9,6 +9,10 @@
 void reportMissing(bool& reported, const engine::Component& who, std::string_view className, std::string_view field) {
   if (reported) return;
   reported = true;
+  reportMissing(who, className, field);
+}
+
+void reportMissing(const engine::Component& who, std::string_view className, std::string_view field) {
   std::string line(className);
   line += '.';
   line += field;
