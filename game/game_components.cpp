@@ -4,7 +4,25 @@
 #include "game/audio/sound_methods.h"
 #include "game/core/core_types.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/object_manager.h"
 #include "game/flow/save_load_manager.h"
+#include "game/interaction/changepic.h"
+#include "game/interaction/delete.h"
+#include "game/interaction/empty_click_gui.h"
+#include "game/interaction/interactive.h"
+#include "game/interaction/item.h"
+#include "game/interaction/object_change.h"
+#include "game/interaction/object_in_sur_open.h"
+#include "game/interaction/openwithout_flash.h"
+#include "game/interaction/teleport.h"
+#include "game/inventory/inventory_manager.h"
+#include "game/inventory/item_data_list.h"
+#include "game/inventory/item_details.h"
+#include "game/inventory/slot_ui.h"
+#include "game/puzzles/book_shelf_onfinish.h"
+#include "game/puzzles/mini_game.h"
+#include "game/puzzles/mini_game_data.h"
+#include "game/puzzles/mini_game_sq.h"
 
 void registerGameComponents(engine::Registry& reg) {
   registerCoreTypes(reg);
@@ -12,4 +30,22 @@ void registerGameComponents(engine::Registry& reg) {
   registerGameManager(reg);
   registerSoundManager(reg);
   registerSoundMethods(reg);
+  registerObjectManager(reg);
+  registerItemDetails(reg);
+  registerItemDataList(reg);
+  registerSlotUI(reg);
+  registerInventoryManager(reg);
+  registerInteractive(reg);
+  registerItem(reg);
+  registerTeleport(reg);
+  registerDelete(reg);
+  registerEmptyClickGUI(reg);
+  registerChangepic(reg);
+  registerObjectChange(reg);
+  registerObjectInSurOpen(reg);
+  registerOpenwithoutFlash(reg);
+  registerMiniGameData(reg);
+  registerMiniGameSQ(reg);
+  registerMiniGame(reg);
+  registerBookShelfOnfinish(reg);
 }

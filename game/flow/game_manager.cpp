@@ -4,6 +4,7 @@
 
 #include "game/audio/sound_manager.h"
 #include "game/core/event_handler.h"
+#include "game/puzzles/mini_game.h"
 
 void GameManager::onEnable() {
   EventHandler::AfterSceneLoadedEvent.subscribe<&GameManager::OnAfterSceneLoadedEvent>(this);
@@ -32,8 +33,14 @@ void GameManager::OnStartNewGameEvent(int week) {
 void GameManager::OnGamePassEvent(const std::string& gameName) { miniGameStateDict[gameName] = true; }
 
 void GameManager::OnAfterSceneLoadedEvent() {
-  // Telling each MiniGame of the loaded scenes whether its puzzle is passed arrives with the
-  // MiniGame component; until then a scene load changes nothing here.
+  // A mini-game without an entry keeps its authored state and is not updated.
+  for (MiniGame* miniGame : engine().findAll<MiniGame>()) {
+    if (miniGame->destroyed()) continue;  // an earlier one's follow-up actions removed it
+    if (const bool* passed = miniGameStateDict.find(miniGame->gameName)) {
+      miniGame->isPass = *passed;
+      miniGame->UpdateMiniGameState();
+    }
+  }
 }
 
 GameSaveData GameManager::GenerateSaveData() {

@@ -1,0 +1,61 @@
+#include "game/interaction/changepic.h"
+
+#include <string>
+
+#include "engine/base/log.h"
+#include "game/core/event_handler.h"
+
+void Changepic::awake() {
+  parts.take(*this, "Changepic");
+  if (parts.spriteRenderer) currentSprite = parts.spriteRenderer->sprite;
+}
+
+void Changepic::onEnable() { EventHandler::AfterSceneLoadedEvent.subscribe<&Changepic::OnAfterSceneLoadedEvent>(this); }
+
+void Changepic::onDisable() {
+  EventHandler::AfterSceneLoadedEvent.unsubscribe<&Changepic::OnAfterSceneLoadedEvent>(this);
+}
+
+void Changepic::CheckItem(ItemName itemName) {
+  const std::pair<ItemName, const std::shared_ptr<const engine::Sprite>*> slots[] = {
+      {requireItem01, &Sprite1}, {requireItem02, &Sprite2}, {requireItem03, &Sprite3}, {requireItem04, &Sprite4}};
+  for (const auto& [required, sprite] : slots) {
+    // A slot set to None takes nothing, not even an offer of None.
+    if (required == ItemName::None || required != itemName) continue;
+    EventHandler::CallItemUsedEvent(itemName);
+    currentSprite = *sprite;
+    parts.showPicture(currentSprite);
+    engine::log::info(enumName(itemName));
+    engine::log::info(currentSprite ? currentSprite->name : std::string());
+    parts.disableTaps();
+    // An unset picture is no picture: two unset fields do not make a solution.
+    if (currentSprite && currentSprite == Spriteright) {
+      parts.showContent(true);
+      isDone = true;
+      engine::log::info("花对了");
+    }
+  }
+}
+
+void Changepic::OnAfterSceneLoadedEvent() {
+  if (!isDone) {
+    parts.showContent(false);
+    return;
+  }
+  parts.disableTaps();
+  parts.showPicture(currentSprite);
+}
+
+void registerChangepic(engine::Registry& reg) {
+  registerInteractiveBase<Changepic>(reg, "Changepic")
+      .field<&Changepic::Sprite1>("Sprite1")
+      .field<&Changepic::Sprite2>("Sprite2")
+      .field<&Changepic::Sprite3>("Sprite3")
+      .field<&Changepic::Sprite4>("Sprite4")
+      .field<&Changepic::Spriteright>("Spriteright")
+      .field<&Changepic::currentSprite>("currentSprite")
+      .field<&Changepic::requireItem01>("requireItem01")
+      .field<&Changepic::requireItem02>("requireItem02")
+      .field<&Changepic::requireItem03>("requireItem03")
+      .field<&Changepic::requireItem04>("requireItem04");
+}

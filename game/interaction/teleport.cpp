@@ -1,0 +1,13 @@
+#include "game/interaction/teleport.h"
+
+#include "engine/reflect/registry.h"
+#include "game/flow/transition_hook.h"
+
+void Teleport::TeleportToScene() { TransitionHook::Transition(sceneFrom, sceneToGO); }
+
+void registerTeleport(engine::Registry& reg) {
+  reg.component<Teleport>("Teleport")
+      .field<&Teleport::sceneFrom>("sceneFrom")
+      .field<&Teleport::sceneToGO>("sceneToGO")
+      .method<&Teleport::TeleportToScene>("TeleportToScene");
+}
