@@ -7,6 +7,7 @@
 #include "engine/render/particle_effect.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_switcher.h"
+#include "engine/video/video_player.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ void registerEngineComponents(Registry& registry) {
   registerSpriteRenderer(registry);
   registerBoxCollider2D(registry);
   registerParticleEffect(registry);
+  registerVideoPlayer(registry);
 }
 
 }  // namespace engine
