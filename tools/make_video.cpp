@@ -3,7 +3,8 @@
 // again writes the same pictures.
 //
 //   make_video ROOT        writes ROOT/content/Resources/Video/{opening,ending}.ogv and
-//                          ROOT/tests/fixtures/video/quadrants_{420,422,444}.ogv
+//                          ROOT/tests/fixtures/video/quadrants_{420,422,444}.ogv and, for the
+//                          scene-file tests, ROOT/tests/fixtures/content/Resources/Video/quadrants.ogv
 //
 // The fixtures are 64 x 32 pictures placed at (16, 16) in a 96 x 64 coded frame whose margin is
 // magenta, at 10 frames per second. Picture k has four flat quadrants (top left, top right,
@@ -283,6 +284,9 @@ int main(int argc, char** argv) {
   makeFixture(fixtures / "quadrants_420.ogv", TH_PF_420);
   makeFixture(fixtures / "quadrants_422.ogv", TH_PF_422);
   makeFixture(fixtures / "quadrants_444.ogv", TH_PF_444);
+  const fs::path fixtureContent = root / "tests" / "fixtures" / "content" / "Resources" / "Video";
+  fs::create_directories(fixtureContent);
+  makeFixture(fixtureContent / "quadrants.ogv", TH_PF_420);
   for (const fs::path& f : {videos / "opening.ogv", videos / "ending.ogv"})
     std::cout << f.string() << ": " << fs::file_size(f) << " bytes\n";
   return 0;
