@@ -153,9 +153,13 @@ bool VideoDecoder::open(std::span<const uint8_t> bytes, std::string& error) {
     error = "unsupported Theora pixel format";
     return false;
   }
-  if (info.pic_width == 0 || info.pic_height == 0 || info.frame_width > kMaxSide || info.frame_height > kMaxSide) {
-    error = "a picture of " + std::to_string(info.pic_width) + " x " + std::to_string(info.pic_height) +
-            " pixels is out of range";
+  if (info.pic_width == 0 || info.pic_height == 0) {
+    error = "the picture is empty";
+    return false;
+  }
+  if (info.frame_width > kMaxSide || info.frame_height > kMaxSide) {
+    error = "a frame of " + std::to_string(info.frame_width) + " x " + std::to_string(info.frame_height) +
+            " pixels is too large";
     return false;
   }
   if (info.fps_numerator == 0 || info.fps_denominator == 0) {

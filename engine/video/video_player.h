@@ -17,7 +17,8 @@ struct VideoClip;
 /// Plays a video clip by game time: the frame index follows the time since `play` (frame =
 /// floor(seconds × frame rate)), and the frames are decoded into one picture only while the
 /// `target` object shows it, so a player that nothing shows (a headless test) costs no decoding.
-/// A clip that does not play still ends at once: with no clip the frame index −1 is the last.
+/// Without a clip (a missing or broken video) there are no frames: the index stays −1, which is
+/// `frameCount() - 1`, so a test for the last frame holds at once and the game goes on.
 class VideoPlayer : public Component {
  public:
   VideoPlayer();

@@ -84,8 +84,23 @@ void expectFixtureFrame(const Image& image, int frame) {
   }
 }
 
-// Damages packet `packet` of the last page so that it no longer reads as a frame (its first
-// byte marks it a header), and mends the page's checksum so the damage reaches the decoder.
+// Sets the checksum of every whole page again, so that changed bytes reach the decoder instead
+// of their page being dropped.
+void mendChecksums(Bytes& bytes) {
+  for (size_t at = 0; at + 27 <= bytes.size() && bytes[at] == 'O';) {
+    const size_t segments = bytes[at + 26];
+    if (at + 27 + segments > bytes.size()) return;
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i) body += bytes[at + 27 + i];
+    if (at + 27 + segments + body > bytes.size()) return;
+    ogg_page page{&bytes[at], static_cast<long>(27 + segments), &bytes[at + 27 + segments], static_cast<long>(body)};
+    ogg_page_checksum_set(&page);
+    at += 27 + segments + body;
+  }
+}
+
+// Damages packet `packet` of the last page (where the fixtures keep all their frames) so that it
+// no longer reads as a frame: its first bit marks it a header.
 Bytes withDamagedPacket(Bytes bytes, int packet) {
   size_t page = 0;
   for (size_t at = 0; at + 27 <= bytes.size();) {
@@ -96,20 +111,14 @@ Bytes withDamagedPacket(Bytes bytes, int packet) {
     at += 27 + segments + body;
   }
   const size_t segments = bytes[page + 26];
-  size_t offset = 0;
+  size_t offset = page + 27 + segments;
   int seen = 0;
   for (size_t i = 0; i < segments && seen < packet; ++i) {
     offset += bytes[page + 27 + i];
     if (bytes[page + 27 + i] < 255) ++seen;
   }
-  uint8_t* header = &bytes[page];
-  const long headerLength = static_cast<long>(27 + segments);
-  uint8_t* body = header + headerLength;
-  body[offset] = 0xFF;
-  size_t bodyLength = 0;
-  for (size_t i = 0; i < segments; ++i) bodyLength += bytes[page + 27 + i];
-  ogg_page og{header, headerLength, body, static_cast<long>(bodyLength)};
-  ogg_page_checksum_set(&og);
+  bytes[offset] = 0xFF;
+  mendChecksums(bytes);
   return bytes;
 }
 
@@ -186,6 +195,12 @@ TEST(VideoClip, BrokenFilesFailWithOneLineNamingTheFile) {
   Bytes fakePage = good;
   fakePage.resize(200);
   fakePage[28] ^= 0xFF;  // inside the first packet: the page's checksum no longer matches
+  // The first header gives the coded frame's size in 16-pixel blocks at bytes 10..13 of the
+  // first packet (which starts at byte 28): 512 blocks across is 8192 pixels.
+  Bytes hugeFrame = good;
+  hugeFrame[28 + 10] = 0x02;
+  hugeFrame[28 + 11] = 0x00;
+  mendChecksums(hugeFrame);
   struct Case {
     const char* name;
     Bytes bytes;
@@ -199,6 +214,7 @@ TEST(VideoClip, BrokenFilesFailWithOneLineNamingTheFile) {
       {"cut in the first page", Bytes(good.begin(), good.begin() + 60), "not an Ogg file"},
       {"cut in the headers", Bytes(good.begin(), good.begin() + 1000), "the file ends inside the Theora headers"},
       {"headers only", headerPages, "the video has no frames"},
+      {"huge frame", hugeFrame, "a frame of 8192 x 64 pixels is too large"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -248,6 +264,38 @@ TEST(VideoClip, APageWithABadChecksumInTheMiddleIsSkippedWithoutHarm) {
   for (int frame = 0; frame < frames; ++frame)
     if (!decoder.decode(frame, image, error)) break;
   EXPECT_EQ(image.pixels.size(), 320u * 180u * 4u);
+}
+
+TEST(VideoDecoder, RandomlyDamagedFilesFailCleanlyOrDecode) {
+  const Bytes good = readBytes(kFixtures / "quadrants_420.ogv");
+  int opened = 0;
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    Bytes bytes = good;
+    uint32_t state = seed;
+    const auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    for (int i = 0, n = 1 + static_cast<int>(next() >> 29); i < n; ++i) {
+      const size_t at = 27 + (next() >> 8) % (bytes.size() - 27);
+      bytes[at] = static_cast<uint8_t>(next() >> 24);
+    }
+    mendChecksums(bytes);
+    VideoDecoder decoder;
+    std::string error;
+    if (!decoder.open(bytes, error)) {
+      EXPECT_FALSE(error.empty()) << "seed " << seed;
+      continue;
+    }
+    ++opened;
+    Image image;
+    for (int frame = 0; frame < kFixtureFrames + 1; ++frame) {
+      error.clear();
+      if (!decoder.decode(frame, image, error)) {
+        EXPECT_FALSE(error.empty()) << "seed " << seed;
+        break;
+      }
+      EXPECT_EQ(image.pixels.size(), static_cast<size_t>(image.width) * image.height * 4) << "seed " << seed;
+    }
+  }
+  EXPECT_GT(opened, 0);
 }
 
 // The game's videos ------------------------------------------------------------------------
