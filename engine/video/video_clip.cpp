@@ -36,7 +36,7 @@ bool readVideoFile(const std::filesystem::path& file, VideoClip& out, std::strin
     error = name + ": " + problem;
     return false;
   }
-  // The first frame is already read with the headers, so it counts here too.
+  // Right after `open`, the remaining frames are all of them.
   const int frames = decoder.countRemainingFrames();
   out.name = file.stem().string();
   out.width = decoder.format().width;

@@ -22,17 +22,21 @@ constexpr double kFrameSlack = 1e-6;
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() = default;
 
-int VideoPlayer::frameCount() const { return clip ? clip->frameCount : 0; }
+int VideoPlayer::frameCount() const {
+  const VideoClip* counted = current_ ? current_.get() : clip.get();
+  return counted ? counted->frameCount : 0;
+}
 
 void VideoPlayer::play() {
   stop();
-  if (!clip) return;
+  current_ = clip;
+  if (!current_) return;
   if (!isActiveAndEnabled()) {
     log::error("VideoPlayer on \"" + objectPath(*gameObject()) + "\": cannot play while disabled or inactive");
     return;
   }
   preparePicture();
-  playing_ = clip->frameCount > 0;
+  playing_ = current_->frameCount > 0;
   startTime_ = engine().clock().time();
   broken_ = false;
 }
@@ -44,25 +48,25 @@ void VideoPlayer::stop() {
 
 void VideoPlayer::preparePicture() {
   shownFrame_ = -1;
-  if (image_ && image_->width == clip->width && image_->height == clip->height) return;
+  if (image_ && image_->width == current_->width && image_->height == current_->height) return;
   // A new picture rather than a resized one: whoever shows the old one keeps a valid image.
   image_ = std::make_shared<Image>();
-  image_->width = clip->width;
-  image_->height = clip->height;
-  image_->pixels.assign(static_cast<size_t>(clip->width) * clip->height * 4, 0);
+  image_->width = current_->width;
+  image_->height = current_->height;
+  image_->pixels.assign(static_cast<size_t>(current_->width) * current_->height * 4, 0);
   sprite_ = std::make_shared<Sprite>();
-  sprite_->name = clip->name;
+  sprite_->name = current_->name;
   sprite_->image = image_;
-  sprite_->width = clip->width;
-  sprite_->height = clip->height;
+  sprite_->width = current_->width;
+  sprite_->height = current_->height;
   sprite_->pixelsPerUnit = engine().config().pixelsPerUnit;
 }
 
 void VideoPlayer::update() {
   if (!playing_) return;
-  const int count = clip->frameCount;
+  const int count = current_->frameCount;
   const double elapsed = engine().clock().time() - startTime_;
-  const double position = std::floor(elapsed * clip->frameRate + kFrameSlack);
+  const double position = std::floor(elapsed * current_->frameRate + kFrameSlack);
   int index = position < count ? static_cast<int>(position) : count;
   if (index >= count) {
     if (loop) {
@@ -86,13 +90,13 @@ std::shared_ptr<const Sprite>* VideoPlayer::screen() const {
 }
 
 bool VideoPlayer::present() {
-  if (frame_ < 0 || !clip || !image_ || broken_) return false;
+  if (frame_ < 0 || !current_ || broken_) return false;
   if (shownFrame_ != frame_) {
-    if (!decoder_ || decoderClip_ != clip.get()) {
+    if (!decoder_ || decoderClip_ != current_) {
       decoder_ = std::make_unique<VideoDecoder>();
-      decoderClip_ = clip.get();
+      decoderClip_ = current_;
       std::string error;
-      if (!decoder_->open(clip->data, error)) {
+      if (!decoder_->open(current_->data, error)) {
         fail(error);
         return false;
       }
@@ -112,7 +116,8 @@ bool VideoPlayer::present() {
 void VideoPlayer::fail(const std::string& problem) {
   broken_ = true;
   decoder_.reset();
-  const std::string& path = clip->resourcePath().empty() ? clip->name : clip->resourcePath();
+  decoderClip_.reset();
+  const std::string& path = current_->resourcePath().empty() ? current_->name : current_->resourcePath();
   log::error("VideoPlayer on \"" + objectPath(*gameObject()) + "\": " + path + ": " + problem);
 }
 

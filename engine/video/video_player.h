@@ -24,7 +24,7 @@ class VideoPlayer : public Component {
   VideoPlayer();
   ~VideoPlayer() override;
 
-  /// What `play` plays; null plays as nothing (no frames).
+  /// What `play` plays (a change applies from the next `play`); null plays as nothing.
   std::shared_ptr<const VideoClip> clip;
   /// Plays the clip each time the component becomes enabled.
   bool playOnAwake = true;
@@ -43,7 +43,7 @@ class VideoPlayer : public Component {
   /// The current frame index: −1 before the first frame step of a play and after `stop`; a clip
   /// that ended without looping holds its last frame, `frameCount() - 1`.
   int frame() const { return frame_; }
-  /// The clip's number of frames (0 without a clip).
+  /// The number of frames of the clip last played, or before any `play` of `clip` (0 for none).
   int frameCount() const;
 
   /// The picture the frames are decoded into, the clip's size in pixels; null before the first
@@ -65,14 +65,15 @@ class VideoPlayer : public Component {
   void preparePicture();
   void fail(const std::string& problem);
 
+  std::shared_ptr<const VideoClip> current_;  // the clip of the last `play`
   bool playing_ = false;
   int frame_ = -1;
   double startTime_ = 0;  // game time of `play`
   std::shared_ptr<Image> image_;
   std::shared_ptr<Sprite> sprite_;
   int shownFrame_ = -1;  // the frame `image_` holds
-  std::unique_ptr<VideoDecoder> decoder_;
-  const VideoClip* decoderClip_ = nullptr;
+  std::unique_ptr<VideoDecoder> decoder_;  // reads the bytes of `decoderClip_`, which it keeps alive
+  std::shared_ptr<const VideoClip> decoderClip_;
   bool broken_ = false;  // the clip failed to decode in this play; said once
 };
 

@@ -422,6 +422,21 @@ TEST(VideoPlayer, StopPlayAndHidingTheObject) {
   EXPECT_EQ(w.player->frame(), 1);
 }
 
+TEST(VideoPlayer, AClipChangedWhilePlayingAppliesFromTheNextPlay) {
+  VideoWorld w({.shown = true});
+  w.steps(2);
+  w.player->clip = nullptr;
+  w.steps(2);
+  EXPECT_EQ(w.player->frame(), 2);
+  EXPECT_EQ(w.player->frameCount(), kFixtureFrames);
+  expectFixtureFrame(*w.screen->sprite->image, 2);
+  w.player->play();
+  EXPECT_EQ(w.player->frameCount(), 0);
+  EXPECT_FALSE(w.player->isPlaying());
+  w.steps(1);
+  EXPECT_EQ(w.player->frame(), -1);
+}
+
 TEST(VideoPlayer, WithoutPlayOnAwakeItWaitsForPlay) {
   VideoWorld w({.playOnAwake = false});
   w.steps(4);
