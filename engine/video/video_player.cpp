@@ -48,7 +48,10 @@ void VideoPlayer::stop() {
 
 void VideoPlayer::preparePicture() {
   shownFrame_ = -1;
-  if (image_ && image_->width == current_->width && image_->height == current_->height) return;
+  if (image_ && image_->width == current_->width && image_->height == current_->height) {
+    sprite_->name = current_->name;
+    return;
+  }
   // A new picture rather than a resized one: whoever shows the old one keeps a valid image.
   image_ = std::make_shared<Image>();
   image_->width = current_->width;
@@ -67,16 +70,14 @@ void VideoPlayer::update() {
   const int count = current_->frameCount;
   const double elapsed = engine().clock().time() - startTime_;
   const double position = std::floor(elapsed * current_->frameRate + kFrameSlack);
-  int index = position < count ? static_cast<int>(position) : count;
-  if (index >= count) {
-    if (loop) {
-      index = static_cast<int>(std::fmod(position, count));
-    } else {
-      index = count - 1;
-      playing_ = false;
-    }
+  if (position < count) {
+    frame_ = static_cast<int>(position);
+  } else if (loop) {
+    frame_ = static_cast<int>(std::fmod(position, count));
+  } else {
+    frame_ = count - 1;
+    playing_ = false;
   }
-  frame_ = index;
   if (screen()) present();
 }
 
