@@ -10,6 +10,7 @@
 #include "engine/reflect/json_file.h"
 #include "engine/reflect/registry.h"
 #include "engine/render/sprite_loader.h"
+#include "engine/video/video_clip.h"
 
 namespace engine {
 namespace {
@@ -98,6 +99,7 @@ Resources::Resources(std::filesystem::path contentDir, const Registry* registry)
   addLoader<DataAsset>({".json"}, &loadDataAsset, OnFailure::FailTheScene);
   addLoader<AudioClip>({".wav", ".ogg"}, &loadAudioClipResource);
   addSpriteLoader(*this);
+  addLoader<VideoClip>({".ogv"}, &loadVideoClipResource);
 }
 
 Resources::~Resources() = default;

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
+#include "engine/video/video_player.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ void registerEngineComponents(Registry& registry) {
   ui::registerCanvasGroup(registry);
   ui::registerEventTrigger(registry);
   ui::registerTextLabel(registry);
+  registerVideoPlayer(registry);
 }
 
 }  // namespace engine

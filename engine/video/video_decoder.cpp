@@ -1,0 +1,242 @@
+#include "engine/video/video_decoder.h"
+
+#include <ogg/ogg.h>
+#include <theora/theoradec.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// How much of the file is handed to the page reader at a time.
+constexpr size_t kFeedBytes = 4096;
+// Larger pictures than any the game shows are refused before their buffers are made.
+constexpr uint32_t kMaxSide = 4096;
+
+uint8_t clampByte(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
+
+// Studio-range BT.601 to RGB in 8.8 fixed point, with the chroma planes sampled at the
+// picture's subsampling (4:2:0 halves both directions, 4:2:2 only the width).
+void toRgba(const th_ycbcr_buffer planes, const th_info& info, Image& out) {
+  const int xShift = info.pixel_fmt == TH_PF_444 ? 0 : 1;
+  const int yShift = info.pixel_fmt == TH_PF_420 ? 1 : 0;
+  const int w = static_cast<int>(info.pic_width);
+  const int h = static_cast<int>(info.pic_height);
+  out.width = w;
+  out.height = h;
+  out.format = Image::Format::Rgba8;
+  out.pixels.resize(static_cast<size_t>(w) * h * 4);
+  uint8_t* dst = out.pixels.data();
+  for (int y = 0; y < h; ++y) {
+    const int py = static_cast<int>(info.pic_y) + y;
+    const uint8_t* lum = planes[0].data + static_cast<ptrdiff_t>(py) * planes[0].stride;
+    const uint8_t* cb = planes[1].data + static_cast<ptrdiff_t>(py >> yShift) * planes[1].stride;
+    const uint8_t* cr = planes[2].data + static_cast<ptrdiff_t>(py >> yShift) * planes[2].stride;
+    for (int x = 0; x < w; ++x) {
+      const int px = static_cast<int>(info.pic_x) + x;
+      const int c = 298 * (lum[px] - 16);
+      const int d = cb[px >> xShift] - 128;
+      const int e = cr[px >> xShift] - 128;
+      *dst++ = clampByte((c + 409 * e + 128) >> 8);
+      *dst++ = clampByte((c - 100 * d - 208 * e + 128) >> 8);
+      *dst++ = clampByte((c + 516 * d + 128) >> 8);
+      *dst++ = 255;
+    }
+  }
+}
+
+}  // namespace
+
+struct VideoDecoder::State {
+  ogg_sync_state sync;
+  ogg_stream_state stream;
+  bool haveStream = false;
+  th_info info;
+  th_comment comment;
+  th_setup_info* setup = nullptr;
+  th_dec_ctx* decoder = nullptr;
+  size_t fed = 0;
+  // The packet `nextPacket` gives next without reading: the first frame, met while reading the
+  // headers. Its data stays valid until the stream takes in another page.
+  ogg_packet packet;
+  bool pending = false;
+  // The frame the decoder holds (−1 before the first).
+  int position = -1;
+
+  State() {
+    ogg_sync_init(&sync);
+    th_info_init(&info);
+    th_comment_init(&comment);
+  }
+  ~State() {
+    if (decoder) th_decode_free(decoder);
+    if (setup) th_setup_free(setup);
+    th_comment_clear(&comment);
+    th_info_clear(&info);
+    if (haveStream) ogg_stream_clear(&stream);
+    ogg_sync_clear(&sync);
+  }
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
+  bool feed(std::span<const uint8_t> bytes) {
+    if (fed >= bytes.size()) return false;
+    const size_t n = std::min(kFeedBytes, bytes.size() - fed);
+    char* buffer = ogg_sync_buffer(&sync, static_cast<long>(n));
+    if (!buffer) return false;
+    std::memcpy(buffer, bytes.data() + fed, n);
+    ogg_sync_wrote(&sync, static_cast<long>(n));
+    fed += n;
+    return true;
+  }
+
+  // The next whole page; bytes that are not part of a page are skipped.
+  bool nextPage(std::span<const uint8_t> bytes, ogg_page& page) {
+    for (;;) {
+      const int got = ogg_sync_pageout(&sync, &page);
+      if (got == 1) return true;
+      if (got < 0) continue;
+      if (!feed(bytes)) return false;
+    }
+  }
+};
+
+VideoDecoder::VideoDecoder() = default;
+VideoDecoder::~VideoDecoder() = default;
+
+bool VideoDecoder::open(std::span<const uint8_t> bytes, std::string& error) {
+  bytes_ = bytes;
+  format_ = {};
+  state_ = std::make_unique<State>();
+  State& s = *state_;
+
+  // The streams' first pages come before any other; the Theora one is whichever first packet
+  // reads as a Theora header.
+  ogg_page page;
+  bool anyPage = false;
+  while (!s.haveStream) {
+    if (!s.nextPage(bytes_, page) || !ogg_page_bos(&page)) {
+      error = anyPage ? "the Ogg file holds no Theora video stream" : "not an Ogg file";
+      return false;
+    }
+    anyPage = true;
+    ogg_stream_init(&s.stream, ogg_page_serialno(&page));
+    ogg_stream_pagein(&s.stream, &page);
+    if (ogg_stream_packetout(&s.stream, &s.packet) == 1 &&
+        th_decode_headerin(&s.info, &s.comment, &s.setup, &s.packet) > 0) {
+      s.haveStream = true;
+    } else {
+      ogg_stream_clear(&s.stream);
+      th_info_clear(&s.info);
+      th_info_init(&s.info);
+    }
+  }
+
+  // The remaining headers; the first packet that is not one is the first frame.
+  for (;;) {
+    if (!nextPacket()) {
+      error = s.setup ? "the video has no frames" : "the file ends inside the Theora headers";
+      return false;
+    }
+    const int read = th_decode_headerin(&s.info, &s.comment, &s.setup, &s.packet);
+    if (read == 0) break;
+    if (read < 0) {
+      error = "the Theora headers are damaged";
+      return false;
+    }
+  }
+  s.pending = true;
+
+  const th_info& info = s.info;
+  if (info.pixel_fmt != TH_PF_420 && info.pixel_fmt != TH_PF_422 && info.pixel_fmt != TH_PF_444) {
+    error = "unsupported Theora pixel format";
+    return false;
+  }
+  if (info.pic_width == 0 || info.pic_height == 0) {
+    error = "the picture is empty";
+    return false;
+  }
+  if (info.frame_width > kMaxSide || info.frame_height > kMaxSide) {
+    error = "a frame of " + std::to_string(info.frame_width) + " x " + std::to_string(info.frame_height) +
+            " pixels is too large";
+    return false;
+  }
+  if (info.fps_numerator == 0 || info.fps_denominator == 0) {
+    error = "the video has no frame rate";
+    return false;
+  }
+  s.decoder = th_decode_alloc(&info, s.setup);
+  if (!s.decoder) {
+    error = "the Theora decoder does not accept the headers";
+    return false;
+  }
+  format_.width = static_cast<int>(info.pic_width);
+  format_.height = static_cast<int>(info.pic_height);
+  format_.frameRate = static_cast<double>(info.fps_numerator) / info.fps_denominator;
+  return true;
+}
+
+bool VideoDecoder::nextPacket() {
+  State& s = *state_;
+  if (s.pending) {
+    s.pending = false;
+    return true;
+  }
+  ogg_page page;
+  for (;;) {
+    // A hole (a lost page) reads as -1: the packets after it still follow.
+    if (ogg_stream_packetout(&s.stream, &s.packet) == 1) return true;
+    if (!s.nextPage(bytes_, page)) return false;
+    if (ogg_page_serialno(&page) == s.stream.serialno) ogg_stream_pagein(&s.stream, &page);
+  }
+}
+
+int VideoDecoder::countRemainingFrames() {
+  if (!state_ || !state_->decoder) return 0;
+  int count = 0;
+  while (nextPacket()) ++count;
+  state_->position += count;
+  return count;
+}
+
+bool VideoDecoder::rewind(std::string& error) {
+  const std::span<const uint8_t> bytes = bytes_;
+  return open(bytes, error);
+}
+
+bool VideoDecoder::decode(int index, Image& out, std::string& error) {
+  if (!state_ || !state_->decoder) {
+    error = "the video is not open";
+    return false;
+  }
+  if (index < 0) {
+    error = "frame " + std::to_string(index) + " does not exist";
+    return false;
+  }
+  // Frames after the first depend on the ones before them, so going back starts again.
+  if (index < state_->position && !rewind(error)) return false;
+  State& s = *state_;
+  while (s.position < index) {
+    if (!nextPacket()) {
+      error = "the video ends before frame " + std::to_string(index);
+      return false;
+    }
+    ogg_int64_t granule = 0;
+    const int result = th_decode_packetin(s.decoder, &s.packet, &granule);
+    ++s.position;
+    if (result < 0) {
+      error = "frame " + std::to_string(s.position) + " does not decode";
+      return false;
+    }
+  }
+  th_ycbcr_buffer planes;
+  if (th_decode_ycbcr_out(s.decoder, planes) != 0) {
+    error = "frame " + std::to_string(index) + " has no picture";
+    return false;
+  }
+  toRgba(planes, s.info, out);
+  return true;
+}
+
+}  // namespace engine
