@@ -8,6 +8,7 @@
 #include "engine/reflect/codec.h"
 #include "engine/reflect/registry.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/video/video_clip.h"
 #include "engine/video/video_decoder.h"
 
@@ -81,11 +82,12 @@ void VideoPlayer::update() {
   if (screen()) present();
 }
 
-// The user-interface layer's Image joins the sprite renderer here once it exists: both hold the
-// picture they draw in a `sprite` field.
+// The picture the frames go into: the target's user-interface image, else its sprite renderer
+// (both draw what their `sprite` field holds).
 std::shared_ptr<const Sprite>* VideoPlayer::screen() const {
   GameObject* shown = target.get();
   if (!shown || !shown->activeInHierarchy()) return nullptr;
+  if (ui::Image* image = shown->getComponent<ui::Image>(); image && image->isActiveAndEnabled()) return &image->sprite;
   SpriteRenderer* renderer = shown->getComponent<SpriteRenderer>();
   return renderer && renderer->isActiveAndEnabled() ? &renderer->sprite : nullptr;
 }

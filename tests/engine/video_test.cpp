@@ -12,6 +12,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/video/video_clip.h"
 #include "engine/video/video_decoder.h"
 #include "engine/video/video_player.h"
@@ -484,6 +485,14 @@ TEST(VideoPlayer, NothingIsDecodedUnlessShownOrAsked) {
   expectFixtureFrame(image, 3);
   EXPECT_TRUE(w.player->present());
   EXPECT_EQ(image.version, 1u);
+}
+
+TEST(VideoPlayer, AUserInterfaceImageTargetShowsTheFrames) {
+  VideoWorld w({.shown = true});
+  auto* image = w.engine->findObject("V/Screen")->addComponent<engine::ui::Image>();
+  w.steps(1);
+  EXPECT_EQ(image->sprite, w.player->sprite());
+  EXPECT_FALSE(w.screen->sprite);  // the image takes the frames before the sprite renderer
 }
 
 TEST(VideoPlayer, TheTargetShowsEachFrameAsItComes) {
