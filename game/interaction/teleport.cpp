@@ -1,9 +1,11 @@
 #include "game/interaction/teleport.h"
 
 #include "engine/reflect/registry.h"
-#include "game/flow/transition_hook.h"
+#include "game/flow/transition_manager.h"
 
-void Teleport::TeleportToScene() { TransitionHook::Transition(sceneFrom, sceneToGO); }
+void Teleport::TeleportToScene() {
+  if (TransitionManager* transitions = TransitionManager::Instance()) transitions->Transition(sceneFrom, sceneToGO);
+}
 
 void registerTeleport(engine::Registry& reg) {
   reg.component<Teleport>("Teleport")

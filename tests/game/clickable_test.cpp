@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas_group.h"
 #include "game/flow/save_load_manager.h"
-#include "game/flow/transition_hook.h"
+#include "game/flow/transition_manager.h"
 #include "game/interaction/delete.h"
 #include "game/interaction/empty_click_gui.h"
 #include "game/interaction/interactive.h"
@@ -139,26 +140,26 @@ TEST(DeleteTap, HidesTheParentWithEverythingBelowItLogsAndFinishes) {
   EXPECT_EQ(finished.runs, 1);
 }
 
-// Writes each requested transition.
-struct TransitionWitness {
-  Lines asked;
-  void Transition(const std::string& from, const std::string& to) { asked.push_back(from + " -> " + to); }
-};
-
-TEST(TeleportTap, AsksForTheTransitionWithBothNamesAnEmptyFromIncluded) {
-  ClickWorld w([](engine::Scene& s) {
+TEST(TeleportTap, TransitionsFromItsSceneToItsTarget) {
+  test::GameWorld w({"Room", "Hall"}, [](engine::Scene& s) {
+    s.createObject("SaveLoadManager")->addComponent<SaveLoadManager>();
+    auto* transitions = s.createObject("Transitions")->addComponent<TransitionManager>();
+    transitions->fadeDuration = 0.05f;
+    transitions->fadeCanvasGroup = s.createObject("Fade")->addComponent<engine::ui::CanvasGroup>();
+  });
+  w.room("Room", [](engine::Scene& s) {
     Teleport* door = s.createObject("Door")->addComponent<Teleport>();
     door->sceneFrom = "Room";
     door->sceneToGO = "Hall";
-    s.createObject("Start")->addComponent<Teleport>()->sceneToGO = "Room";
   });
-  TransitionWitness witness;
-  TransitionHook::transition = decltype(TransitionHook::transition)::bind<&TransitionWitness::Transition>(&witness);
-  w.at<Teleport>("Door").TeleportToScene();
-  w.at<Teleport>("Start").TeleportToScene();
-  TransitionHook::transition = {};
-  w.at<Teleport>("Door").TeleportToScene();
-  EXPECT_EQ(witness.asked, (Lines{"Room -> Hall", " -> Room"}));
+  w.room("Hall", [](engine::Scene& s) { s.createObject("Floor"); });
+  w.launch();
+  w.enter("", "Room");
+  EventHandler::CallGameStateChangeEvent(GameState::GamePlay);
+  w.object("Room/Door").getComponent<Teleport>()->TeleportToScene();
+  for (int i = 0; i < 30; ++i) w.step();
+  EXPECT_EQ(w.engine.activeScene()->name(), "Hall");
+  EXPECT_EQ(w.engine.findScene("Room"), nullptr);
 }
 
 }  // namespace
