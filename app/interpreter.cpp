@@ -8,6 +8,7 @@
 #include "app/input_recorder.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/platform/frame_presenter.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/reflect/registry.h"
 
@@ -70,7 +71,9 @@ bool Interpreter::fail(const Command& c, const std::string& problem) const {
 }
 
 bool Interpreter::frame() {
+  if (s_.presenter) s_.presenter->beforeStep(s_.engine);
   s_.platform.frame();
+  if (s_.presenter) s_.presenter->afterStep(s_.engine);
   if (s_.recorder) s_.recorder->frames(1);
   quitting_ = s_.engine.quitRequested();
   return !quitting_;
@@ -137,8 +140,9 @@ bool Interpreter::execute(const Command& c) {
       return expect(c);
     case Op::TapObject:
     case Op::HoverObject:
-    case Op::Screenshot:
       return fail(c, "needs the presentation layer, which this build does not have yet");
+    case Op::Screenshot:
+      return screenshot(c);
     case Op::Quit:
       quitting_ = true;
       return true;
@@ -263,6 +267,12 @@ bool Interpreter::expect(const Command& c) {
   const bool same = (!expected.is_discarded() && actual == expected) || (actual.is_string() && actual == text);
   if (same) return true;
   return fail(c, path + " " + field + " is " + actual.dump() + ", expected " + text);
+}
+
+bool Interpreter::screenshot(const Command& c) {
+  if (!s_.presenter) return fail(c, "needs the window (run without --headless)");
+  std::string error;
+  return s_.presenter->screenshot(s_.engine, c.words[0], error) || fail(c, error);
 }
 
 void Interpreter::print(const Json& line) const { s_.output(line.dump()); }

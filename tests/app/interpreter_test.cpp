@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExpectFailure{"tap-object P/Probe",
                       "script:1: tap-object: needs the presentation layer, which this build does not have yet"},
         ExpectFailure{"screenshot x.png",
-                      "script:1: screenshot: needs the presentation layer, which this build does not have yet"}));
+                      "script:1: screenshot: needs the window (run without --headless)"}));
 
 TEST(Interpreter, WaitGivesUpWhenGameTimeStandsStill) {
   Game game;
