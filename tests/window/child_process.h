@@ -57,8 +57,8 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
+  /// False when the program could not be started.
   bool started() const { return pid_ > 0; }
-  pid_t pid() const { return pid_; }
   /// True while the program has not ended.
   bool running() {
     if (finished_) return false;

@@ -60,6 +60,8 @@ SdlAudioDevice::~SdlAudioDevice() {
   sounds_.clear();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // The last part of SDL to go shuts SDL down, which also frees its D-Bus connection.
+  if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 Voice SdlAudioDevice::play(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings) {

@@ -85,6 +85,8 @@ SdlWindow::~SdlWindow() {
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The last part of SDL to go shuts SDL down, which also frees its D-Bus connection.
+  if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 Vec2 SdlWindow::drawableSize() const {
