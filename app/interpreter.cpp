@@ -8,6 +8,7 @@
 #include "app/input_recorder.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/platform/frame_presenter.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/reflect/registry.h"
 #include "engine/render/png_writer.h"
@@ -73,7 +74,9 @@ bool Interpreter::fail(const Command& c, const std::string& problem) const {
 }
 
 bool Interpreter::frame() {
+  if (s_.presenter) s_.presenter->beforeStep(s_.engine);
   s_.platform.frame();
+  if (s_.presenter) s_.presenter->afterStep(s_.engine);
   if (s_.recorder) s_.recorder->frames(1);
   quitting_ = s_.engine.quitRequested();
   return !quitting_;
@@ -205,14 +208,15 @@ bool Interpreter::pointAtObject(const Command& c) {
 }
 
 bool Interpreter::screenshot(const Command& c) {
-  // Headless: the frame's draw list executed by the software rasteriser, as the window would show it.
+  std::string error;
+  // In the window: what it shows. Headless: the frame's draw list executed by the software
+  // rasteriser, as the window would show it.
+  if (s_.presenter) return s_.presenter->screenshot(s_.engine, c.words[0], error) || fail(c, error);
   const engine::DrawList& list = s_.engine.drawList();
   if (list.width <= 0 || list.height <= 0) return fail(c, "nothing is drawn before the first frame");
   engine::Image image;
   engine::rasterize(list, image);
-  std::string error;
-  if (!engine::writePng(image, c.words[0], error)) return fail(c, error);
-  return true;
+  return engine::writePng(image, c.words[0], error) || fail(c, error);
 }
 
 bool Interpreter::call(const Command& c) {
@@ -293,6 +297,7 @@ bool Interpreter::expect(const Command& c) {
   if (same) return true;
   return fail(c, path + " " + field + " is " + actual.dump() + ", expected " + text);
 }
+
 
 void Interpreter::print(const Json& line) const { s_.output(line.dump()); }
 

@@ -11,6 +11,7 @@
 namespace engine {
 class Engine;
 class Component;
+class FramePresenter;
 class GameObject;
 class HeadlessPlatform;
 class Registry;
@@ -40,10 +41,13 @@ struct Session {
   Output output;
   /// Receives the input and time commands as they run; may be null.
   InputRecorder* recorder = nullptr;
+  /// The window that shows the frames (and takes screenshots); null when headless.
+  engine::FramePresenter* presenter = nullptr;
 };
 
 /// Runs script commands on a launched engine. Time moves only through the commands: every frame
-/// step has the platform's fixed length.
+/// step has the platform's fixed length, in a window too, so a script gives the same frames in
+/// both.
 class Interpreter {
  public:
   /// An interpreter over `session`, whose parts must outlive it.

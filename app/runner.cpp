@@ -12,6 +12,9 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_platform.h"
+#include "engine/platform/sdl/sdl_audio_device.h"
+#include "engine/platform/sdl/sdl_platform.h"
+#include "engine/platform/sdl/sdl_window.h"
 #include "engine/assets/resources.h"
 #include "engine/reflect/engine_components.h"
 #include "engine/reflect/registry.h"
@@ -30,12 +33,6 @@ void printLine(std::string_view line) {
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);
-}
-
-// Window mode needs the SDL backend, which this build does not have yet.
-int runWindow() {
-  engine::log::error("There is no window backend yet; run with --headless (and --script FILE) instead");
-  return 2;
 }
 
 bool readScript(const std::string& source, std::string& text) {
@@ -69,7 +66,6 @@ int runCommandLine(int argc, const char* const* argv) {
 }
 
 int run(const Options& options, Output output, engine::log::Capture& log) {
-  if (!options.headless) return runWindow();
   std::string text;
   if (options.script && !readScript(*options.script, text)) {
     engine::log::error("--script: cannot read \"" + *options.script + "\"");
@@ -135,10 +131,27 @@ int runSession(const Options& options, const Content& content, const Script& scr
       return 2;
     }
   }
+  // The window opens only for content that loads, and before the launch, so that the first
+  // frame step already sees the window's size and sound.
+  std::unique_ptr<engine::SdlWindow> window;
+  if (!options.headless) {
+    std::string error;
+    window = engine::SdlWindow::open(content.game.name, content.game.referenceResolution, error);
+    if (!window) {
+      engine::log::error(error);
+      return 2;
+    }
+    engine.setScreenSize(window->drawableSize());
+    if (std::unique_ptr<engine::SdlAudioDevice> audio = engine::SdlAudioDevice::open()) engine.setAudio(std::move(audio));
+  }
   if (!engine.launch()) return 2;
+  if (window && !options.script) {
+    engine::SdlPlatform(engine, *window).run();
+    return 0;
+  }
 
   engine::HeadlessPlatform platform(engine, 1.0 / options.fps);
-  const Session session{engine, platform, content.registry, log, output, recorder.get()};
+  const Session session{engine, platform, content.registry, log, output, recorder.get(), window.get()};
   if (options.script) return Interpreter(session).run(script);
   // With no script nothing drives the game: it starts, runs one frame and ends, which is what a
   // smoke test of the content needs.

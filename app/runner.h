@@ -32,8 +32,9 @@ struct Content {
 };
 
 /// The part of `run` after the content is found: checks that every scene of the game builds,
-/// starts the engine headless, and runs the script (without one: a single frame). Returns the
-/// exit status.
+/// starts the engine headless or in a window, and runs the script. Without a script a headless
+/// run is a single frame and a window run plays in real time until the player closes it; without
+/// a display a window run ends with status 2. Returns the exit status.
 int runSession(const Options& options, const Content& content, const Script& script, Output output,
                engine::log::Capture& log);
 

@@ -117,13 +117,6 @@ TEST(Runner, ABadScriptLineExitsWithOneBeforeAnythingRuns) {
   EXPECT_TRUE(app.printed.empty());
 }
 
-TEST(Runner, WindowModeIsNotAvailableYet) {
-  App app("window");
-  EXPECT_EQ(app.run({"--content", app.content.string()}), 2);
-  ASSERT_EQ(app.errors().size(), 1u);
-  EXPECT_NE(app.errors()[0].find("--headless"), std::string::npos);
-}
-
 TEST(Runner, AnUnreadableScriptOrRecordFileExitsWithTwo) {
   App app("unreadable");
   EXPECT_EQ(app.run({"--headless", "--content", app.content.string(), "--script", (app.root / "none").string()}), 2);

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/platform/frame_presenter.h"
+#include "engine/platform/sdl/presented_frame.h"
+#include "engine/platform/sdl/sdl_input.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class Engine;
+
+/// The game's window: a resizable SDL window with a vsync renderer that executes the engine's
+/// draw lists (textures cached per image and uploaded again when its version changes) and turns
+/// the window's events into the engine's input.
+class SdlWindow final : public FramePresenter {
+ public:
+  /// Opens SDL video and a window titled `title` with `size` (shrunk to fit the display, keeping
+  /// its aspect). Null with one line in `error` when there is no display or no renderer.
+  static std::unique_ptr<SdlWindow> open(const std::string& title, Vec2 size, std::string& error);
+  ~SdlWindow() override;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  /// The size drawn into, in pixels: the engine's screen size.
+  Vec2 drawableSize() const;
+  /// Seconds between two refreshes of the window's display (1/60 when it does not say).
+  double framePeriod() const;
+
+  /// Takes every queued event. With `takeInput` the pointer, touches and keys go to the engine's
+  /// input, else they are dropped; closing the window asks the engine to quit. True when input
+  /// arrived or the window needs drawing again.
+  bool pollEvents(Engine& engine, bool takeInput);
+  /// Sleeps until an event arrives or `seconds` have passed.
+  void waitEvents(double seconds);
+  /// Draws `list` and presents it, unless it shows exactly the last presented frame and `force`
+  /// is false. True when it presented.
+  bool present(const DrawList& list, bool force);
+  /// Draws `list`, reads the pixels back into `out` (RGBA8, opaque) and presents them.
+  bool capture(const DrawList& list, Image& out, std::string& error);
+
+  void beforeStep(Engine& engine) override;
+  void afterStep(Engine& engine) override;
+  bool screenshot(Engine& engine, const std::filesystem::path& file, std::string& error) override;
+
+ private:
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    uint32_t version = 0;
+    int width = 0, height = 0;
+    Image::Format format = Image::Format::Rgba8;
+    // Last presented frame that drew it, for dropping textures nothing draws any more.
+    uint64_t usedInFrame = 0;
+  };
+
+  SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
+  void draw(const DrawList& list);
+  void flush(SDL_Texture* texture);
+  SDL_Texture* textureOf(const Image& image);
+  bool upload(const Image& image, Texture& entry);
+  void dropUnusedTextures();
+  void dropAllTextures();
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  SdlInput input_;
+  PresentedFrame presented_;
+  bool redraw_ = true;
+  uint64_t frame_ = 0;
+  std::unordered_map<const Image*, Texture> textures_;
+  // Reused every frame: the vertices of one batch of quads sharing a texture, an Alpha8 image
+  // widened to RGBA for upload.
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<uint8_t> widened_;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "child_process.h"
+#include "engine/render/png_reader.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One virtual X display for the whole suite; Xvfb picks a free display number and writes it to
+// the pipe given by -displayfd.
+class XvfbWindow : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const std::string fd = std::to_string(fds[1]);
+    std::vector<char*> argv;
+    std::vector<std::string> args = {XVFB, "-displayfd", fd, "-screen", "0", "1280x720x24", "-nolisten", "tcp"};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    ASSERT_EQ(posix_spawn(&server, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    std::string number;
+    char c;
+    while (::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+    display = ":" + number;
+  }
+  static void TearDownTestSuite() {
+    if (server > 0) {
+      ::kill(server, SIGTERM);
+      ::waitpid(server, nullptr, 0);
+    }
+  }
+
+  // The runner in window mode on the fixture, on the virtual display, with no sound card. In
+  // sanitizer builds the X11, GL and D-Bus libraries keep a few allocations to the end of the
+  // process that are theirs to free: the leak check still reports them on the error stream, but
+  // they do not change the exit status the tests check.
+  std::unique_ptr<test::ChildProcess> start(std::vector<std::string> extra) {
+    std::vector<std::string> args = {ADVENTURE, "--content", WINDOW_FIXTURE, "--data-dir",
+                                     (folder.path() / "data").string(), "--lang", "en"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return std::make_unique<test::ChildProcess>(args, folder.path() / "out.txt",
+                                                std::vector<std::string>{"DISPLAY=" + display, "LSAN_OPTIONS=exitcode=0"},
+                                                std::vector<std::string>{"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+  }
+
+  static inline pid_t server = -1;
+  static inline std::string display;
+  test::TempFolder folder;
+};
+
+void expectPixel(const engine::Image& image, int x, int y, int r, int g, int b) {
+  const uint8_t* p = &image.pixels[(static_cast<size_t>(y) * image.width + x) * 4];
+  EXPECT_NEAR(p[0], r, 2) << "at " << x << "," << y;
+  EXPECT_NEAR(p[1], g, 2) << "at " << x << "," << y;
+  EXPECT_NEAR(p[2], b, 2) << "at " << x << "," << y;
+  EXPECT_EQ(p[3], 255) << "at " << x << "," << y;
+}
+
+TEST_F(XvfbWindow, AScriptRunsInTheWindowAndItsScreenshotShowsTheFrame) {
+  const fs::path shot = folder.path() / "shot.png";
+  std::ofstream(folder.path() / "s.script") << "frames 3\nscreenshot " << shot.string() << "\nframes 2\nquit\n";
+  auto run = start({"--script", (folder.path() / "s.script").string()});
+  ASSERT_TRUE(run->started());
+  ASSERT_EQ(run->wait(std::chrono::seconds(60)), 0);
+
+  std::string error;
+  const std::shared_ptr<engine::Image> image = engine::readPng(shot, error);
+  ASSERT_TRUE(image) << error;
+  // The window has the fixture's reference size (it fits the virtual screen).
+  ASSERT_EQ(image->width, 320);
+  ASSERT_EQ(image->height, 180);
+  // The camera's background (#204080) around a 90-pixel square (one world unit through an
+  // orthographic size of 1) tinted #E03010 in the middle.
+  expectPixel(*image, 2, 2, 0x20, 0x40, 0x80);
+  expectPixel(*image, 317, 177, 0x20, 0x40, 0x80);
+  expectPixel(*image, 111, 90, 0x20, 0x40, 0x80);
+  expectPixel(*image, 160, 90, 0xE0, 0x30, 0x10);
+  expectPixel(*image, 118, 48, 0xE0, 0x30, 0x10);
+  expectPixel(*image, 201, 131, 0xE0, 0x30, 0x10);
+}
+
+TEST_F(XvfbWindow, AScreenshotThatCannotBeWrittenFailsTheScript) {
+  std::ofstream(folder.path() / "s.script") << "frames 1\nscreenshot " << (folder.path() / "no" / "dir" / "x.png").string() << "\n";
+  auto run = start({"--script", (folder.path() / "s.script").string()});
+  ASSERT_TRUE(run->started());
+  EXPECT_EQ(run->wait(std::chrono::seconds(60)), 1);
+  const std::vector<std::string> lines = run->lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().rfind("[error] script:2: screenshot: ", 0), 0u) << lines.back();
+}
+
+TEST_F(XvfbWindow, ARealTimeRunPlaysUntilTheWindowIsAskedToClose) {
+  auto run = start({});
+  ASSERT_TRUE(run->started());
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ASSERT_TRUE(run->running()) << "the window run ended by itself";
+  // SDL turns SIGTERM into the same quit request as closing the window.
+  run->signal(SIGTERM);
+  EXPECT_EQ(run->wait(std::chrono::seconds(20)), 0);
+}
+
+}  // namespace
