@@ -29,27 +29,28 @@ class Physics2D {
   struct Bounds {
     float minX, minY, maxX, maxY;
   };
-  // The rest, read only for colliders whose bounds contain the point.
+  // The rest, read only for colliders whose bounds contain the point, and by `refresh`.
   struct Shape {
     BoxCollider2D* collider;
     SpriteRenderer* renderer;
     Affine2 toLocal;
     Vec2 offset, half;
-    bool axisAligned;  // the bounds are the box itself
+    Vec2 size;          // the collider's size the bounds were made from
+    uint64_t placedAt;  // Transform::changeCount() when they were made
+    bool axisAligned;   // the bounds are the box itself
   };
 
   void refresh();
+  void place(size_t index, const Affine2& world);
 
   Engine& engine_;
-  // World boxes are computed once and reused until something could have moved them: the
-  // hierarchy or a transform changed, or a new frame began (collider fields are plain members
-  // that code may change without telling anyone). Recomputing per query would walk every
-  // collider's ancestors, far over the budget for a tap.
-  struct Found {
-    BoxCollider2D* collider;
-    SpriteRenderer* renderer;
-  };
-  std::vector<Found> colliders_;
+  // World boxes are kept from query to query and remade one by one, only for colliders that
+  // could have moved: one of the transforms from the object up to its root changed since the
+  // box was made (each transform remembers when it last changed), or the collider's offset or
+  // size differ from what the box was made from (plain members that code may change without
+  // telling anyone; compared once per frame step, or after a transform change). A change to the
+  // hierarchy or to activation collects the colliders again and remakes every box. Remaking all
+  // of them after any move would walk every collider's ancestors, far over the budget for a tap.
   std::vector<Bounds> bounds_;
   std::vector<Shape> shapes_;
   uint64_t orderVersion_ = UINT64_MAX;
