@@ -237,7 +237,10 @@ void UiSystem::routePointer() {
     pressed_ = nullptr;
     clickHandler_ = nullptr;
   }
-  if (input.pointerPressed() && !target && engine_.scenePointer()) engine_.scenePointer()(input.pointer());
+  if (engine_.scenePointer()) {
+    if (input.pointerPressed() && !target) engine_.scenePointer()({ScenePress::Kind::Down, input.pointer()});
+    if (input.pointerReleased()) engine_.scenePointer()({ScenePress::Kind::Up, input.pointer(), target != nullptr});
+  }
 }
 
 // Drawing ------------------------------------------------------------------------------------

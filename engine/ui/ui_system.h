@@ -46,8 +46,8 @@ class UiSystem final : public DrawLayer {
   UiSystem& operator=(const UiSystem&) = delete;
 
   /// Pointer phase of the frame step: enter, exit, down, up and click for the elements (when an
-  /// event system is enabled), then a press that no element takes goes to the scene through
-  /// `Engine::scenePointer`.
+  /// event system is enabled), then a press that no element takes, and every release, go to the
+  /// scene through `Engine::scenePointer`.
   void routePointer();
   /// The pointer is over an element that takes it, and an event system is enabled.
   bool isPointerOverUI();
