@@ -23,14 +23,18 @@ uint64_t lastChangeAbove(const GameObject* object) {
 
 void Physics2D::refresh() {
   const bool orderChanged = orderVersion_ != engine_.orderVersion();
+  const bool newFrame = frame_ != engine_.clock().frameCount();
   const uint64_t changes = Transform::changeCount();
-  if (!orderChanged && transformChanges_ == changes && frame_ == engine_.clock().frameCount()) return;
+  if (!orderChanged && !newFrame && transformChanges_ == changes) return;
   if (orderChanged) {
     shapes_.clear();
+    watches_.clear();
     engine_.forEachActiveObject([this](GameObject& o) {
       for (const auto& c : o.components())
-        if (auto* box = dynamic_cast<BoxCollider2D*>(c.get()); box && !box->destroyed())
-          shapes_.push_back({box, o.getComponent<SpriteRenderer>(), {}, {}, {}, {}, 0, false});
+        if (auto* box = dynamic_cast<BoxCollider2D*>(c.get()); box && !box->destroyed()) {
+          shapes_.push_back({box, o.getComponent<SpriteRenderer>(), {}, {}, {}, {}, false});
+          watches_.push_back({&o, o.parent(), 0});
+        }
     });
     bounds_.resize(shapes_.size());
     orderVersion_ = engine_.orderVersion();
@@ -44,24 +48,25 @@ void Physics2D::refresh() {
   uint64_t parentChanged = 0;
   bool parentPlaced = false;
   Affine2 parentWorld;
-  for (size_t i = 0; i < shapes_.size(); ++i) {
-    Shape& s = shapes_[i];
-    const GameObject* object = s.collider->gameObject();
-    const GameObject* parent = object->parent();
-    if (parent != lastParent || i == 0) {
-      lastParent = parent;
-      parentChanged = lastChangeAbove(parent);
+  for (size_t i = 0; i < watches_.size(); ++i) {
+    Watch& w = watches_[i];
+    if (w.parent != lastParent || i == 0) {
+      lastParent = w.parent;
+      parentChanged = lastChangeAbove(w.parent);
       parentPlaced = false;
     }
-    const bool stale = orderChanged || std::max(parentChanged, object->transform().changedAt()) > s.placedAt ||
-                       s.offset != s.collider->offset || s.size != s.collider->size;
+    bool stale = orderChanged || std::max(parentChanged, w.object->transform().changedAt()) > w.placedAt;
+    if (!stale && newFrame) {
+      const Shape& s = shapes_[i];
+      stale = s.offset != s.collider->offset || s.size != s.collider->size;
+    }
     if (!stale) continue;
     if (!parentPlaced) {
-      parentWorld = parent ? parent->transform().worldMatrix() : Affine2{};
+      parentWorld = w.parent ? w.parent->transform().worldMatrix() : Affine2{};
       parentPlaced = true;
     }
-    s.placedAt = changes;
-    place(i, parentWorld * object->transform().localMatrix());
+    w.placedAt = changes;
+    place(i, parentWorld * w.object->transform().localMatrix());
   }
 }
 

@@ -158,16 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"the object turned",
                  [](Layout& l) { l.w.scene.find("Parent/H")->transform().setLocalEulerAngles({0, 0, 90}); },
                  {20.2f, 0.5f}, "H", {22.5f, 2.5f}},
-        MoveCase{"the collider's offset changed, then something else moved",
+        MoveCase{"the collider's offset changed, seen from the next frame step",
                  [](Layout& l) {
                    colliderH(l)->offset = {0, 10.5f};
-                   l.w.scene.find("A")->transform().setLocalPosition({0, 1, 0});
+                   l.w.frame();
                  },
                  {22.5f, 30.5f}, "H", {22.5f, 0.5f}},
-        MoveCase{"the collider's size changed, then something else moved",
+        MoveCase{"the collider's size changed, seen from the next frame step",
                  [](Layout& l) {
                    colliderH(l)->size = {1, 0.2f};
-                   l.w.scene.find("A")->transform().setLocalPosition({0, 1, 0});
+                   l.w.frame();
                  },
                  {22.5f, 1.5f}, "H", {22.5f, 2.5f}}));
 
