@@ -5,6 +5,7 @@
 #include "engine/reflect/registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_effect.h"
+#include "engine/render/scene_text_label.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_switcher.h"
 #include "engine/ui/button.h"
@@ -34,6 +35,7 @@ void registerEngineComponents(Registry& registry) {
   ui::registerCanvasGroup(registry);
   ui::registerEventTrigger(registry);
   ui::registerTextLabel(registry);
+  registerSceneTextLabel(registry);  // after TextLabel, which registers the alignments
 }
 
 }  // namespace engine
