@@ -93,8 +93,9 @@ std::shared_ptr<Resource> loadDataAsset(const std::filesystem::path& file, std::
 
 }  // namespace
 
-Resources::Resources(std::filesystem::path contentDir, const Registry* registry)
-    : folder_(std::move(contentDir) / "Resources"), registry_(registry) {
+Resources::Resources(std::filesystem::path contentDir, const Registry* registry,
+                     const std::filesystem::path& resourceFolder)
+    : content_(std::move(contentDir)), folder_(content_ / resourceFolder), registry_(registry) {
   addLoader<TextAsset>({".txt", ".csv", ".json", ".bytes"}, &loadText, OnFailure::FailTheScene);
   addLoader<DataAsset>({".json"}, &loadDataAsset, OnFailure::FailTheScene);
   addLoader<AudioClip>({".wav", ".ogg"}, &loadAudioClipResource);
@@ -124,7 +125,7 @@ std::filesystem::path Resources::locate(const Kind& kind, std::string_view path,
   std::error_code ec;
   if (kind.root == Root::ContentFolder) {
     label = std::string(path);
-    const std::filesystem::path file = folder_.parent_path() / path;
+    const std::filesystem::path file = content_ / path;
     for (const std::string& ext : kind.extensions)
       if (path.ends_with(ext) && std::filesystem::is_regular_file(file, ec)) return file;
     return {};

@@ -29,8 +29,10 @@ class Resources {
   using Loader = std::shared_ptr<Resource> (*)(const std::filesystem::path& file, std::string_view label,
                                                Resources& resources, std::string& error);
 
-  /// Resources of the content folder `contentDir`; data assets need `registry` (their types).
-  explicit Resources(std::filesystem::path contentDir, const Registry* registry = nullptr);
+  /// Resources of the content folder `contentDir`, in its folder `resourceFolder`; data assets
+  /// need `registry` (their types).
+  explicit Resources(std::filesystem::path contentDir, const Registry* registry = nullptr,
+                     const std::filesystem::path& resourceFolder = "Resources");
   ~Resources();
   Resources(const Resources&) = delete;
   Resources& operator=(const Resources&) = delete;
@@ -86,8 +88,10 @@ class Resources {
   /// The untyped form of `check`: the resource of the loader `key` at `path`.
   std::shared_ptr<Resource> find(std::type_index key, std::string_view path, std::string& error, bool log = false);
 
-  /// CONTENT/Resources.
+  /// CONTENT/Resources (or the folder game.json names).
   const std::filesystem::path& folder() const { return folder_; }
+  /// The content folder.
+  const std::filesystem::path& contentFolder() const { return content_; }
   /// The registry data assets are read with, or null.
   const Registry* registry() const { return registry_; }
   /// Default pixels per world unit of pictures (game.json's), for pictures that do not say.
@@ -127,6 +131,7 @@ class Resources {
   }
   void wrongKind(std::string_view path, std::string& error, bool log) const;
 
+  std::filesystem::path content_;
   std::filesystem::path folder_;
   const Registry* registry_;
   float pixelsPerUnit_ = 100;

@@ -8,6 +8,7 @@
 #include "engine/render/scene_text_label.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_switcher.h"
+#include "engine/tween/move_tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -27,6 +28,7 @@ void registerEngineComponents(Registry& registry) {
   registerSpriteRenderer(registry);
   registerBoxCollider2D(registry);
   registerParticleEffect(registry);
+  registerMoveTween(registry);
   ui::registerRectTransform(registry);
   ui::registerCanvas(registry);
   ui::registerEventSystem(registry);
