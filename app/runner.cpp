@@ -7,6 +7,8 @@
 #include <memory>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/input_recorder.h"
 #include "app/script.h"
 #include "engine/base/log.h"
@@ -34,6 +36,18 @@ void printLine(std::string_view line) {
   std::fputc('\n', stdout);
   std::fflush(stdout);
 }
+
+// The dump's "sounding" field: the clips the recording device hears now, in start order (empty
+// when sound goes to a real device).
+struct SoundingClips {
+  const engine::Engine* engine;
+  nlohmann::ordered_json list() const {
+    nlohmann::ordered_json clips = nlohmann::ordered_json::array();
+    if (const auto* device = dynamic_cast<const engine::RecordingAudioDevice*>(&engine->audio()))
+      for (const engine::RecordingAudioDevice::Played* voice : device->sounding()) clips.push_back(voice->clip);
+    return clips;
+  }
+};
 
 bool readScript(const std::string& source, std::string& text) {
   if (source == "-") {
@@ -89,7 +103,7 @@ int run(const Options& options, Output output, engine::log::Capture& log) {
   engine::Registry registry;
   engine::registerEngineComponents(registry);
   registerGameComponents(registry);
-  engine::Resources resources(contentDir, &registry);
+  engine::Resources resources(contentDir, &registry, game.resources);
   resources.setPixelsPerUnit(game.pixelsPerUnit);
   engine::SceneLoader loader(registry, resources, contentDir);
   return runSession(options, {game, loader, &resources, registry}, script, output, log);
@@ -115,10 +129,12 @@ int runSession(const Options& options, const Content& content, const Script& scr
   settings.language = options.language ? *options.language : engine::localeLanguageTag();
   settings.seed = options.seed;
   engine::Engine engine(std::move(settings), content.scenes, content.resources);
+  SoundingClips sounding{&engine};
+  engine.dumpFields().add("sounding", engine::DumpFields::Provider::bind<&SoundingClips::list>(&sounding));
   EventHandler::trace = options.trace;
   // Labels that name no font of their own use the game's (game.json's "font", from the content folder).
   if (content.resources && !content.game.font.empty())
-    engine.ui().setDefaultFont(engine::Font::load(content.resources->folder().parent_path() / content.game.font));
+    engine.ui().setDefaultFont(engine::Font::load(content.resources->contentFolder() / content.game.font));
 
   // Every scene is read and built once into a scene that never goes live, so that bad content
   // stops the game at the start, naming its file and place, instead of in the middle of a play.

@@ -5,7 +5,12 @@
 #include "allocation_counter.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/scene_text_label.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/font.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
 #include "../tests/support/code_scenes.h"
 
 namespace {
@@ -61,5 +66,63 @@ void DrawList500Sprites(benchmark::State& state) {
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(DrawList500Sprites);
+
+// The sprites plus 50 labels whose text never changes: 25 in the scene and 25 on a canvas, each
+// a short line of English and Chinese in the content's font.
+struct SpritesAndLabels : Sprites {
+  std::shared_ptr<engine::Font> font = engine::Font::load(std::string(CONTENT_DIR) + "/fonts/NotoSansSC-Subset.otf");
+  std::vector<engine::TextLabelModel*> labels;
+
+  SpritesAndLabels() {
+    engine::GameObject* canvas = scene.createObject("Canvas");
+    canvas->addComponent<engine::ui::Canvas>();
+    for (int i = 0; i < 25; ++i) {
+      engine::GameObject* o = scene.createObject("SceneLabel");
+      o->transform().setLocalPosition({static_cast<float>(i % 5) * 2 - 5, static_cast<float>(i / 5) - 2, 0});
+      auto* label = o->addComponent<engine::SceneTextLabel>();
+      label->sortingOrder = i % 4;
+      labels.push_back(label);
+      engine::GameObject* u = scene.createObject("UiLabel", canvas);
+      auto* rect = u->addComponent<engine::ui::RectTransform>();
+      rect->size = {300, 40};
+      rect->setAnchoredPosition({static_cast<float>(i % 5) * 300 - 600, static_cast<float>(i / 5) * 50 - 100});
+      labels.push_back(u->addComponent<engine::ui::TextLabel>());
+    }
+    for (size_t i = 0; i < labels.size(); ++i) {
+      labels[i]->font = font;
+      labels[i]->fontSize = 28;
+      labels[i]->text = "<b>Label " + std::to_string(i) + "</b> 你好，世界";
+    }
+    engine.step(kFrame);
+    engine.step(kFrame);
+  }
+
+  uint64_t builds() const {
+    uint64_t n = 0;
+    for (const engine::TextLabelModel* label : labels) n += label->buildCount();
+    return n;
+  }
+};
+
+// The frame's draw list for 500 sprites and 50 unchanged labels (the target is 100 µs), with the
+// heap allocations per frame and the label layouts per frame (the target for both is zero).
+void DrawList500Sprites50Labels(benchmark::State& state) {
+  SpritesAndLabels s;
+  size_t allocations = 0, frames = 0;
+  const uint64_t builds = s.builds();
+  for (auto _ : state) {
+    const size_t before = bench::allocations();
+    s.engine.renderer().build();
+    allocations += bench::allocations() - before;
+    ++frames;
+    benchmark::DoNotOptimize(s.engine.drawList().quads.data());
+  }
+  state.counters["per_frame"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+  state.counters["layouts_per_frame"] = static_cast<double>(s.builds() - builds) / static_cast<double>(frames);
+  state.counters["quads"] = static_cast<double>(s.engine.drawList().quads.size());
+}
+BENCHMARK(DrawList500Sprites50Labels);
 
 }  // namespace

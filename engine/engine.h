@@ -15,6 +15,7 @@
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/physics/scene_pointer.h"
 #include "engine/platform/input.h"
 #include "engine/platform/system.h"
 #include "engine/render/draw_layer.h"
@@ -74,9 +75,12 @@ class Engine {
   Scheduler& scheduler() { return scheduler_; }
   /// The user-interface layer: canvases, their pointer events and the pointer-over test.
   ui::UiSystem& ui() { return *ui_; }
-  /// Takes a pointer press (screen pixels) that no user-interface element took, in the pointer
-  /// phase; the scene's colliders fill it in. Unset, such presses reach nothing.
-  Delegate<void(Vec2)>& scenePointer() { return scenePointer_; }
+  /// Takes, in the pointer phase, each press that no user-interface element took and every
+  /// release. It starts bound to the engine's `ScenePointer`, which hands them to the handlers on
+  /// the object whose collider is under the pointer; code may bind its own instead.
+  Delegate<void(const ScenePress&)>& scenePointer() { return scenePointer_; }
+  /// The engine's own delivery of scene presses to `ScenePointerHandler` components.
+  ScenePointer& scenePresses() { return scenePresses_; }
   /// The window's (or the headless screen's) size in pixels; the game's reference resolution
   /// until a platform sets it.
   Vec2 screenSize() const { return screenSize_; }
@@ -244,7 +248,9 @@ class Engine {
   Random random_;
   TweenManager tweens_{random_};
   std::unique_ptr<ui::UiSystem> ui_;  // after the renderer: it draws as one of its layers
-  Delegate<void(Vec2)> scenePointer_;
+  ScenePointer scenePresses_{*this};
+  Delegate<void(const ScenePress&)> scenePointer_ =
+      Delegate<void(const ScenePress&)>::bind<&ScenePointer::deliver>(&scenePresses_);
 
   std::vector<std::unique_ptr<Scene>> scenes_;  // loaded, in load order
   std::vector<Scene*> loadedOrder_;

@@ -10,6 +10,7 @@
 #include "engine/reflect/json_file.h"
 #include "engine/reflect/registry.h"
 #include "engine/render/sprite_loader.h"
+#include "engine/text/font.h"
 #include "engine/video/video_clip.h"
 
 namespace engine {
@@ -93,13 +94,16 @@ std::shared_ptr<Resource> loadDataAsset(const std::filesystem::path& file, std::
 
 }  // namespace
 
-Resources::Resources(std::filesystem::path contentDir, const Registry* registry)
-    : folder_(std::move(contentDir) / "Resources"), registry_(registry) {
+Resources::Resources(std::filesystem::path contentDir, const Registry* registry,
+                     const std::filesystem::path& resourceFolder)
+    : content_(std::move(contentDir)), folder_(content_ / resourceFolder), registry_(registry) {
   addLoader<TextAsset>({".txt", ".csv", ".json", ".bytes"}, &loadText, OnFailure::FailTheScene);
   addLoader<DataAsset>({".json"}, &loadDataAsset, OnFailure::FailTheScene);
   addLoader<AudioClip>({".wav", ".ogg"}, &loadAudioClipResource);
   addSpriteLoader(*this);
   addLoader<VideoClip>({".ogv"}, &loadVideoClipResource);
+  addLoader<Font>({".otf", ".ttf"}, &loadFontResource, OnFailure::LogAndLeaveEmpty, Root::ContentFolder);
+  setStandIn(Font::empty());
 }
 
 Resources::~Resources() = default;
@@ -109,9 +113,33 @@ Resources::OnFailure Resources::onFailure(std::type_index key) const {
   return kind == kinds_.end() ? OnFailure::FailTheScene : kind->second.onFailure;
 }
 
+std::shared_ptr<Resource> Resources::standIn(std::type_index key) const {
+  auto kind = kinds_.find(key);
+  return kind == kinds_.end() ? nullptr : kind->second.standIn;
+}
+
 void Resources::addLoader(std::type_index key, std::vector<std::string> extensions, Loader loader,
-                          OnFailure onFailure) {
-  kinds_[key] = Kind{std::move(extensions), loader, onFailure};
+                          OnFailure onFailure, Root root) {
+  kinds_[key] = Kind{std::move(extensions), loader, onFailure, root, nullptr};
+}
+
+std::filesystem::path Resources::locate(const Kind& kind, std::string_view path, std::string& label) const {
+  std::error_code ec;
+  if (kind.root == Root::ContentFolder) {
+    label = std::string(path);
+    const std::filesystem::path file = content_ / path;
+    for (const std::string& ext : kind.extensions)
+      if (path.ends_with(ext) && std::filesystem::is_regular_file(file, ec)) return file;
+    return {};
+  }
+  for (const std::string& ext : kind.extensions) {
+    std::filesystem::path candidate = folder_ / (std::string(path) + ext);
+    if (std::filesystem::is_regular_file(candidate, ec)) {
+      label = "Resources/" + std::string(path) + ext;
+      return candidate;
+    }
+  }
+  return {};
 }
 
 std::shared_ptr<Resource> Resources::find(std::type_index key, std::string_view path, std::string& error, bool log) {
@@ -129,21 +157,13 @@ std::shared_ptr<Resource> Resources::find(std::type_index key, std::string_view 
   if (it == cache.end()) {
     // References to entries stay valid while nested loads add more (unordered_map keeps nodes).
     Entry& entry = cache.emplace(std::string(path), Entry{}).first->second;
-    std::filesystem::path file;
-    for (const std::string& ext : kind->second.extensions) {
-      std::filesystem::path candidate = folder_ / (std::string(path) + ext);
-      std::error_code ec;
-      if (std::filesystem::is_regular_file(candidate, ec)) {
-        file = std::move(candidate);
-        break;
-      }
-    }
+    std::string label;
+    const std::filesystem::path file = locate(kind->second, path, label);
     if (file.empty()) {
       entry.error = "resource \"" + std::string(path) + "\" not found";
       entry.logged = true;  // a missing resource is for the caller to report
     } else {
       entry.loading = true;
-      const std::string label = "Resources/" + std::string(path) + file.extension().string();
       entry.resource = kind->second.loader(file, label, *this, entry.error);
       entry.loading = false;
       if (entry.resource) entry.resource->path_ = std::string(path);

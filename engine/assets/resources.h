@@ -19,8 +19,8 @@ class Registry;
 
 /// The content's resources: files under CONTENT/Resources/, named by extension-less paths
 /// ("Datas/Items", "Dialog/intro"). Each kind of resource has a loader that knows its file
-/// extensions; text (.txt, .csv, .json, .bytes) and data assets (JSON with a "type") are built
-/// in, and pictures, sounds and video add theirs with `addLoader`. Each path is loaded once per
+/// extensions; text (.txt, .csv, .json, .bytes), data assets (JSON with a "type"), pictures,
+/// sounds and fonts are built in, and video adds its loader with `addLoader`. Each path is loaded once per
 /// kind and shared. Use from the main thread only.
 class Resources {
  public:
@@ -29,8 +29,10 @@ class Resources {
   using Loader = std::shared_ptr<Resource> (*)(const std::filesystem::path& file, std::string_view label,
                                                Resources& resources, std::string& error);
 
-  /// Resources of the content folder `contentDir`; data assets need `registry` (their types).
-  explicit Resources(std::filesystem::path contentDir, const Registry* registry = nullptr);
+  /// Resources of the content folder `contentDir`, in its folder `resourceFolder`; data assets
+  /// need `registry` (their types).
+  explicit Resources(std::filesystem::path contentDir, const Registry* registry = nullptr,
+                     const std::filesystem::path& resourceFolder = "Resources");
   ~Resources();
   Resources(const Resources&) = delete;
   Resources& operator=(const Resources&) = delete;
@@ -41,13 +43,32 @@ class Resources {
   /// without the picture or the sound.
   enum class OnFailure { FailTheScene, LogAndLeaveEmpty };
 
-  /// Makes `loader` the one for resource class T, trying the file extensions in order.
+  /// Where the files of a kind of resource are, and how its paths name them.
+  enum class Root {
+    /// Under CONTENT/Resources, extension-less paths: the loader tries its extensions in order.
+    ResourceFolder,
+    /// Under the content folder, paths with one of the loader's extensions: fonts, which live
+    /// in CONTENT/fonts and are named as game.json names the default one.
+    ContentFolder,
+  };
+
+  /// Makes `loader` the one for resource class T, for files with one of `extensions`.
   template <typename T>
-  void addLoader(std::vector<std::string> extensions, Loader loader, OnFailure onFailure = OnFailure::LogAndLeaveEmpty) {
-    addLoader(resourceKey<T>(), std::move(extensions), loader, onFailure);
+  void addLoader(std::vector<std::string> extensions, Loader loader, OnFailure onFailure = OnFailure::LogAndLeaveEmpty,
+                 Root root = Root::ResourceFolder) {
+    addLoader(resourceKey<T>(), std::move(extensions), loader, onFailure, root);
   }
   /// How a failed reference to a resource of the loader `key` is handled.
   OnFailure onFailure(std::type_index key) const;
+  /// Makes `standIn` what a field of resource class T holds when its resource is missing or
+  /// broken, for kinds whose empty field means something else (a label without a font takes
+  /// the default one; one whose font failed must draw nothing). Without one the field is null.
+  template <typename T>
+  void setStandIn(std::shared_ptr<T> standIn) {
+    kinds_.at(resourceKey<T>()).standIn = std::move(standIn);
+  }
+  /// The stand-in of the loader `key`, or null.
+  std::shared_ptr<Resource> standIn(std::type_index key) const;
 
   /// The resource at `path`, or null when there is none (no line is written: the caller decides).
   /// A file that exists but does not load gives null and one error line, the first time.
@@ -67,8 +88,10 @@ class Resources {
   /// The untyped form of `check`: the resource of the loader `key` at `path`.
   std::shared_ptr<Resource> find(std::type_index key, std::string_view path, std::string& error, bool log = false);
 
-  /// CONTENT/Resources.
+  /// CONTENT/Resources (or the folder game.json names).
   const std::filesystem::path& folder() const { return folder_; }
+  /// The content folder.
+  const std::filesystem::path& contentFolder() const { return content_; }
   /// The registry data assets are read with, or null.
   const Registry* registry() const { return registry_; }
   /// Default pixels per world unit of pictures (game.json's), for pictures that do not say.
@@ -80,6 +103,8 @@ class Resources {
     std::vector<std::string> extensions;
     Loader loader;
     OnFailure onFailure;
+    Root root;
+    std::shared_ptr<Resource> standIn;
   };
   struct Entry {
     std::shared_ptr<Resource> resource;
@@ -93,7 +118,9 @@ class Resources {
   };
   using Cache = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
 
-  void addLoader(std::type_index key, std::vector<std::string> extensions, Loader loader, OnFailure onFailure);
+  void addLoader(std::type_index key, std::vector<std::string> extensions, Loader loader, OnFailure onFailure,
+                 Root root);
+  std::filesystem::path locate(const Kind& kind, std::string_view path, std::string& label) const;
 
   template <typename T>
   std::shared_ptr<T> typed(std::shared_ptr<Resource> found, std::string_view path, std::string& error, bool log) {
@@ -104,6 +131,7 @@ class Resources {
   }
   void wrongKind(std::string_view path, std::string& error, bool log) const;
 
+  std::filesystem::path content_;
   std::filesystem::path folder_;
   const Registry* registry_;
   float pixelsPerUnit_ = 100;

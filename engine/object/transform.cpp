@@ -38,7 +38,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 world) {
   const Transform* parent = parentTransform();
   localPosition_ = parent ? parent->inverseTransformPoint(world) : world;
-  ++changes_;
+  changed();
 }
 
 float Transform::rotationZ() const {

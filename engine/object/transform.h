@@ -19,18 +19,18 @@ class Transform {
   Vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(Vec3 p) {
     localPosition_ = p;
-    ++changes_;
+    changed();
   }
   /// Euler angles in degrees.
   Vec3 localEulerAngles() const { return localEuler_; }
   void setLocalEulerAngles(Vec3 e) {
     localEuler_ = e;
-    ++changes_;
+    changed();
   }
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s) {
     localScale_ = s;
-    ++changes_;
+    changed();
   }
 
   /// World position.
@@ -52,6 +52,10 @@ class Transform {
   /// Counts changes to any transform of any object; caches of world placements compare it (with
   /// the engine's order version, which covers reparenting) to know when to recompute.
   static uint64_t changeCount() { return changes_; }
+  /// The value `changeCount` had right after this transform's own last change (0 if never
+  /// changed): a cache made at count N is stale for this object when this, or its parent's, is
+  /// above N.
+  uint64_t changedAt() const { return changedAt_; }
 
   /// Maps a point from this object's local space to world space.
   Vec3 transformPoint(Vec3 local) const;
@@ -60,11 +64,13 @@ class Transform {
 
  private:
   const Transform* parentTransform() const;
+  void changed() { changedAt_ = ++changes_; }
 
   GameObject& owner_;
   Vec3 localPosition_{};
   Vec3 localEuler_{};
   Vec3 localScale_{1, 1, 1};
+  uint64_t changedAt_ = 0;
   // Main-thread only, like every transform change; a plain counter never needs resetting.
   static inline uint64_t changes_ = 0;
 };

@@ -9,7 +9,7 @@ class Registry;
 
 /// A rectangle that the point query finds: `size` centred on `offset`, both in the object's
 /// local units, so it moves, turns and scales with the object. Changes to offset and size are
-/// seen by queries from the next frame step (or the next transform change) on.
+/// seen by queries from the next frame step on.
 class BoxCollider2D : public Component {
  public:
   /// Centre of the box in local units.

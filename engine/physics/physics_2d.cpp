@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/engine.h"
 #include "engine/physics/box_collider_2d.h"
@@ -9,44 +10,85 @@
 
 namespace engine {
 
+namespace {
+
+// The latest change to any transform from `object` up to its root.
+uint64_t lastChangeAbove(const GameObject* object) {
+  uint64_t latest = 0;
+  for (; object; object = object->parent()) latest = std::max(latest, object->transform().changedAt());
+  return latest;
+}
+
+}  // namespace
+
 void Physics2D::refresh() {
   const bool orderChanged = orderVersion_ != engine_.orderVersion();
-  if (!orderChanged && transformChanges_ == Transform::changeCount() && frame_ == engine_.clock().frameCount()) return;
+  const bool newFrame = frame_ != engine_.clock().frameCount();
+  const uint64_t changes = Transform::changeCount();
+  if (!orderChanged && !newFrame && transformChanges_ == changes) return;
   if (orderChanged) {
-    colliders_.clear();
+    shapes_.clear();
+    watches_.clear();
     engine_.forEachActiveObject([this](GameObject& o) {
       for (const auto& c : o.components())
-        if (auto* box = dynamic_cast<BoxCollider2D*>(c.get()); box && !box->destroyed())
-          colliders_.push_back({box, o.getComponent<SpriteRenderer>()});
+        if (auto* box = dynamic_cast<BoxCollider2D*>(c.get()); box && !box->destroyed()) {
+          shapes_.push_back({box, o.getComponent<SpriteRenderer>(), {}, {}, {}, {}, false});
+          watches_.push_back({&o, o.parent(), 0});
+        }
     });
+    bounds_.resize(shapes_.size());
     orderVersion_ = engine_.orderVersion();
   }
-  transformChanges_ = Transform::changeCount();
+  transformChanges_ = changes;
   frame_ = engine_.clock().frameCount();
 
-  bounds_.clear();
-  shapes_.clear();
-  // Colliders come in hierarchy order, so siblings are neighbours: their parent's placement is
-  // computed once for all of them.
+  // Colliders come in hierarchy order, so siblings are neighbours: their parent's chain is
+  // looked at, and its placement computed, once for all of them.
   const GameObject* lastParent = nullptr;
+  uint64_t parentChanged = 0;
+  bool parentPlaced = false;
   Affine2 parentWorld;
-  for (const auto& [box, renderer] : colliders_) {
-    const GameObject* parent = box->gameObject()->parent();
-    if (parent != lastParent) {
-      lastParent = parent;
-      parentWorld = parent ? parent->transform().worldMatrix() : Affine2{};
+  for (size_t i = 0; i < watches_.size(); ++i) {
+    Watch& w = watches_[i];
+    if (w.parent != lastParent || i == 0) {
+      lastParent = w.parent;
+      parentChanged = lastChangeAbove(w.parent);
+      parentPlaced = false;
     }
-    const Affine2 world = parentWorld * box->transform().localMatrix();
-    if (world.determinant() == 0) continue;  // flattened to a line: nothing is inside
-    const Vec2 half{std::abs(box->size.x) / 2, std::abs(box->size.y) / 2};
-    const Vec2 centre = world.apply(box->offset);
-    // Half extents of the turned box along the world axes.
-    const float ex = std::abs(world.a) * half.x + std::abs(world.c) * half.y;
-    const float ey = std::abs(world.b) * half.x + std::abs(world.d) * half.y;
-    bounds_.push_back({centre.x - ex, centre.y - ey, centre.x + ex, centre.y + ey});
-    const bool axisAligned = (world.b == 0 && world.c == 0) || (world.a == 0 && world.d == 0);
-    shapes_.push_back({box, renderer, world.inverse(), box->offset, half, axisAligned});
+    bool stale = orderChanged || std::max(parentChanged, w.object->transform().changedAt()) > w.placedAt;
+    if (!stale && newFrame) {
+      const Shape& s = shapes_[i];
+      stale = s.offset != s.collider->offset || s.size != s.collider->size;
+    }
+    if (!stale) continue;
+    if (!parentPlaced) {
+      parentWorld = w.parent ? w.parent->transform().worldMatrix() : Affine2{};
+      parentPlaced = true;
+    }
+    w.placedAt = changes;
+    place(i, parentWorld * w.object->transform().localMatrix());
   }
+}
+
+void Physics2D::place(size_t index, const Affine2& world) {
+  Shape& s = shapes_[index];
+  const BoxCollider2D& box = *s.collider;
+  s.offset = box.offset;
+  s.size = box.size;
+  s.half = {std::abs(box.size.x) / 2, std::abs(box.size.y) / 2};
+  if (world.determinant() == 0) {
+    // Flattened to a line: nothing is inside, and bounds that hold no point say so.
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    bounds_[index] = {inf, inf, -inf, -inf};
+    return;
+  }
+  const Vec2 centre = world.apply(box.offset);
+  // Half extents of the turned box along the world axes.
+  const float ex = std::abs(world.a) * s.half.x + std::abs(world.c) * s.half.y;
+  const float ey = std::abs(world.b) * s.half.x + std::abs(world.d) * s.half.y;
+  bounds_[index] = {centre.x - ex, centre.y - ey, centre.x + ex, centre.y + ey};
+  s.axisAligned = (world.b == 0 && world.c == 0) || (world.a == 0 && world.d == 0);
+  s.toLocal = world.inverse();
 }
 
 BoxCollider2D* Physics2D::overlapPoint(Vec2 p) {

@@ -10,6 +10,7 @@ namespace engine {
 
 class BoxCollider2D;
 class Engine;
+class GameObject;
 class SpriteRenderer;
 
 /// The engine's two-dimensional physics: point queries over the box colliders of the loaded
@@ -29,29 +30,37 @@ class Physics2D {
   struct Bounds {
     float minX, minY, maxX, maxY;
   };
-  // The rest, read only for colliders whose bounds contain the point.
+  // The rest, read only for colliders whose bounds contain the point, and when remade.
   struct Shape {
     BoxCollider2D* collider;
     SpriteRenderer* renderer;
     Affine2 toLocal;
     Vec2 offset, half;
+    Vec2 size;  // the collider's size the bounds were made from
     bool axisAligned;  // the bounds are the box itself
+  };
+  // What `refresh` reads of every collider to tell whether its bounds are stale, packed apart so
+  // that the pass after a move touches little more than each object's change stamp.
+  struct Watch {
+    const GameObject* object;
+    const GameObject* parent;  // fixed until the hierarchy changes, which collects everything again
+    uint64_t placedAt;  // Transform::changeCount() when the bounds were made
   };
 
   void refresh();
+  void place(size_t index, const Affine2& world);
 
   Engine& engine_;
-  // World boxes are computed once and reused until something could have moved them: the
-  // hierarchy or a transform changed, or a new frame began (collider fields are plain members
-  // that code may change without telling anyone). Recomputing per query would walk every
-  // collider's ancestors, far over the budget for a tap.
-  struct Found {
-    BoxCollider2D* collider;
-    SpriteRenderer* renderer;
-  };
-  std::vector<Found> colliders_;
+  // World boxes are kept from query to query and remade one by one, only for colliders that
+  // could have moved: one of the transforms from the object up to its root changed since the
+  // box was made (each transform remembers when it last changed), or the collider's offset or
+  // size differ from what the box was made from (plain members that code may change without
+  // telling anyone; compared at the first query of each frame step). A change to the
+  // hierarchy or to activation collects the colliders again and remakes every box. Remaking all
+  // of them after any move would walk every collider's ancestors, far over the budget for a tap.
   std::vector<Bounds> bounds_;
   std::vector<Shape> shapes_;
+  std::vector<Watch> watches_;
   uint64_t orderVersion_ = UINT64_MAX;
   uint64_t transformChanges_ = UINT64_MAX;
   uint64_t frame_ = UINT64_MAX;

@@ -102,8 +102,9 @@ bool readResource(const Codec& codec, void* slot, const json& v, ReadContext& ct
   std::shared_ptr<Resource> found = ctx.resources->find(codec.type, v.get_ref<const std::string&>(), error);
   if (!found) {
     if (ctx.resources->onFailure(codec.type) == Resources::OnFailure::FailTheScene) return ctx.fail(error);
-    log::error(ctx.where() + ": " + error + "; the field stays empty");
-    codec.setResource(slot, nullptr);
+    std::shared_ptr<Resource> standIn = ctx.resources->standIn(codec.type);
+    log::error(ctx.where() + ": " + error + (standIn ? "; it draws as nothing" : "; the field stays empty"));
+    codec.setResource(slot, std::move(standIn));
     return true;
   }
   if (!codec.setResource(slot, std::move(found)))

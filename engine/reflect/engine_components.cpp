@@ -5,8 +5,10 @@
 #include "engine/reflect/registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_effect.h"
+#include "engine/render/scene_text_label.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_switcher.h"
+#include "engine/tween/move_tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -27,6 +29,7 @@ void registerEngineComponents(Registry& registry) {
   registerSpriteRenderer(registry);
   registerBoxCollider2D(registry);
   registerParticleEffect(registry);
+  registerMoveTween(registry);
   ui::registerRectTransform(registry);
   ui::registerCanvas(registry);
   ui::registerEventSystem(registry);
@@ -36,6 +39,7 @@ void registerEngineComponents(Registry& registry) {
   ui::registerEventTrigger(registry);
   ui::registerTextLabel(registry);
   registerVideoPlayer(registry);
+  registerSceneTextLabel(registry);  // after TextLabel, which registers the alignments
 }
 
 }  // namespace engine

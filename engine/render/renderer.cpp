@@ -5,7 +5,9 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_effect.h"
+#include "engine/render/scene_text_label.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -44,9 +46,11 @@ void Renderer::refresh() {
     for (const auto& c : o.components()) {
       if (c->destroyed()) continue;
       if (dynamic_cast<SpriteRenderer*>(c.get()))
-        items_.push_back({c.get(), false, 0, sequence++});
+        items_.push_back({c.get(), Kind::Sprite, 0, sequence++});
       else if (dynamic_cast<ParticleEffect*>(c.get()))
-        items_.push_back({c.get(), true, 0, sequence++});
+        items_.push_back({c.get(), Kind::Particles, 0, sequence++});
+      else if (dynamic_cast<SceneTextLabel*>(c.get()))
+        items_.push_back({c.get(), Kind::Label, 0, sequence++});
       else if (auto* camera = dynamic_cast<Camera*>(c.get()))
         cameras_.push_back(camera);
     }
@@ -69,9 +73,13 @@ void Renderer::build() {
   Camera* camera = mainCamera();
   list_.background = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
   if (camera) {
-    for (Item& item : items_)
-      item.order = item.particles ? static_cast<ParticleEffect*>(item.component)->sortingOrder
-                                  : static_cast<SpriteRenderer*>(item.component)->sortingOrder;
+    for (Item& item : items_) {
+      switch (item.kind) {
+        case Kind::Sprite: item.order = static_cast<SpriteRenderer*>(item.component)->sortingOrder; break;
+        case Kind::Particles: item.order = static_cast<ParticleEffect*>(item.component)->sortingOrder; break;
+        case Kind::Label: item.order = static_cast<SceneTextLabel*>(item.component)->sortingOrder; break;
+      }
+    }
     // Insertion sort: last frame's order is almost always still right, making this one pass.
     for (size_t i = 1; i < items_.size(); ++i) {
       const Item moving = items_[i];
@@ -80,12 +88,19 @@ void Renderer::build() {
       items_[j] = moving;
     }
     const Affine2 view = camera->worldToScreenMatrix();
+    const float pixelsPerUnit = engine_.config().pixelsPerUnit;
     for (const Item& item : items_) {
       if (!item.component->enabled()) continue;
-      if (item.particles)
-        static_cast<ParticleEffect*>(item.component)->appendTo(list_, view);
-      else
-        appendSprite(list_, *static_cast<SpriteRenderer*>(item.component), view);
+      switch (item.kind) {
+        case Kind::Sprite: appendSprite(list_, *static_cast<SpriteRenderer*>(item.component), view); break;
+        case Kind::Particles: static_cast<ParticleEffect*>(item.component)->appendTo(list_, view); break;
+        case Kind::Label: {
+          auto& label = *static_cast<SceneTextLabel*>(item.component);
+          if (!label.font) label.font = engine_.ui().defaultFont();
+          label.appendTo(list_, view, pixelsPerUnit, glyphImages_);
+          break;
+        }
+      }
     }
   }
   for (DrawLayer* layer : layers_) layer->appendTo(list_);

@@ -5,6 +5,7 @@
 
 #include "engine/render/draw_layer.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/glyph_images.h"
 
 namespace engine {
 
@@ -14,7 +15,8 @@ class Engine;
 
 /// Builds the frame's draw list (the frame step's draw phase): clear to the main camera's
 /// background, the scene's sprites and particle effects through the main camera in sorting
-/// order then hierarchy order, then each registered draw layer in registration order. Without
+/// order then hierarchy order (sprite renderers, particle effects and scene labels share one
+/// order), then each registered draw layer in registration order. Without
 /// a main camera the scene draws nothing, but the layers still draw.
 class Renderer {
  public:
@@ -34,13 +36,16 @@ class Renderer {
   void addLayer(DrawLayer& layer);
   /// Removes a layer (nothing happens for one that was not added).
   void removeLayer(DrawLayer& layer);
+  /// The glyph pages of every label's font as images, shared by the scene and the layers.
+  GlyphImages& glyphImages() { return glyphImages_; }
 
  private:
+  enum class Kind : uint8_t { Sprite, Particles, Label };
   struct Item {
-    Component* component;
-    bool particles;  // a ParticleEffect, else a SpriteRenderer
-    int order;       // sorting order, read each frame
-    int sequence;    // hierarchy position
+    Component* component;  // of the class `kind` names
+    Kind kind;
+    int order;     // sorting order, read each frame
+    int sequence;  // hierarchy position
   };
 
   void refresh();
@@ -48,6 +53,7 @@ class Renderer {
   Engine& engine_;
   DrawList list_;
   std::vector<DrawLayer*> layers_;
+  GlyphImages glyphImages_;
   // The scene's drawables and cameras in hierarchy order, collected again only when the
   // hierarchy changes. `items_` keeps last frame's drawing order, so sorting it again is one
   // pass when no sorting order changed.

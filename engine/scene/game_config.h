@@ -19,6 +19,9 @@ struct GameConfig {
   float pixelsPerUnit = 100;
   /// Default font, relative to the content folder.
   std::string font;
+  /// The resource folder, relative to the content folder: a content folder that only adds
+  /// scenes (the sandbox) shares another's resources by naming them ("../Resources").
+  std::string resources = "Resources";
 };
 
 }  // namespace engine

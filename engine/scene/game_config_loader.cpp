@@ -54,6 +54,9 @@ bool loadGameConfig(const std::filesystem::path& contentDir, GameConfig& out, st
         if (ok && config.pixelsPerUnit <= 0) ok = ctx.fail("must be positive");
       } else if (key == "font") {
         ok = readValue(codecOf<std::string>(), &config.font, value, ctx);
+      } else if (key == "resources") {
+        ok = readValue(codecOf<std::string>(), &config.resources, value, ctx);
+        if (ok && config.resources.empty()) ok = ctx.fail("expected a folder relative to the content folder");
       } else {
         ok = ctx.fail("unknown key");
       }

@@ -38,26 +38,43 @@ std::string describe(FT_Error error) {
 }  // namespace
 
 std::shared_ptr<Font> Font::load(const std::filesystem::path& path) {
+  std::string error;
+  std::shared_ptr<Font> font = open(path, path.string(), error);
+  if (!font->valid()) log::error(error);
+  return font;
+}
+
+std::shared_ptr<Font> Font::empty() { return std::shared_ptr<Font>(new Font({})); }
+
+std::shared_ptr<Font> Font::open(const std::filesystem::path& path, std::string_view label, std::string& error) {
   std::shared_ptr<Font> font(new Font(path));
+  const std::string prefix = "Font '" + std::string(label) + "' could not be loaded: ";
   FT_Library library = nullptr;
-  if (const FT_Error error = FT_Init_FreeType(&library)) {
-    log::error("Font '" + path.string() + "' could not be loaded: " + describe(error));
+  if (const FT_Error e = FT_Init_FreeType(&library)) {
+    error = prefix + describe(e);
     return font;
   }
   font->library_ = library;
   FT_Face face = nullptr;
-  if (const FT_Error error = FT_New_Face(library, path.string().c_str(), 0, &face)) {
-    log::error("Font '" + path.string() + "' could not be loaded: " + describe(error));
+  if (const FT_Error e = FT_New_Face(library, path.string().c_str(), 0, &face)) {
+    error = prefix + describe(e);
     return font;
   }
   if (!FT_IS_SCALABLE(face)) {
-    log::error("Font '" + path.string() + "' could not be loaded: it has no outlines");
+    error = prefix + "it has no outlines";
     FT_Done_Face(face);
     return font;
   }
   font->face_ = face;
   font->faceBold_ = (face->style_flags & FT_STYLE_FLAG_BOLD) != 0;
   font->faceItalic_ = (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+  return font;
+}
+
+std::shared_ptr<Resource> loadFontResource(const std::filesystem::path& file, std::string_view label, Resources&,
+                                           std::string& error) {
+  std::shared_ptr<Font> font = Font::open(file, label, error);
+  if (!font->valid()) return nullptr;
   return font;
 }
 

@@ -4,14 +4,18 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
+#include "engine/assets/resource.h"
 #include "engine/text/glyph_atlas.h"
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
 
 namespace engine {
+
+class Resources;
 
 /// Vertical measures of a font at one pixel size, in pixels.
 struct LineMetrics {
@@ -41,11 +45,19 @@ struct Glyph {
 /// character the font lacks draws as an empty box; missing spaces become blank advances. A font
 /// that fails to load logs one error line naming the file and then measures and draws nothing.
 /// Pixel sizes are clamped to 1..1024. Used from the main thread only.
-class Font {
+///
+/// Fonts are also resources: a scene file's `font` field names one by its path relative to the
+/// content folder, extension included, as game.json's "font" does ("fonts/NotoSansSC-Subset.otf").
+class Font : public Resource {
  public:
   /// Loads the font at `path`; the result is never null, but may be empty (see `valid`).
   static std::shared_ptr<Font> load(const std::filesystem::path& path);
-  ~Font();
+  /// A font that measures and draws nothing: what a label holds in place of one that failed.
+  static std::shared_ptr<Font> empty();
+  /// Like `load`, but a failure is one line in `error` (naming the file `label`) instead of
+  /// the log.
+  static std::shared_ptr<Font> open(const std::filesystem::path& path, std::string_view label, std::string& error);
+  ~Font() override;
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
@@ -79,5 +91,10 @@ class Font {
   std::unordered_map<uint64_t, Glyph> glyphs_;
   std::unordered_map<int, LineMetrics> metrics_;
 };
+
+/// The font loader of `Resources` (.otf, .ttf, relative to the content folder): `file` must
+/// load as a font; a broken one gives null and one line in `error`.
+std::shared_ptr<Resource> loadFontResource(const std::filesystem::path& file, std::string_view label,
+                                           Resources& resources, std::string& error);
 
 }  // namespace engine

@@ -17,7 +17,8 @@ void registerTextLabel(Registry& registry) {
       .field<&TextLabel::color>("color")
       .field<&TextLabel::alignment>("alignment")
       .field<&TextLabel::verticalAlignment>("verticalAlignment")
-      .field<&TextLabel::wrap>("wrap");
+      .field<&TextLabel::wrap>("wrap")
+      .field<&TextLabel::font>("font");
 }
 
 }  // namespace engine::ui

@@ -17,7 +17,7 @@ namespace engine::ui {
 class TextLabel : public Component, public TextLabelModel {};
 
 /// Registers `TextLabel` with the fields text, richText, fontSize, color, alignment,
-/// verticalAlignment and wrap, and the two alignment enumerations (by their names Left, Center,
+/// verticalAlignment, wrap and font (see `Font` for how scene files name one), and the two alignment enumerations (by their names Left, Center,
 /// Right and Top, Middle, Bottom) for every label kind.
 void registerTextLabel(Registry& registry);
 

@@ -237,7 +237,10 @@ void UiSystem::routePointer() {
     pressed_ = nullptr;
     clickHandler_ = nullptr;
   }
-  if (input.pointerPressed() && !target && engine_.scenePointer()) engine_.scenePointer()(input.pointer());
+  if (engine_.scenePointer()) {
+    if (input.pointerPressed() && !target) engine_.scenePointer()({ScenePress::Kind::Down, input.pointer()});
+    if (input.pointerReleased()) engine_.scenePointer()({ScenePress::Kind::Up, input.pointer(), target != nullptr});
+  }
 }
 
 // Drawing ------------------------------------------------------------------------------------
@@ -269,7 +272,7 @@ void UiSystem::drawLabel(TextLabel& label, const Rect& rect, float alpha, DrawLi
   for (const GlyphQuad& glyph : layout.quads()) {
     if (glyph.source.width == 0 || glyph.source.height == 0) continue;
     DrawQuad quad;
-    quad.image = glyphImages_.page(label.font, glyph.source.page);
+    quad.image = engine_.renderer().glyphImages().page(label.font, glyph.source.page);
     if (!quad.image) continue;
     quad.color = glyph.color;
     quad.color.a *= alpha;

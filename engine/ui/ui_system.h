@@ -7,7 +7,6 @@
 #include "engine/object/ref.h"
 #include "engine/render/draw_layer.h"
 #include "engine/render/draw_list.h"
-#include "engine/ui/glyph_images.h"
 #include "engine/ui/pointer_handler.h"
 
 namespace engine {
@@ -46,8 +45,8 @@ class UiSystem final : public DrawLayer {
   UiSystem& operator=(const UiSystem&) = delete;
 
   /// Pointer phase of the frame step: enter, exit, down, up and click for the elements (when an
-  /// event system is enabled), then a press that no element takes goes to the scene through
-  /// `Engine::scenePointer`.
+  /// event system is enabled), then a press that no element takes, and every release, go to the
+  /// scene through `Engine::scenePointer`.
   void routePointer();
   /// The pointer is over an element that takes it, and an event system is enabled.
   bool isPointerOverUI();
@@ -56,6 +55,8 @@ class UiSystem final : public DrawLayer {
   void appendTo(DrawList& list) override;
   /// The font of labels that name none (the game's, which the application loads).
   void setDefaultFont(std::shared_ptr<Font> font) { defaultFont_ = std::move(font); }
+  /// The font of labels that name none, of both kinds (null until the application sets it).
+  const std::shared_ptr<Font>& defaultFont() const { return defaultFont_; }
 
   /// Reference pixels to screen pixels: the largest scale that fits the reference resolution
   /// on the screen.
@@ -103,7 +104,6 @@ class UiSystem final : public DrawLayer {
   Ref<GameObject> pressed_;                             // the element the press went down on
   Ref<GameObject> clickHandler_;                        // the object that would take its click
   std::shared_ptr<Font> defaultFont_;
-  GlyphImages glyphImages_;
 
   friend bool groupsAllowInteraction(const GameObject& object);
   static GroupState apply(const GameObject& object, GroupState groups);

@@ -83,7 +83,7 @@ TEST(Runner, RunsAScriptOnTheContentAndPrintsDumps) {
   App app("runs");
   ASSERT_EQ(app.script("frames 1\ndump\n"), 0) << app.log.text();
   EXPECT_EQ(app.printed, (std::vector<std::string>{
-                             R"({"dump":{"frame":1,"time":0.01666666753590107,"loadedScenes":["Persistent"],"activeScene":"Persistent","language":"en","saveExists":false}})"}));
+                             R"({"dump":{"frame":1,"time":0.01666666753590107,"loadedScenes":["Persistent"],"activeScene":"Persistent","sounding":[],"language":"en","saveExists":false}})"}));
 }
 
 TEST(Runner, WithoutAScriptRunsOneFrameAndEnds) {

@@ -206,13 +206,15 @@ INSTANTIATE_TEST_SUITE_P(
 // Records the presses the scene side is handed.
 struct ScenePresses {
   std::vector<Vec2> at;
-  void press(Vec2 p) { at.push_back(p); }
+  void press(const engine::ScenePress& p) {
+    if (p.kind == engine::ScenePress::Kind::Down) at.push_back(p.screen);
+  }
 };
 
 TEST(ScenePointer, GetsOnlyPressesThatNoElementTakes) {
   Board w;
   ScenePresses scene;
-  w.engine.scenePointer() = engine::Delegate<void(Vec2)>::bind<&ScenePresses::press>(&scene);
+  w.engine.scenePointer() = engine::Delegate<void(const engine::ScenePress&)>::bind<&ScenePresses::press>(&scene);
   w.clickAt(kOnB);
   w.clickAt(kOnNothing);
   GameObject* overlay = w.overlay(false);

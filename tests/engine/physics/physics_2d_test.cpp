@@ -112,4 +112,63 @@ TEST(PointQuery, SeesChangesMadeEarlierInTheSameFrame) {
   EXPECT_EQ(layout.hit({100, 0}), "");
 }
 
+// Boxes are cached between queries and remade only for colliders that could have moved; each
+// case changes something after a first query and checks the box went where the change put it
+// (and left where it was). H covers x 21..23, y 0..3 under Parent, which is at x 20.
+struct MoveCase {
+  const char* what;
+  void (*change)(Layout&);
+  Vec2 now;           // where the changed collider is found
+  const char* there;  // what is found there
+  Vec2 before;        // a point the collider covered before the change
+};
+
+class CachedBoxes : public testing::TestWithParam<MoveCase> {};
+
+TEST_P(CachedBoxes, FollowWhatMovedThem) {
+  const MoveCase& c = GetParam();
+  Layout layout;
+  ASSERT_EQ(layout.hit({22.5f, 0.5f}), "H");
+  c.change(layout);
+  EXPECT_EQ(layout.hit(c.now), c.there) << c.what;
+  EXPECT_EQ(layout.hit(c.before), "") << c.what;
+  layout.w.frame();
+  EXPECT_EQ(layout.hit(c.now), c.there) << c.what << ", a frame later";
+}
+
+GameObject* parentOf(Layout& l) { return l.w.scene.find("Parent"); }
+BoxCollider2D* colliderH(Layout& l) { return l.w.scene.find("Parent/H")->getComponent<BoxCollider2D>(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CachedBoxes,
+    testing::Values(
+        MoveCase{"the parent moved", [](Layout& l) { parentOf(l)->transform().setLocalPosition({20, 100, 0}); },
+                 {22.5f, 100.5f}, "H", {22.5f, 0.5f}},
+        MoveCase{"the parent shrank", [](Layout& l) { parentOf(l)->transform().setLocalScale({1, 1, 1}); },
+                 {21, 0.5f}, "H", {22.5f, 2.5f}},
+        MoveCase{"a new grandparent moved",
+                 [](Layout& l) {
+                   GameObject* top = l.w.scene.createObject("Top");
+                   parentOf(l)->setParent(top);
+                   top->transform().setLocalPosition({0, 50, 0});
+                 },
+                 {22.5f, 50.5f}, "H", {22.5f, 0.5f}},
+        MoveCase{"the parent was deactivated", [](Layout& l) { parentOf(l)->setActive(false); }, {22.5f, 0.5f}, "",
+                 {22.5f, 2.5f}},
+        MoveCase{"the object turned",
+                 [](Layout& l) { l.w.scene.find("Parent/H")->transform().setLocalEulerAngles({0, 0, 90}); },
+                 {20.2f, 0.5f}, "H", {22.5f, 2.5f}},
+        MoveCase{"the collider's offset changed, seen from the next frame step",
+                 [](Layout& l) {
+                   colliderH(l)->offset = {0, 10.5f};
+                   l.w.frame();
+                 },
+                 {22.5f, 30.5f}, "H", {22.5f, 0.5f}},
+        MoveCase{"the collider's size changed, seen from the next frame step",
+                 [](Layout& l) {
+                   colliderH(l)->size = {1, 0.2f};
+                   l.w.frame();
+                 },
+                 {22.5f, 1.5f}, "H", {22.5f, 2.5f}}));
+
 }  // namespace

@@ -1,8 +1,8 @@
-#include "engine/ui/glyph_images.h"
+#include "engine/render/glyph_images.h"
 
 #include "engine/text/font.h"
 
-namespace engine::ui {
+namespace engine {
 
 const Image* GlyphImages::page(const std::shared_ptr<Font>& font, uint16_t page) {
   const std::vector<AtlasPage>& pages = font->atlas().pages();
@@ -26,4 +26,4 @@ const Image* GlyphImages::page(const std::shared_ptr<Font>& font, uint16_t page)
   return &entry->image;
 }
 
-}  // namespace engine::ui
+}  // namespace engine

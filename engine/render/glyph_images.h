@@ -7,14 +7,13 @@
 #include "engine/render/image.h"
 
 namespace engine {
-class Font;
-}
 
-namespace engine::ui {
+class Font;
 
 /// The pages of fonts' glyph atlases as draw-list images (one coverage byte per pixel), so that
 /// text draws as tinted quads like everything else. A page is copied when first drawn and again
-/// only when the atlas changed it; an unchanged label costs nothing here.
+/// only when the atlas changed it; an unchanged label costs nothing here. The renderer keeps the
+/// one that the scene's labels and the user-interface layer's share.
 class GlyphImages {
  public:
   /// The image of page `page` of the font's atlas, brought up to date.
@@ -31,4 +30,4 @@ class GlyphImages {
   std::vector<std::unique_ptr<Entry>> entries_;  // images stay put: draw lists point at them
 };
 
-}  // namespace engine::ui
+}  // namespace engine

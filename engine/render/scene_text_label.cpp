@@ -1,0 +1,51 @@
+#include "engine/render/scene_text_label.h"
+
+#include "engine/object/game_object.h"
+#include "engine/reflect/registry.h"
+#include "engine/render/glyph_images.h"
+
+namespace engine {
+
+void SceneTextLabel::appendTo(DrawList& list, const Affine2& worldToScreen, float pixelsPerUnit, GlyphImages& pages) {
+  if (!font || pixelsPerUnit <= 0) return;
+  rectSize = size * pixelsPerUnit;
+  const TextLayout& laidOut = layout();
+  const Affine2 m = worldToScreen * transform().worldMatrix();
+  const float k = 1 / pixelsPerUnit;
+  // Glyph positions run from the rectangle's top left corner, y down, in pixels.
+  const Vec2 topLeft{-size.x / 2, size.y / 2};
+  for (const GlyphQuad& glyph : laidOut.quads()) {
+    if (glyph.source.width == 0 || glyph.source.height == 0 || glyph.color.a <= 0) continue;
+    DrawQuad q;
+    q.image = pages.page(font, glyph.source.page);
+    if (!q.image) continue;
+    q.color = glyph.color;
+    q.u0 = glyph.source.x;
+    q.v0 = glyph.source.y;
+    q.u1 = static_cast<float>(glyph.source.x + glyph.source.width);
+    q.v1 = static_cast<float>(glyph.source.y + glyph.source.height);
+    const float left = topLeft.x + glyph.position.x * k, top = topLeft.y - glyph.position.y * k;
+    const float right = left + glyph.size.x * k, bottom = top - glyph.size.y * k;
+    q.corners[0] = m.apply({left, top});
+    q.corners[1] = m.apply({right, top});
+    q.corners[2] = m.apply({right, bottom});
+    q.corners[3] = m.apply({left, bottom});
+    list.quads.push_back(q);
+  }
+}
+
+void registerSceneTextLabel(Registry& registry) {
+  registry.component<SceneTextLabel>("SceneTextLabel")
+      .field<&SceneTextLabel::text>("text")
+      .field<&SceneTextLabel::richText>("richText")
+      .field<&SceneTextLabel::fontSize>("fontSize")
+      .field<&SceneTextLabel::color>("color")
+      .field<&SceneTextLabel::alignment>("alignment")
+      .field<&SceneTextLabel::verticalAlignment>("verticalAlignment")
+      .field<&SceneTextLabel::wrap>("wrap")
+      .field<&SceneTextLabel::font>("font")
+      .field<&SceneTextLabel::size>("size")
+      .field<&SceneTextLabel::sortingOrder>("sortingOrder");
+}
+
+}  // namespace engine
