@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "game/audio/sound_manager.h"
 #include "game/core/event_handler.h"
 #include "game/puzzles/mini_game.h"
@@ -10,12 +12,25 @@ void GameManager::onEnable() {
   EventHandler::AfterSceneLoadedEvent.subscribe<&GameManager::OnAfterSceneLoadedEvent>(this);
   EventHandler::GamePassEvent.subscribe<&GameManager::OnGamePassEvent>(this);
   EventHandler::StartNewGameEvent.subscribe<&GameManager::OnStartNewGameEvent>(this);
+  // Watches the state only to report it; it comes last so no listener's order changes.
+  EventHandler::GameStateChangeEvent.subscribe<&GameManager::OnGameStateChangeEvent>(this);
+  engine::DumpFields& fields = engine().dumpFields();
+  fields.add("gameState", engine::DumpFields::Provider::bind<&GameManager::dumpGameState>(this));
+  fields.add("miniGameStateDict", engine::DumpFields::Provider::bind<&GameManager::dumpMiniGames>(this));
+  fields.add("gameWeek", engine::DumpFields::Provider::bind<&GameManager::dumpGameWeek>(this));
 }
 
 void GameManager::onDisable() {
   EventHandler::AfterSceneLoadedEvent.unsubscribe<&GameManager::OnAfterSceneLoadedEvent>(this);
   EventHandler::GamePassEvent.unsubscribe<&GameManager::OnGamePassEvent>(this);
   EventHandler::StartNewGameEvent.unsubscribe<&GameManager::OnStartNewGameEvent>(this);
+  EventHandler::GameStateChangeEvent.unsubscribe<&GameManager::OnGameStateChangeEvent>(this);
+  engine::DumpFields& fields = engine().dumpFields();
+  if (fields.find("gameState") == engine::DumpFields::Provider::bind<&GameManager::dumpGameState>(this)) {
+    fields.remove("gameState");
+    fields.remove("miniGameStateDict");
+    fields.remove("gameWeek");
+  }
 }
 
 void GameManager::start() {
@@ -42,6 +57,20 @@ void GameManager::OnAfterSceneLoadedEvent() {
     }
   }
 }
+
+void GameManager::OnGameStateChangeEvent(GameState state) { gameState = state; }
+
+nlohmann::ordered_json GameManager::dumpGameState() const {
+  return gameState ? nlohmann::ordered_json(enumName(*gameState)) : nlohmann::ordered_json(nullptr);
+}
+
+nlohmann::ordered_json GameManager::dumpMiniGames() const {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (const auto& [name, passed] : miniGameStateDict) out[name] = passed;
+  return out;
+}
+
+nlohmann::ordered_json GameManager::dumpGameWeek() const { return gameWeek; }
 
 GameSaveData GameManager::GenerateSaveData() {
   GameSaveData data;

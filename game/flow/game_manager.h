@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/engine.h"
 #include "engine/reflect/registry.h"
@@ -28,9 +31,15 @@ class GameManager : public engine::Component, public ISaveable {
   void OnStartNewGameEvent(int gameWeek);
   void OnGamePassEvent(const std::string& gameName);
   void OnAfterSceneLoadedEvent();
+  void OnGameStateChangeEvent(GameState state);
+  nlohmann::ordered_json dumpGameState() const;
+  nlohmann::ordered_json dumpMiniGames() const;
+  nlohmann::ordered_json dumpGameWeek() const;
 
   OrderedDict<std::string, bool> miniGameStateDict;
   int32_t gameWeek = 0;
+  // The last state raised on the bus, for the runner's dump line only; none before the first.
+  std::optional<GameState> gameState;
 };
 
 /// Makes `GameManager` placeable in scene files.

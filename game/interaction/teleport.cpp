@@ -1,9 +1,13 @@
 #include "game/interaction/teleport.h"
 
 #include "engine/reflect/registry.h"
-#include "game/flow/transition_hook.h"
+#include "game/flow/transition_manager.h"
 
-void Teleport::TeleportToScene() { TransitionHook::Transition(sceneFrom, sceneToGO); }
+// Without a transition manager there is nobody to accept the request, which ends it as a
+// refusal would.
+void Teleport::TeleportToScene() {
+  if (TransitionManager* manager = TransitionManager::Instance()) manager->Transition(sceneFrom, sceneToGO);
+}
 
 void registerTeleport(engine::Registry& reg) {
   reg.component<Teleport>("Teleport")

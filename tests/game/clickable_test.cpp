@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/save_load_manager.h"
-#include "game/flow/transition_hook.h"
+#include "game/flow/transition_manager.h"
 #include "game/interaction/delete.h"
 #include "game/interaction/empty_click_gui.h"
 #include "game/interaction/interactive.h"
@@ -139,26 +139,40 @@ TEST(DeleteTap, HidesTheParentWithEverythingBelowItLogsAndFinishes) {
   EXPECT_EQ(finished.runs, 1);
 }
 
-// Writes each requested transition.
-struct TransitionWitness {
-  Lines asked;
-  void Transition(const std::string& from, const std::string& to) { asked.push_back(from + " -> " + to); }
-};
-
-TEST(TeleportTap, AsksForTheTransitionWithBothNamesAnEmptyFromIncluded) {
-  ClickWorld w([](engine::Scene& s) {
-    Teleport* door = s.createObject("Door")->addComponent<Teleport>();
-    door->sceneFrom = "Room";
-    door->sceneToGO = "Hall";
-    s.createObject("Start")->addComponent<Teleport>()->sceneToGO = "Room";
-  });
-  TransitionWitness witness;
-  TransitionHook::transition = decltype(TransitionHook::transition)::bind<&TransitionWitness::Transition>(&witness);
-  w.at<Teleport>("Door").TeleportToScene();
-  w.at<Teleport>("Start").TeleportToScene();
-  TransitionHook::transition = {};
-  w.at<Teleport>("Door").TeleportToScene();
-  EXPECT_EQ(witness.asked, (Lines{"Room -> Hall", " -> Room"}));
+// A teleport hands both names to the transition manager, which then moves the game there; an
+// empty `sceneFrom` leaves nothing. Without a manager the request ends there.
+TEST(TeleportTap, TheTransitionManagerTakesTheGameFromOneSceneToTheOther) {
+  struct Case {
+    const char* teleport;
+    bool manager;
+    Lines loaded;
+  };
+  const Case cases[] = {
+      {"Door", true, {"P", "Hall"}},
+      {"Start", true, {"P", "Room", "Hall"}},
+      {"Door", false, {"P", "Room"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.teleport);
+    test::GameWorld w({"Room", "Hall"}, [&](engine::Scene& s) {
+      if (c.manager) s.createObject("TransitionManager")->addComponent<TransitionManager>()->fadeDuration = 0;
+    });
+    w.room("Room", [](engine::Scene& s) {
+      Teleport* door = s.createObject("Door")->addComponent<Teleport>();
+      door->sceneFrom = "Room";
+      door->sceneToGO = "Hall";
+      s.createObject("Start")->addComponent<Teleport>()->sceneToGO = "Hall";
+    });
+    w.room("Hall", [](engine::Scene&) {});
+    w.launch();
+    w.enter("", "Room");
+    EventHandler::CallGameStateChangeEvent(GameState::GamePlay);
+    w.object(std::string("Room/") + c.teleport).getComponent<Teleport>()->TeleportToScene();
+    for (int i = 0; i < 20; ++i) w.step();
+    Lines loaded;
+    for (const engine::Scene* scene : w.engine.loadedScenes()) loaded.push_back(scene->name());
+    EXPECT_EQ(loaded, c.loaded);
+  }
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 # The script names its content folder, relative to the repository, in a header line
 # `# content: RELATIVE_DIR`; an optional `# lang: TAG` line sets the language (default en, so
 # that the machine's locale does not change the outcome). Every run starts from an empty data
-# folder WORK/data.
+# folder WORK/data, unless a line `# data: keep-from NAME` asks for a copy of the data folder that
+# the playthrough NAME.script left behind (a relaunch; tests/CMakeLists.txt runs NAME first). A
+# line `# save: RELATIVE_FILE` makes each run end with a check that the save file the run left,
+# WORK/data/SAVE/data.sav, equals that file of the repository byte for byte.
 foreach(var RUNNER SCRIPT WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "run_play.cmake needs -D${var}=...")
@@ -28,9 +31,31 @@ if(lang_line)
   string(STRIP "${lang}" lang)
 endif()
 
+set(keep_from "")
+file(STRINGS "${SCRIPT}" data_line REGEX "^# data: keep-from " LIMIT_COUNT 1)
+if(data_line)
+  string(REGEX REPLACE "^# data: keep-from *" "" keep_from "${data_line}")
+  string(STRIP "${keep_from}" keep_from)
+  get_filename_component(play_root "${WORK}" DIRECTORY)
+  set(keep_from "${play_root}/${keep_from}/data")
+  if(NOT IS_DIRECTORY "${keep_from}")
+    message(FATAL_ERROR "${SCRIPT}: ${keep_from} does not exist; run the playthrough it keeps data from first")
+  endif()
+endif()
+set(expected_save "")
+file(STRINGS "${SCRIPT}" save_line REGEX "^# save: " LIMIT_COUNT 1)
+if(save_line)
+  string(REGEX REPLACE "^# save: *" "" expected_save "${save_line}")
+  string(STRIP "${expected_save}" expected_save)
+  set(expected_save "${repo}/${expected_save}")
+endif()
+
 foreach(run 1 2)
   file(REMOVE_RECURSE "${WORK}/data")
   file(MAKE_DIRECTORY "${WORK}")
+  if(keep_from)
+    file(COPY "${keep_from}/" DESTINATION "${WORK}/data")
+  endif()
   execute_process(
     COMMAND "${RUNNER}" --headless --content "${repo}/${content}" --data-dir "${WORK}/data" --lang "${lang}"
             --script "${SCRIPT}"
@@ -41,6 +66,13 @@ foreach(run 1 2)
   file(READ "${WORK}/run${run}.txt" output)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "run ${run} of ${SCRIPT} ended with status ${status}:\n${output}")
+  endif()
+  if(expected_save)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/data/SAVE/data.sav" "${expected_save}"
+                    RESULT_VARIABLE different)
+    if(different)
+      message(FATAL_ERROR "run ${run} of ${SCRIPT}: ${WORK}/data/SAVE/data.sav differs from ${expected_save}")
+    endif()
   endif()
 endforeach()
 
