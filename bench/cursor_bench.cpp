@@ -4,6 +4,7 @@
 
 #include "allocation_counter.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -35,6 +36,18 @@ class BenchCursor : public CursorManager {
   using CursorManager::update;
 };
 
+// An output that plays nothing and keeps no record, so that the figures hold the game's work and
+// not the headless recorder's growing list of every sound started.
+class SilentAudio : public engine::AudioDevice {
+ public:
+  engine::Voice play(const std::shared_ptr<const engine::AudioClip>&, const engine::VoiceSettings&) override {
+    return static_cast<engine::Voice>(1);
+  }
+  void stop(engine::Voice) override {}
+  void setVolume(engine::Voice, float) override {}
+  bool isSounding(engine::Voice) const override { return false; }
+};
+
 // A room of 300 unit colliders on a 30 × 10 grid (every tenth an interactive object, one a
 // pick-up at the grid's first cell), the camera, the cursor with its hand held, the inventory
 // with its catalogue, the object registry, the bar with its slot, and an event system with the
@@ -52,6 +65,7 @@ struct TapWorld {
 
   TapWorld() {
     EventHandler::Reset();
+    engine.setAudio(std::make_unique<SilentAudio>());
     catalogue->itemDetailsList = {{ItemName::Heart, std::make_shared<engine::Sprite>()}};
     scene.createObject("Camera")->addComponent<engine::Camera>();
     engine::GameObject* sound = scene.createObject("Sound");
@@ -136,6 +150,9 @@ void TapPickUp300(benchmark::State& state) {
     w.engine.input().buttonDown();
     w.engine.input().buttonUp();
     w.engine.input().beginFrame();
+    // The reset re-activated the pick-up; the collider list it changed is rebuilt here, as it
+    // would be in an earlier frame of the game.
+    benchmark::DoNotOptimize(w.engine.physics().overlapPoint({0, 0}));
     state.ResumeTiming();
     w.cursor->update();
   }
