@@ -136,6 +136,23 @@ void CursorFrame300(benchmark::State& state) {
 }
 BENCHMARK(CursorFrame300);
 
+// The same step empty-handed within one frame: nothing moves, so the physics keeps its world
+// boxes and the figure is the point query, the pointer-over test and the cursor's own work.
+// Set beside CursorFrame300, it shows what the colliders' recomputation costs.
+void CursorFrame300Still(benchmark::State& state) {
+  TapWorld w;
+  EventHandler::CallItemSelectedEvent(nullptr, false);
+  w.pointAt({-1.5f, 1.5f});
+  w.engine.input().beginFrame();
+  const size_t before = bench::allocations();
+  for (auto _ : state) w.cursor->update();
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(bench::allocations() - before), benchmark::Counter::kAvgIterations);
+  state.counters["per_frame"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+}
+BENCHMARK(CursorFrame300Still);
+
 // A whole tap on a pick-up, from the press to the end of its dispatch: the point queries, the
 // inventory's add with its pick-up sound and log line, the bar's update of buttons and slot,
 // the registry's mark. The sound's file is loaded before timing starts. The target is 10 µs.
