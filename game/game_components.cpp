@@ -11,6 +11,7 @@
 #include "game/flow/set_manager.h"
 #include "game/flow/transition_manager.h"
 #include "game/interaction/changepic.h"
+#include "game/interaction/cursor_manager.h"
 #include "game/interaction/delete.h"
 #include "game/interaction/empty_click_gui.h"
 #include "game/interaction/interactive.h"
@@ -20,8 +21,11 @@
 #include "game/interaction/openwithout_flash.h"
 #include "game/interaction/teleport.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/inventory/inventory_ui.h"
 #include "game/inventory/item_data_list.h"
 #include "game/inventory/item_details.h"
+#include "game/inventory/item_tooltip.h"
+#include "game/inventory/settle_bag.h"
 #include "game/inventory/slot_ui.h"
 #include "game/puzzles/book_shelf_onfinish.h"
 #include "game/puzzles/mini_game.h"
@@ -41,9 +45,13 @@ void registerGameComponents(engine::Registry& reg) {
   registerObjectManager(reg);
   registerItemDetails(reg);
   registerItemDataList(reg);
+  registerItemTooltip(reg);
   registerSlotUI(reg);
+  registerInventoryUI(reg);
+  registerSettleBag(reg);
   registerInventoryManager(reg);
   registerInteractive(reg);
+  registerCursorManager(reg);
   registerItem(reg);
   registerTeleport(reg);
   registerDelete(reg);

@@ -3,8 +3,10 @@
 #include "engine/reflect/registry.h"
 #include "game/flow/transition_manager.h"
 
+// Without a transition manager there is nobody to accept the request, which ends it as a
+// refusal would.
 void Teleport::TeleportToScene() {
-  if (TransitionManager* transitions = TransitionManager::Instance()) transitions->Transition(sceneFrom, sceneToGO);
+  if (TransitionManager* manager = TransitionManager::Instance()) manager->Transition(sceneFrom, sceneToGO);
 }
 
 void registerTeleport(engine::Registry& reg) {

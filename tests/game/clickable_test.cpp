@@ -140,26 +140,40 @@ TEST(DeleteTap, HidesTheParentWithEverythingBelowItLogsAndFinishes) {
   EXPECT_EQ(finished.runs, 1);
 }
 
-TEST(TeleportTap, TransitionsFromItsSceneToItsTarget) {
-  test::GameWorld w({"Room", "Hall"}, [](engine::Scene& s) {
-    s.createObject("SaveLoadManager")->addComponent<SaveLoadManager>();
-    auto* transitions = s.createObject("Transitions")->addComponent<TransitionManager>();
-    transitions->fadeDuration = 0.05f;
-    transitions->fadeCanvasGroup = s.createObject("Fade")->addComponent<engine::ui::CanvasGroup>();
-  });
-  w.room("Room", [](engine::Scene& s) {
-    Teleport* door = s.createObject("Door")->addComponent<Teleport>();
-    door->sceneFrom = "Room";
-    door->sceneToGO = "Hall";
-  });
-  w.room("Hall", [](engine::Scene& s) { s.createObject("Floor"); });
-  w.launch();
-  w.enter("", "Room");
-  EventHandler::CallGameStateChangeEvent(GameState::GamePlay);
-  w.object("Room/Door").getComponent<Teleport>()->TeleportToScene();
-  for (int i = 0; i < 30; ++i) w.step();
-  EXPECT_EQ(w.engine.activeScene()->name(), "Hall");
-  EXPECT_EQ(w.engine.findScene("Room"), nullptr);
+// A teleport hands both names to the transition manager, which then moves the game there; an
+// empty `sceneFrom` leaves nothing. Without a manager the request ends there.
+TEST(TeleportTap, TheTransitionManagerTakesTheGameFromOneSceneToTheOther) {
+  struct Case {
+    const char* teleport;
+    bool manager;
+    Lines loaded;
+  };
+  const Case cases[] = {
+      {"Door", true, {"P", "Hall"}},
+      {"Start", true, {"P", "Room", "Hall"}},
+      {"Door", false, {"P", "Room"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.teleport);
+    test::GameWorld w({"Room", "Hall"}, [&](engine::Scene& s) {
+      if (c.manager) s.createObject("TransitionManager")->addComponent<TransitionManager>()->fadeDuration = 0;
+    });
+    w.room("Room", [](engine::Scene& s) {
+      Teleport* door = s.createObject("Door")->addComponent<Teleport>();
+      door->sceneFrom = "Room";
+      door->sceneToGO = "Hall";
+      s.createObject("Start")->addComponent<Teleport>()->sceneToGO = "Hall";
+    });
+    w.room("Hall", [](engine::Scene&) {});
+    w.launch();
+    w.enter("", "Room");
+    EventHandler::CallGameStateChangeEvent(GameState::GamePlay);
+    w.object(std::string("Room/") + c.teleport).getComponent<Teleport>()->TeleportToScene();
+    for (int i = 0; i < 20; ++i) w.step();
+    Lines loaded;
+    for (const engine::Scene* scene : w.engine.loadedScenes()) loaded.push_back(scene->name());
+    EXPECT_EQ(loaded, c.loaded);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "game/inventory/inventory_ui.h"
+
+#include "engine/reflect/registry.h"
+#include "game/core/event_handler.h"
+#include "game/core/missing_reference.h"
+
+void InventoryUI::onEnable() { EventHandler::UpdateUIEvent.subscribe<&InventoryUI::OnUpdateUIEvent>(this); }
+
+void InventoryUI::onDisable() { EventHandler::UpdateUIEvent.unsubscribe<&InventoryUI::OnUpdateUIEvent>(this); }
+
+void InventoryUI::setButtons(bool left, bool right) {
+  if (leftButton)
+    leftButton->interactable = left;
+  else
+    reportMissing(reportedLeft, *this, "InventoryUI", "leftButton");
+  if (rightButton)
+    rightButton->interactable = right;
+  else
+    reportMissing(reportedRight, *this, "InventoryUI", "rightButton");
+}
+
+// The buttons follow the index alone, not the number of items held: index 1 always turns the
+// right button off, and any index from 2 on turns both on.
+void InventoryUI::OnUpdateUIEvent(const ItemDetails* itemDetails, int index) {
+  if (!itemDetails) {
+    if (slotUI)
+      slotUI->SetEmpty();
+    else
+      reportMissing(reportedSlot, *this, "InventoryUI", "slotUI");
+    currentIndex = -1;
+    setButtons(false, false);
+    return;
+  }
+  currentIndex = index;
+  if (slotUI)
+    slotUI->SetItem(itemDetails);
+  else
+    reportMissing(reportedSlot, *this, "InventoryUI", "slotUI");
+  switch (index) {
+    case 0: setButtons(false, true); break;
+    case 1: setButtons(true, false); break;
+    case -1: setButtons(false, false); break;
+    default:
+      if (index >= 2) setButtons(true, true);
+      break;
+  }
+}
+
+void InventoryUI::SwitchItem(int amount) {
+  const int newIndex = currentIndex + amount;
+  if (newIndex < currentIndex)
+    setButtons(false, true);
+  else if (newIndex > currentIndex)
+    setButtons(true, false);
+  else
+    setButtons(true, true);
+  EventHandler::CallChangeItemEvent(newIndex);
+}
+
+void registerInventoryUI(engine::Registry& reg) {
+  reg.component<InventoryUI>("InventoryUI")
+      .field<&InventoryUI::leftButton>("leftButton")
+      .field<&InventoryUI::rightButton>("rightButton")
+      .field<&InventoryUI::slotUI>("slotUI")
+      .field<&InventoryUI::currentIndex>("currentIndex")
+      .method<&InventoryUI::SwitchItem>("SwitchItem");
+}

@@ -1,0 +1,49 @@
+#include "game/inventory/settle_bag.h"
+
+#include "engine/engine.h"
+#include "engine/object/game_object.h"
+#include "engine/reflect/registry.h"
+#include "game/audio/globals.h"
+#include "game/audio/sound_manager.h"
+#include "game/core/missing_reference.h"
+
+void SettleBag::awake() {
+  instance = this;
+  if (engine::GameObject* parent = gameObject()->parent()) panelTransform = parent->getComponent<engine::ui::RectTransform>();
+}
+
+bool SettleBag::hasPanel() {
+  if (panelTransform) return true;
+  reportMissing(reportedPanel, *this, "SettleBag", "panelTransform (the parent's rectangle)");
+  return false;
+}
+
+// The first movement hides the panel; the second, kept after it completes and paused until the
+// first tap, is the one the taps play forwards and backwards. It reads its start when it first
+// plays, which in normal use is where the first left the panel.
+void SettleBag::start() {
+  if (!hasPanel()) return;
+  engine::TweenManager& tweens = engine().tweens();
+  tweens.localMove(panelTransform->gameObject(), {-400, 0, 0}, 1.0f);
+  tweens.localMove(panelTransform->gameObject(), {-90, 0, 0}, 0.3f).autoKill(false).pause();
+}
+
+void SettleBag::OnClick() {
+  if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound(Globals::sound_uiitem, 1);
+  if (!hasPanel()) return;
+  if (isIn)
+    engine().tweens().playBackwards(panelTransform->gameObject());
+  else
+    engine().tweens().playForward(panelTransform->gameObject());
+  isIn = !isIn;
+}
+
+void SettleBag::onDepart() {
+  if (!hasPanel()) return;
+  engine().tweens().playBackwards(panelTransform->gameObject());
+  isIn = false;
+}
+
+void registerSettleBag(engine::Registry& reg) {
+  reg.component<SettleBag>("SettleBag").method<&SettleBag::OnClick>("OnClick").method<&SettleBag::onDepart>("onDepart");
+}
