@@ -7,6 +7,7 @@
 
 #include "app/input_recorder.h"
 #include "engine/base/log.h"
+#include "engine/base/quote.h"
 #include "engine/engine.h"
 #include "engine/platform/frame_presenter.h"
 #include "engine/platform/headless/headless_platform.h"
@@ -19,8 +20,6 @@ namespace runner {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 Json vector3(engine::Vec3 v) { return Json::array({engine::jsonNumber(v.x), engine::jsonNumber(v.y), engine::jsonNumber(v.z)}); }
 
@@ -137,7 +136,7 @@ bool Interpreter::execute(const Command& c) {
     case Op::ExpectLog: {
       const bool found = s_.log.contains(c.words[0]);
       s_.log.clear();
-      return found || fail(c, "no log line containing " + inQuotes(c.words[0]) + " since the previous expect-log");
+      return found || fail(c, "no log line containing " + engine::quote(c.words[0]) + " since the previous expect-log");
     }
     case Op::Expect:
       return expect(c);
@@ -177,7 +176,7 @@ bool Interpreter::sceneReached(const std::string& name) const {
 
 bool Interpreter::untilScene(const Command& c) {
   const std::string& name = c.words[0];
-  if (!s_.engine.hasScene(name)) return fail(c, inQuotes(name) + " is not in the game's scene list");
+  if (!s_.engine.hasScene(name)) return fail(c, engine::quote(name) + " is not in the game's scene list");
   // The limit counts real time, so that a paused game (time scale 0) still runs into it.
   const engine::Clock& clock = s_.engine.clock();
   const double realStart = clock.unscaledTime();
@@ -185,7 +184,7 @@ bool Interpreter::untilScene(const Command& c) {
     if (clock.unscaledTime() - realStart >= c.seconds - slack(c.seconds)) {
       const engine::Scene* active = s_.engine.activeScene();
       return fail(c, "after " + formatNumber(c.seconds) + " s the active scene is " +
-                         (active ? inQuotes(active->name()) : std::string("none")) +
+                         (active ? engine::quote(active->name()) : std::string("none")) +
                          (active && active->name() == name ? " but a fade still runs" : ""));
     }
     if (!frame()) return true;
@@ -195,10 +194,10 @@ bool Interpreter::untilScene(const Command& c) {
 
 bool Interpreter::pointAtObject(const Command& c) {
   engine::GameObject* object = s_.engine.findObject(c.words[0]);
-  if (!object) return fail(c, "no object at " + inQuotes(c.words[0]));
-  if (!object->activeInHierarchy()) return fail(c, inQuotes(c.words[0]) + " is not active");
+  if (!object) return fail(c, "no object at " + engine::quote(c.words[0]));
+  if (!object->activeInHierarchy()) return fail(c, engine::quote(c.words[0]) + " is not active");
   const std::optional<engine::Vec2> centre = engine::screenCentreOf(*object);
-  if (!centre) return fail(c, inQuotes(c.words[0]) + " has no visible area (a rectangle, a collider or a sprite)");
+  if (!centre) return fail(c, engine::quote(c.words[0]) + " has no visible area (a rectangle, a collider or a sprite)");
   // The recorder writes plain pointer input, so a record replays without the object lookup.
   Command pointed = c;
   pointed.x = centre->x;
@@ -221,7 +220,7 @@ bool Interpreter::screenshot(const Command& c) {
 
 bool Interpreter::call(const Command& c) {
   engine::GameObject* object = s_.engine.findObject(c.words[0]);
-  if (!object) return fail(c, "no object at " + inQuotes(c.words[0]));
+  if (!object) return fail(c, "no object at " + engine::quote(c.words[0]));
   std::optional<std::string_view> argument;
   if (c.words.size() > 3) argument = c.words[3];
   if (s_.recorder) s_.recorder->call(c.words);
@@ -259,7 +258,7 @@ Json Interpreter::describe(const engine::Component& component) const {
 
 bool Interpreter::dumpObject(const Command& c) {
   const engine::GameObject* object = s_.engine.findObject(c.words[0]);
-  if (!object) return fail(c, "no object at " + inQuotes(c.words[0]));
+  if (!object) return fail(c, "no object at " + engine::quote(c.words[0]));
   print(Json{{"object", describe(*object)}});
   return true;
 }
@@ -269,22 +268,22 @@ bool Interpreter::expect(const Command& c) {
   const std::string& field = c.words[1];
   const std::string& text = c.words[2];
   const engine::GameObject* object = s_.engine.findObject(path);
-  if (!object) return fail(c, "no object at " + inQuotes(path));
+  if (!object) return fail(c, "no object at " + engine::quote(path));
 
   Json actual;
   const size_t dot = field.find('.');
   if (dot == std::string::npos) {
     const Json described = describe(*object);
     if (field == "components" || !described.contains(field))
-      return fail(c, "unknown field " + inQuotes(field) +
+      return fail(c, "unknown field " + engine::quote(field) +
                          " (name, activeSelf, activeInHierarchy, position, scale, or Component.field)");
     actual = described[field];
   } else {
     const std::string typeName = field.substr(0, dot);
     const engine::ComponentType* type = s_.registry.findComponent(typeName);
-    if (!type) return fail(c, "unknown component type " + inQuotes(typeName));
+    if (!type) return fail(c, "unknown component type " + engine::quote(typeName));
     const engine::Component* component = type->findOn(*object);
-    if (!component) return fail(c, inQuotes(path) + " has no " + typeName + " component");
+    if (!component) return fail(c, engine::quote(path) + " has no " + typeName + " component");
     nlohmann::json value;
     std::string error;
     if (!s_.registry.getField(*component, field.substr(dot + 1), value, error)) return fail(c, error);

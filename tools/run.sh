@@ -35,7 +35,7 @@ fi
 build=${BUILD_DIR:-"$root/build"}
 jobs=$(nproc)
 # shellcheck disable=SC2086
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CMAKE_ARGS:-}
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release ${CMAKE_ARGS:-}
 cmake --build "$build" -j "$jobs"
 
 if [ "$mode" = play ]; then
