@@ -19,7 +19,7 @@ bool PresentedFrame::shows(const DrawList& list) const {
     return false;
   for (size_t i = 0; i < quads_.size(); ++i) {
     const DrawQuad& q = list.quads[i];
-    if (!same(q, quads_[i]) || (q.image && q.image->version != versions_[i])) return false;
+    if (!same(q, quads_[i]) || (q.image && !(stamps_[i] == Stamp{q.image->id, q.image->version}))) return false;
   }
   return true;
 }
@@ -30,8 +30,11 @@ void PresentedFrame::remember(const DrawList& list) {
   width_ = list.width;
   height_ = list.height;
   quads_.assign(list.quads.begin(), list.quads.end());
-  versions_.resize(list.quads.size());
-  for (size_t i = 0; i < list.quads.size(); ++i) versions_[i] = list.quads[i].image ? list.quads[i].image->version : 0;
+  stamps_.resize(list.quads.size());
+  for (size_t i = 0; i < list.quads.size(); ++i) {
+    const Image* image = list.quads[i].image;
+    stamps_[i] = image ? Stamp{image->id, image->version} : Stamp{};
+  }
 }
 
 }  // namespace engine

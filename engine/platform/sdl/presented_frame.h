@@ -25,8 +25,13 @@ class PresentedFrame {
   Color background_;
   int width_ = 0, height_ = 0;
   std::vector<DrawQuad> quads_;
-  // The version of each quad's image when remembered (0 for plain quads).
-  std::vector<uint32_t> versions_;
+  // Which image each quad showed, and at which version, when remembered (zero for plain quads).
+  struct Stamp {
+    uint64_t id = 0;
+    uint32_t version = 0;
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+  };
+  std::vector<Stamp> stamps_;
 };
 
 }  // namespace engine

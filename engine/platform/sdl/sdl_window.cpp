@@ -231,7 +231,7 @@ SDL_Texture* SdlWindow::textureOf(const Image& image) {
   if (image.width <= 0 || image.height <= 0 || image.pixels.size() < needed) return nullptr;
   Texture& entry = textures_[&image];
   entry.usedInFrame = frame_;
-  if (entry.texture && entry.version == image.version && entry.width == image.width &&
+  if (entry.texture && entry.imageId == image.id && entry.version == image.version && entry.width == image.width &&
       entry.height == image.height && entry.format == image.format)
     return entry.texture;
   return upload(image, entry) ? entry.texture : nullptr;
@@ -257,6 +257,7 @@ bool SdlWindow::upload(const Image& image, Texture& entry) {
     pixels = widened_.data();
   }
   if (SDL_UpdateTexture(entry.texture, nullptr, pixels, image.width * 4) != 0) return false;
+  entry.imageId = image.id;
   entry.version = image.version;
   entry.width = image.width;
   entry.height = image.height;

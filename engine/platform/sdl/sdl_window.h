@@ -59,6 +59,7 @@ class SdlWindow final : public FramePresenter {
  private:
   struct Texture {
     SDL_Texture* texture = nullptr;
+    uint64_t imageId = 0;
     uint32_t version = 0;
     int width = 0, height = 0;
     Image::Format format = Image::Format::Rgba8;

@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Change{"source rectangle", [](Frame& f) { f.list.quads[0].u1 = 0.5f; }},
                     Change{"other image", [](Frame& f) { f.list.quads[1].image = &f.picture; }},
                     Change{"image pixels changed", [](Frame& f) { ++f.picture.version; }},
+                    Change{"another image at the same address",
+                           [](Frame& f) { f.picture.id = engine::newImageId(); }},
                     Change{"background", [](Frame& f) { f.list.background.g = 0.5f; }},
                     Change{"screen size", [](Frame& f) { f.list.width = 321; }},
                     Change{"one quad fewer", [](Frame& f) { f.list.quads.pop_back(); }},
