@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/ui/ui_system.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -127,6 +128,9 @@ void CursorFrame300(benchmark::State& state) {
   TapWorld w;
   w.pointAt({-1.5f, 1.5f});
   w.engine.input().beginFrame();
+  // The frame step routes the pointer before the per-frame steps; the pointer-over test answers
+  // from that routing.
+  w.engine.ui().routePointer();
   const size_t before = bench::allocations();
   for (auto _ : state) w.cursor->update();
   state.counters["allocs_per_frame"] =
@@ -144,6 +148,9 @@ void CursorFrame300Still(benchmark::State& state) {
   EventHandler::CallItemSelectedEvent(nullptr, false);
   w.pointAt({-1.5f, 1.5f});
   w.engine.input().beginFrame();
+  // The frame step routes the pointer before the per-frame steps; the pointer-over test answers
+  // from that routing.
+  w.engine.ui().routePointer();
   const size_t before = bench::allocations();
   for (auto _ : state) w.cursor->update();
   state.counters["allocs_per_frame"] =

@@ -200,7 +200,12 @@ GameObject* UiSystem::hitBelow(GameObject& object, const GameObject& root, Vec2 
   return takesPointer(object) && contains(object, world) ? &object : nullptr;
 }
 
-bool UiSystem::isPointerOverUI() { return eventSystems_ > 0 && raycast(engine_.input().pointer()) != nullptr; }
+bool UiSystem::isPointerOverUI() {
+  if (eventSystems_ == 0) return false;
+  const Vec2 pointer = engine_.input().pointer();
+  if (routedFrame_ == engine_.clock().frameCount() && routedPointer_ == pointer) return routedTop_.get() != nullptr;
+  return raycast(pointer) != nullptr;
+}
 
 void UiSystem::buildChain(GameObject* top, std::vector<Ref<GameObject>>& chain) const {
   chain.clear();
@@ -222,6 +227,9 @@ void UiSystem::updateHover(GameObject* top) {
 void UiSystem::routePointer() {
   const Input& input = engine_.input();
   GameObject* top = raycast(input.pointer());
+  routedFrame_ = engine_.clock().frameCount();
+  routedPointer_ = input.pointer();
+  routedTop_ = top;
   // Without an event system the elements get nothing, and whoever was hovered is left.
   GameObject* target = eventSystems_ > 0 ? top : nullptr;
   updateHover(target);

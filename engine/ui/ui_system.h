@@ -48,7 +48,9 @@ class UiSystem final : public DrawLayer {
   /// event system is enabled), then a press that no element takes, and every release, go to the
   /// scene through `Engine::scenePointer`.
   void routePointer();
-  /// The pointer is over an element that takes it, and an event system is enabled.
+  /// The pointer is over an element that takes it, and an event system is enabled. Within a
+  /// frame step it answers from the step's pointer routing, as an event system does: one hit
+  /// test per frame, however many components ask (a change they make shows from the next step).
   bool isPointerOverUI();
   /// Appends every enabled canvas's images and labels, canvas after canvas, parents before
   /// children and later siblings on top (on one object, its images before its labels).
@@ -100,6 +102,10 @@ class UiSystem final : public DrawLayer {
   Engine& engine_;
   std::vector<Canvas*> canvases_;
   int eventSystems_ = 0;
+  // The pointer routing's hit test, kept for the pointer-over test of the same frame step.
+  uint64_t routedFrame_ = 0;
+  Vec2 routedPointer_{};
+  Ref<GameObject> routedTop_;
   std::vector<Ref<GameObject>> hovered_, nextHovered_;  // the element under the pointer and its ancestors
   Ref<GameObject> pressed_;                             // the element the press went down on
   Ref<GameObject> clickHandler_;                        // the object that would take its click
