@@ -2,38 +2,18 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 
+#include "engine/assets/file_bytes.h"
 #include "engine/audio/vorbis_decoder.h"
 #include "engine/audio/wav_decoder.h"
 
 namespace engine {
-namespace {
-
-// Bigger than any clip the game ships; a file this large is refused before it is read.
-constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
-
-}  // namespace
 
 bool decodeAudioFile(const std::filesystem::path& file, AudioClip& out, std::string& error, std::string_view label) {
   const std::string name = label.empty() ? file.string() : std::string(label);
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec) {
-    error = name + ": cannot open the file";
-    return false;
-  }
-  if (size > kMaxFileBytes) {
-    error = name + ": " + std::to_string(size) + " bytes is too large for a sound";
-    return false;
-  }
-  std::ifstream in(file, std::ios::binary);
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-    error = name + ": cannot read the file";
-    return false;
-  }
+  std::vector<uint8_t> bytes;
+  if (!readMediaFile(file, label, "sound", bytes, error)) return false;
   const auto startsWith = [&bytes](const char* magic) {
     return bytes.size() >= 4 && std::equal(magic, magic + 4, bytes.begin());
   };
