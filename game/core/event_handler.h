@@ -36,19 +36,60 @@ class EventHandler {
   /// An item was used (raised after an item use, before the save that follows it).
   static inline engine::Event<ItemName> UseItemEvent;
 
-  static void CallUpdateUIEvent(const ItemDetails* itemDetails, int index);
-  static void CallBeforeSceneUnloadEvent();
-  static void CallAfterSceneLoadedEvent();
-  static void CallItemSelectedEvent(const ItemDetails* itemDetails, bool isSelected);
-  static void CallItemUsedEvent(ItemName itemName);
-  static void CallChangeItemEvent(int index);
-  static void CallGameStateChangeEvent(GameState gameState);
-  static void CallGamePassEvent(const std::string& gameName);
-  static void CallStartNewGameEvent(int gameWeek);
-  static void CallUseItemEvent(ItemName obj);
+  // The raises are inline: a raise is the bus's hot path, a pointer read and the calls.
+  static void CallUpdateUIEvent(const ItemDetails* itemDetails, int index) {
+    if (trace) [[unlikely]] traceRaise("UpdateUIEvent", itemDetails, index);
+    UpdateUIEvent.raise(itemDetails, index);
+  }
+  static void CallBeforeSceneUnloadEvent() {
+    if (trace) [[unlikely]] traceRaise("BeforeSceneUnloadEvent");
+    BeforeSceneUnloadEvent.raise();
+  }
+  static void CallAfterSceneLoadedEvent() {
+    if (trace) [[unlikely]] traceRaise("AfterSceneLoadedEvent");
+    AfterSceneLoadedEvent.raise();
+  }
+  static void CallItemSelectedEvent(const ItemDetails* itemDetails, bool isSelected) {
+    if (trace) [[unlikely]] traceRaise("ItemSelectedEvent", itemDetails, isSelected);
+    ItemSelectedEvent.raise(itemDetails, isSelected);
+  }
+  static void CallItemUsedEvent(ItemName itemName) {
+    if (trace) [[unlikely]] traceRaise("ItemUsedEvent", itemName);
+    ItemUsedEvent.raise(itemName);
+  }
+  static void CallChangeItemEvent(int index) {
+    if (trace) [[unlikely]] traceRaise("ChangeItemEvent", index);
+    ChangeItemEvent.raise(index);
+  }
+  static void CallGameStateChangeEvent(GameState gameState) {
+    if (trace) [[unlikely]] traceRaise("GameStateChangeEvent", gameState);
+    GameStateChangeEvent.raise(gameState);
+  }
+  static void CallGamePassEvent(const std::string& gameName) {
+    if (trace) [[unlikely]] traceRaise("GamePassEvent", gameName);
+    GamePassEvent.raise(gameName);
+  }
+  static void CallStartNewGameEvent(int gameWeek) {
+    if (trace) [[unlikely]] traceRaise("StartNewGameEvent", gameWeek);
+    StartNewGameEvent.raise(gameWeek);
+  }
+  static void CallUseItemEvent(ItemName obj) {
+    if (trace) [[unlikely]] traceRaise("UseItemEvent", obj);
+    UseItemEvent.raise(obj);
+  }
 
   /// When on, every raise writes a trace line with the event and its payload (runner --trace).
   static inline bool trace = false;
   /// Empties every event's list; tests call it between cases.
   static void Reset();
+
+ private:
+  // The trace line "Name(payload, ...)" of a raise, one per payload signature.
+  static void traceRaise(const char* event);
+  static void traceRaise(const char* event, const ItemDetails* details, int index);
+  static void traceRaise(const char* event, const ItemDetails* details, bool selected);
+  static void traceRaise(const char* event, ItemName item);
+  static void traceRaise(const char* event, int value);
+  static void traceRaise(const char* event, GameState state);
+  static void traceRaise(const char* event, const std::string& name);
 };
