@@ -7,6 +7,11 @@ namespace engine {
 
 Camera* Camera::main(Engine& engine) { return engine.renderer().mainCamera(); }
 
+// Cameras tell the renderer themselves, so finding the main camera never walks the scenes.
+void Camera::onEnable() { engine().renderer().addCamera(*this); }
+
+void Camera::onDisable() { engine().renderer().removeCamera(*this); }
+
 float Camera::pixelsPerUnit() const {
   const float size = orthographicSize > 0 ? orthographicSize : 1e-6f;
   return engine().screenSize().y / (2 * size);

@@ -30,6 +30,10 @@ class Camera : public Component {
   Vec2 worldToScreen(Vec2 world) const;
   /// Maps screen pixels to a world point.
   Vec2 screenToWorld(Vec2 screen) const;
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
 };
 
 /// Registers `Camera` and its scene fields.

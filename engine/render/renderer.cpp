@@ -40,7 +40,6 @@ void appendSprite(DrawList& list, const SpriteRenderer& renderer, const Affine2&
 void Renderer::refresh() {
   if (orderVersion_ == engine_.orderVersion()) return;
   items_.clear();
-  cameras_.clear();
   int sequence = 0;
   engine_.forEachActiveObject([&](GameObject& o) {
     for (const auto& c : o.components()) {
@@ -51,25 +50,54 @@ void Renderer::refresh() {
         items_.push_back({c.get(), Kind::Particles, 0, sequence++});
       else if (dynamic_cast<SceneTextLabel*>(c.get()))
         items_.push_back({c.get(), Kind::Label, 0, sequence++});
-      else if (auto* camera = dynamic_cast<Camera*>(c.get()))
-        cameras_.push_back(camera);
     }
   });
   orderVersion_ = engine_.orderVersion();
 }
 
+namespace {
+
+// Where an object stands in the stable order: its scene's place among the loaded scenes (the
+// holding scene last), then its sibling index at each level from its root down.
+std::vector<int> hierarchyKey(const GameObject& object) {
+  std::vector<int> key;
+  for (const GameObject* o = &object; o; o = o->parent()) key.push_back(o->siblingIndex());
+  const auto& scenes = object.engine().loadedScenes();
+  const auto place = std::find(scenes.begin(), scenes.end(), &object.scene());
+  key.push_back(static_cast<int>(place - scenes.begin()));
+  std::reverse(key.begin(), key.end());
+  return key;
+}
+
+}  // namespace
+
 Camera* Renderer::mainCamera() {
-  refresh();
+  // The few cameras are put in hierarchy order only when the set changed.
+  if (!camerasOrdered_) {
+    std::vector<std::pair<std::vector<int>, Camera*>> keyed;
+    for (Camera* camera : cameras_) keyed.emplace_back(hierarchyKey(*camera->gameObject()), camera);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) cameras_[i] = keyed[i].second;
+    camerasOrdered_ = true;
+  }
   for (Camera* camera : cameras_)
-    if (camera->enabled()) return camera;
+    if (camera->isActiveAndEnabled()) return camera;
   return nullptr;
 }
+
+void Renderer::addCamera(Camera& camera) {
+  cameras_.push_back(&camera);
+  camerasOrdered_ = false;
+}
+
+void Renderer::removeCamera(Camera& camera) { std::erase(cameras_, &camera); }
 
 void Renderer::build() {
   const Vec2 screen = engine_.screenSize();
   list_.clear();
   list_.width = static_cast<int>(screen.x);
   list_.height = static_cast<int>(screen.y);
+  refresh();
   Camera* camera = mainCamera();
   list_.background = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
   if (camera) {

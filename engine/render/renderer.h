@@ -31,6 +31,9 @@ class Renderer {
 
   /// The first enabled camera on an active object, in hierarchy order, or null.
   Camera* mainCamera();
+  /// An enabled camera joins the list it chooses the main camera from; a disabled one leaves it.
+  void addCamera(Camera& camera);
+  void removeCamera(Camera& camera);
 
   /// Adds a layer drawn over the scene, after the layers added before it.
   void addLayer(DrawLayer& layer);
@@ -54,11 +57,12 @@ class Renderer {
   DrawList list_;
   std::vector<DrawLayer*> layers_;
   GlyphImages glyphImages_;
-  // The scene's drawables and cameras in hierarchy order, collected again only when the
-  // hierarchy changes. `items_` keeps last frame's drawing order, so sorting it again is one
+  // The scene's drawables in hierarchy order, collected again only when the hierarchy changes. `items_` keeps last frame's drawing order, so sorting it again is one
   // pass when no sorting order changed.
   std::vector<Item> items_;
+  // The enabled cameras, in hierarchy order once `mainCamera` has ordered them.
   std::vector<Camera*> cameras_;
+  bool camerasOrdered_ = true;
   uint64_t orderVersion_ = UINT64_MAX;
 };
 
