@@ -47,8 +47,8 @@ class XvfbWindow : public testing::Test {
   // sanitizer builds the X11, GL and D-Bus libraries keep a few allocations to the end of the
   // process that are theirs to free: the leak check still reports them on the error stream, but
   // they do not change the exit status the tests check.
-  std::unique_ptr<test::ChildProcess> start(std::vector<std::string> extra) {
-    std::vector<std::string> args = {ADVENTURE, "--content", WINDOW_FIXTURE, "--data-dir",
+  std::unique_ptr<test::ChildProcess> start(std::vector<std::string> extra, std::string content = WINDOW_FIXTURE) {
+    std::vector<std::string> args = {ADVENTURE, "--content", content, "--data-dir",
                                      (folder.path() / "data").string(), "--lang", "en"};
     args.insert(args.end(), extra.begin(), extra.end());
     return std::make_unique<test::ChildProcess>(args, folder.path() / "out.txt",
@@ -90,6 +90,29 @@ TEST_F(XvfbWindow, AScriptRunsInTheWindowAndItsScreenshotShowsTheFrame) {
   expectPixel(*image, 160, 90, 0xE0, 0x30, 0x10);
   expectPixel(*image, 118, 48, 0xE0, 0x30, 0x10);
   expectPixel(*image, 201, 131, 0xE0, 0x30, 0x10);
+}
+
+// The sandbox in the window: the button tapped moves the sun by its tween, the label and the
+// video draw, all seen in the window's own pixels.
+TEST_F(XvfbWindow, TheSandboxRunsInTheWindow) {
+  const fs::path shot = folder.path() / "sandbox.png";
+  std::ofstream(folder.path() / "s.script")
+      << "frames 2\ntap-object Sandbox/Canvas/MoveButton\nwait 1\nscreenshot " << shot.string() << "\nquit\n";
+  auto run = start({"--script", (folder.path() / "s.script").string()}, SANDBOX_CONTENT);
+  ASSERT_TRUE(run->started());
+  ASSERT_EQ(run->wait(std::chrono::seconds(60)), 0);
+  std::string error;
+  const std::shared_ptr<engine::Image> image = engine::readPng(shot, error);
+  ASSERT_TRUE(image) << error;
+  ASSERT_EQ(image->width, 960);
+  ASSERT_EQ(image->height, 540);
+  expectPixel(*image, 5, 5, 0x20, 0x30, 0x40);
+  expectPixel(*image, 580, 190, 255, 160, 40);   // the sun's centre after its move
+  expectPixel(*image, 280, 190, 0x20, 0x30, 0x40);  // where it started
+  expectPixel(*image, 365, 445, 0x3A, 0x7B, 0xD5);  // the button
+  // The video's screen in the top right corner shows a picture, not the background.
+  const uint8_t* video = &image->pixels[(static_cast<size_t>(60) * image->width + 840) * 4];
+  EXPECT_FALSE(video[0] == 0x20 && video[1] == 0x30 && video[2] == 0x40);
 }
 
 TEST_F(XvfbWindow, AScreenshotThatCannotBeWrittenFailsTheScript) {
