@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -140,6 +141,14 @@ std::filesystem::path Resources::locate(const Kind& kind, std::string_view path,
     }
   }
   return {};
+}
+
+bool Resources::firstReport(std::type_index key, std::string_view path) {
+  auto cache = cache_.find(key);
+  if (cache == cache_.end()) return true;
+  auto it = cache->second.find(path);
+  if (it == cache->second.end()) return true;
+  return !std::exchange(it->second.referenceReported, true);
 }
 
 std::shared_ptr<Resource> Resources::find(std::type_index key, std::string_view path, std::string& error, bool log) {

@@ -69,6 +69,10 @@ class Resources {
   }
   /// The stand-in of the loader `key`, or null.
   std::shared_ptr<Resource> standIn(std::type_index key) const;
+  /// True the first time a scene's reference to the failed resource at `path` is reported, so
+  /// the same broken picture or sound is one error line however many scene builds meet it (the
+  /// runner's start-up check builds every scene once before they load).
+  bool firstReport(std::type_index key, std::string_view path);
 
   /// The resource at `path`, or null when there is none (no line is written: the caller decides).
   /// A file that exists but does not load gives null and one error line, the first time.
@@ -111,6 +115,7 @@ class Resources {
     std::string error;
     bool loading = false;
     bool logged = false;
+    bool referenceReported = false;
   };
   struct Hash {
     using is_transparent = void;

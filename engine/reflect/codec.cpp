@@ -103,7 +103,8 @@ bool readResource(const Codec& codec, void* slot, const json& v, ReadContext& ct
   if (!found) {
     if (ctx.resources->onFailure(codec.type) == Resources::OnFailure::FailTheScene) return ctx.fail(error);
     std::shared_ptr<Resource> standIn = ctx.resources->standIn(codec.type);
-    log::error(ctx.where() + ": " + error + (standIn ? "; it draws as nothing" : "; the field stays empty"));
+    if (ctx.resources->firstReport(codec.type, v.get_ref<const std::string&>()))
+      log::error(ctx.where() + ": " + error + (standIn ? "; it draws as nothing" : "; the field stays empty"));
     codec.setResource(slot, std::move(standIn));
     return true;
   }

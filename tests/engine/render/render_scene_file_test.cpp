@@ -57,6 +57,12 @@ TEST(RenderSceneFile, ACorruptPictureIsOneLineNamingTheResourceAndTheSceneStillL
     ASSERT_EQ(capture.lines().size(), 1u) << capture.text();
     EXPECT_NE(capture.text().find("Resources/Sprites/broken.png: not a readable PNG"), std::string::npos);
   }
+  {
+    // Building the scene again (the runner checks every scene before loading it) says nothing new.
+    engine::log::Capture capture;
+    EXPECT_EQ(content.loadError("bad_broken_picture"), "");
+    EXPECT_TRUE(capture.lines().empty()) << capture.text();
+  }
 
   engine::log::Capture capture;
   EXPECT_EQ(content.resources.load<engine::Sprite>("Sprites/broken"), nullptr);
