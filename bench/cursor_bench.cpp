@@ -121,11 +121,13 @@ struct TapWorld {
   void pointAt(engine::Vec2 world) { engine.input().movePointer(engine::Camera::main(engine)->worldToScreen(world)); }
 };
 
-// The cursor's per-frame step with the pointer over a collider, no press, the hand shown: one
-// point query over 300 colliders, the hand moved, the pointer-over test. The target is 1 µs
-// and no allocation.
+// The cursor's per-frame step with the pointer over a collider and no press: one point query
+// over 300 colliders, the pointer-over test and, when holding (argument 1), the hand moved. The
+// target is 1 µs and no allocation. Empty-handed (argument 0) nothing moves, so the physics keeps
+// its world boxes; set beside the holding figure, it shows what their recomputation costs.
 void CursorFrame300(benchmark::State& state) {
   TapWorld w;
+  if (state.range(0) == 0) EventHandler::CallItemSelectedEvent(nullptr, false);
   w.pointAt({-1.5f, 1.5f});
   w.engine.input().beginFrame();
   // The frame step routes the pointer before the per-frame steps; the pointer-over test answers
@@ -138,27 +140,7 @@ void CursorFrame300(benchmark::State& state) {
   state.counters["per_frame"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
                                                           benchmark::Counter::kInvert);
 }
-BENCHMARK(CursorFrame300);
-
-// The same step empty-handed within one frame: nothing moves, so the physics keeps its world
-// boxes and the figure is the point query, the pointer-over test and the cursor's own work.
-// Set beside CursorFrame300, it shows what the colliders' recomputation costs.
-void CursorFrame300Still(benchmark::State& state) {
-  TapWorld w;
-  EventHandler::CallItemSelectedEvent(nullptr, false);
-  w.pointAt({-1.5f, 1.5f});
-  w.engine.input().beginFrame();
-  // The frame step routes the pointer before the per-frame steps; the pointer-over test answers
-  // from that routing.
-  w.engine.ui().routePointer();
-  const size_t before = bench::allocations();
-  for (auto _ : state) w.cursor->update();
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(bench::allocations() - before), benchmark::Counter::kAvgIterations);
-  state.counters["per_frame"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
-}
-BENCHMARK(CursorFrame300Still);
+BENCHMARK(CursorFrame300)->ArgName("holding")->Arg(1)->Arg(0);
 
 // A whole tap on a pick-up, from the press to the end of its dispatch: the point queries, the
 // inventory's add with its pick-up sound and log line, the bar's update of buttons and slot,

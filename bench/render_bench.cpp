@@ -49,21 +49,26 @@ struct Sprites {
   }
 };
 
-// Building the frame's draw list for 500 sprites (the target is 100 µs with 50 labels), and
-// the heap allocations it makes in a steady frame (the target is zero).
-void DrawList500Sprites(benchmark::State& state) {
-  Sprites s;
+// Builds the draw list once per iteration; reports the time and the heap allocations per frame.
+void measureBuilds(benchmark::State& state, engine::Engine& engine) {
   size_t allocations = 0, frames = 0;
   for (auto _ : state) {
     const size_t before = bench::allocations();
-    s.engine.renderer().build();
+    engine.renderer().build();
     allocations += bench::allocations() - before;
     ++frames;
-    benchmark::DoNotOptimize(s.engine.drawList().quads.data());
+    benchmark::DoNotOptimize(engine.drawList().quads.data());
   }
   state.counters["per_frame"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
                                                           benchmark::Counter::kInvert);
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+}
+
+// Building the frame's draw list for 500 sprites (the target is 100 µs with 50 labels), and
+// the heap allocations it makes in a steady frame (the target is zero).
+void DrawList500Sprites(benchmark::State& state) {
+  Sprites s;
+  measureBuilds(state, s.engine);
 }
 BENCHMARK(DrawList500Sprites);
 
@@ -108,19 +113,9 @@ struct SpritesAndLabels : Sprites {
 // heap allocations per frame and the label layouts per frame (the target for both is zero).
 void DrawList500Sprites50Labels(benchmark::State& state) {
   SpritesAndLabels s;
-  size_t allocations = 0, frames = 0;
   const uint64_t builds = s.builds();
-  for (auto _ : state) {
-    const size_t before = bench::allocations();
-    s.engine.renderer().build();
-    allocations += bench::allocations() - before;
-    ++frames;
-    benchmark::DoNotOptimize(s.engine.drawList().quads.data());
-  }
-  state.counters["per_frame"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
-  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-  state.counters["layouts_per_frame"] = static_cast<double>(s.builds() - builds) / static_cast<double>(frames);
+  measureBuilds(state, s.engine);
+  state.counters["layouts_per_frame"] = static_cast<double>(s.builds() - builds) / static_cast<double>(state.iterations());
   state.counters["quads"] = static_cast<double>(s.engine.drawList().quads.size());
 }
 BENCHMARK(DrawList500Sprites50Labels);
