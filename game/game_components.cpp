@@ -5,21 +5,21 @@
 #include "game/core/core_types.h"
 #include "game/effects/button_hover_and_click.h"
 #include "game/effects/button_hover_effect.h"
+#include "game/effects/calm_water_effect.h"
+#include "game/effects/dia_cursor_tik.h"
 #include "game/effects/fade_in_out_then_disable.h"
 #include "game/effects/image_flash_and_grow.h"
 #include "game/effects/image_random_movement.h"
 #include "game/effects/image_shake.h"
 #include "game/effects/image_zoom.h"
-#include "game/effects/sequential_activation.h"
-#include "game/effects/swing_then_disable.h"
-#include "game/effects/sprite_move_left.h"
-#include "game/effects/sprite_zoom.h"
-#include "game/effects/title_awake.h"
-#include "game/effects/calm_water_effect.h"
-#include "game/effects/sprite_shake.h"
-#include "game/effects/smooth_breathing.h"
-#include "game/effects/dia_cursor_tik.h"
 #include "game/effects/particle_manger.h"
+#include "game/effects/sequential_activation.h"
+#include "game/effects/smooth_breathing.h"
+#include "game/effects/sprite_move_left.h"
+#include "game/effects/sprite_shake.h"
+#include "game/effects/sprite_zoom.h"
+#include "game/effects/swing_then_disable.h"
+#include "game/effects/title_awake.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/menu.h"
 #include "game/flow/object_manager.h"
@@ -44,6 +44,9 @@
 #include "game/inventory/item_tooltip.h"
 #include "game/inventory/settle_bag.h"
 #include "game/inventory/slot_ui.h"
+#include "game/localization/change_view.h"
+#include "game/localization/localization_data.h"
+#include "game/localization/localization_table.h"
 #include "game/puzzles/book_shelf_onfinish.h"
 #include "game/puzzles/mini_game.h"
 #include "game/puzzles/mini_game_data.h"
@@ -81,6 +84,8 @@ void registerGameComponents(engine::Registry& reg) {
   registerMiniGameSQ(reg);
   registerMiniGame(reg);
   registerBookShelfOnfinish(reg);
+  Lexora::registerLocalizationData(reg);
+  registerChangeView(reg);
   registerButtonHoverAndClick(reg);
   registerButtonHoverEffect(reg);
   registerFadeInOutThenDisable(reg);
@@ -98,4 +103,10 @@ void registerGameComponents(engine::Registry& reg) {
   registerSmoothBreathing(reg);
   registerDiaCursorTik(reg);
   registerParticleManger(reg);
+}
+
+void addGameResourceLoaders(engine::Resources& resources) { Lexora::AddLocalizationTableLoader(resources); }
+
+bool checkGameContent(engine::Resources& resources, std::string& error) {
+  return Lexora::CheckLocalizationTable(resources, error);
 }
