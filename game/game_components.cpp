@@ -3,6 +3,9 @@
 #include "game/audio/sound_manager.h"
 #include "game/audio/sound_methods.h"
 #include "game/core/core_types.h"
+#include "game/dialog/dialog_system.h"
+#include "game/dialog/dialog_type_system.h"
+#include "game/dialog/text_highlighter.h"
 #include "game/effects/button_hover_and_click.h"
 #include "game/effects/button_hover_effect.h"
 #include "game/effects/calm_water_effect.h"
@@ -47,6 +50,8 @@
 #include "game/localization/change_view.h"
 #include "game/localization/localization_data.h"
 #include "game/localization/localization_table.h"
+#include "game/localization/set_text_alignment.h"
+#include "game/localization/ui_text_localize.h"
 #include "game/puzzles/book_shelf_onfinish.h"
 #include "game/puzzles/mini_game.h"
 #include "game/puzzles/mini_game_data.h"
@@ -85,6 +90,7 @@ void registerGameComponents(engine::Registry& reg) {
   registerMiniGame(reg);
   registerBookShelfOnfinish(reg);
   Lexora::registerLocalizationData(reg);
+  Lexora::registerUITextLocalize(reg);
   registerChangeView(reg);
   registerButtonHoverAndClick(reg);
   registerButtonHoverEffect(reg);
@@ -103,6 +109,10 @@ void registerGameComponents(engine::Registry& reg) {
   registerSmoothBreathing(reg);
   registerDiaCursorTik(reg);
   registerParticleManger(reg);
+  registerSetTextAlignment(reg);
+  registerDialogSystem(reg);
+  registerDialogTypeSystem(reg);
+  registerTextHighlighter(reg);
 }
 
 void addGameResourceLoaders(engine::Resources& resources) { Lexora::AddLocalizationTableLoader(resources); }

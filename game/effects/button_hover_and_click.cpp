@@ -89,8 +89,7 @@ void ButtonHoverAndClick::startPulse(Half half) {
   p.step = engine()
                .tweens()
                .scale(target, p.rest * (1 + scaleMultiplier), animationDuration)
-               .onComplete([this, half] { pulseGrown(half); })
-               .link(this);
+               .onComplete(engine::Callback::bind<&ButtonHoverAndClick::pulseGrown>(this, half));
 }
 
 void ButtonHoverAndClick::pulseGrown(Half half) {
@@ -100,8 +99,7 @@ void ButtonHoverAndClick::pulseGrown(Half half) {
   p.step = engine()
                .tweens()
                .scale(target, p.rest, animationDuration)
-               .onComplete([this, half] { pulseEnded(half); })
-               .link(this);
+               .onComplete(engine::Callback::bind<&ButtonHoverAndClick::pulseEnded>(this, half));
 }
 
 void ButtonHoverAndClick::pulseEnded(Half half) {

@@ -24,8 +24,7 @@ void ButtonHoverEffect::onPointer(engine::ui::PointerEvent event) {
     settle.kill();
     pulse = tweens.scale(gameObject(), originalScale * zoomScale, kStepSeconds)
                 .ease(engine::Ease::InOutQuad)
-                .onComplete([this] { zoomBack(); })
-                .link(this);
+                .onComplete(engine::Callback::bind<&ButtonHoverEffect::zoomBack>(this));
   } else {
     // The enter pulse may still run; it returns to the resting scale as well.
     settle.kill();

@@ -21,8 +21,7 @@ void CalmWaterEffect::moveUp() {
              .tweens()
              .localMoveAxis(gameObject(), engine::Axis::Y, verticalAmplitude, movePeriod * 0.5f)
              .ease(engine::Ease::InOutSine)
-             .onComplete([this] { moveDown(); })
-             .link(this);
+             .onComplete(engine::Callback::bind<&CalmWaterEffect::moveDown>(this));
   pulseAlpha();
 }
 
@@ -31,8 +30,7 @@ void CalmWaterEffect::moveDown() {
              .tweens()
              .localMoveAxis(gameObject(), engine::Axis::Y, -verticalAmplitude, movePeriod * 0.5f)
              .ease(engine::Ease::InOutSine)
-             .onComplete([this] { moveUp(); })
-             .link(this);
+             .onComplete(engine::Callback::bind<&CalmWaterEffect::moveUp>(this));
 }
 
 // A ping-pong of t = (game time / period) · 2π between 0 and the amplitude L: p = L − |r − L|

@@ -36,10 +36,11 @@ void ImageZoom::OnPointerClick() {
              .tweens()
              .scale(image, zoomed, kZoomSeconds)
              .ease(engine::Ease::InOutQuad)
-             .onComplete([this] { onZoom.invoke(); })
-             .link(this);
+             .onComplete(engine::Callback::bind<&ImageZoom::zoomed>(this));
   engine::log::info("Image zoomed.");
 }
+
+void ImageZoom::zoomed() { onZoom.invoke(); }
 
 void ImageZoom::RestoreOriginalScale() {
   engine::GameObject* image = target();

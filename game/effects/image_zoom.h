@@ -35,6 +35,7 @@ class ImageZoom : public engine::Component {
   friend void registerImageZoom(engine::Registry& reg);
 
   engine::GameObject* target();
+  void zoomed();
 
   engine::Vec3 originalScale{1, 1, 1};
   engine::Vec3 originalPosition;

@@ -31,7 +31,7 @@ void SequentialActivation::ActivateSequence() {
   engine::GameObject* current = objects[currentActiveIndex].get();
   if (!current) return reportMissing(*this, "SequentialActivation", "objects[" + std::to_string(currentActiveIndex) + "]");
   current->setActive(true);
-  handOver = fadePicture(*current, 0).onComplete([this] { fadedOut(); }).link(this);
+  handOver = fadePicture(*current, 0).onComplete(engine::Callback::bind<&SequentialActivation::fadedOut>(this));
 }
 
 void SequentialActivation::fadedOut() {

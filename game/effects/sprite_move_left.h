@@ -19,6 +19,9 @@ class SpriteMoveLeft : public engine::Component {
 
  protected:
   void start() override;
+
+ private:
+  void moveEnded();
 };
 
 /// Makes `SpriteMoveLeft` placeable in scene files.

@@ -22,10 +22,11 @@ void SpriteZoom::EmptyClicked() {
              .tweens()
              .scale(gameObject(), originalScale * zoomScale, kZoomSeconds)
              .ease(engine::Ease::InOutQuad)
-             .onComplete([this] { onZoom.invoke(); })
-             .link(this);
+             .onComplete(engine::Callback::bind<&SpriteZoom::zoomed>(this));
   engine::log::info("Target move.");
 }
+
+void SpriteZoom::zoomed() { onZoom.invoke(); }
 
 void SpriteZoom::RestoreOriginalScale() {
   zoom.kill();

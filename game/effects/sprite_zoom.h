@@ -29,6 +29,8 @@ class SpriteZoom : public Interactive {
  private:
   friend void registerSpriteZoom(engine::Registry& reg);
 
+  void zoomed();
+
   engine::Vec3 originalScale{1, 1, 1};
   engine::Vec3 originalPosition;
   engine::Tween zoom;

@@ -21,8 +21,7 @@ void SwingThenDisable::onEnable() {
   swing = engine()
               .tweens()
               .localMove(spriteRendererToSwing->gameObject(), originalPosition + engine::Vec3{side, 0, 0}, swingDuration * 0.5f)
-              .onComplete([this] { swingBack(); })
-              .link(this);
+              .onComplete(engine::Callback::bind<&SwingThenDisable::swingBack>(this));
 }
 
 void SwingThenDisable::swingBack() {
@@ -30,8 +29,7 @@ void SwingThenDisable::swingBack() {
   swing = engine()
               .tweens()
               .localMove(spriteRendererToSwing->gameObject(), originalPosition, swingDuration * 0.5f)
-              .onComplete([this] { finish(); })
-              .link(this);
+              .onComplete(engine::Callback::bind<&SwingThenDisable::finish>(this));
 }
 
 void SwingThenDisable::finish() {

@@ -13,10 +13,11 @@ void TitleAwake::start() {
       .tweens()
       .scale(gameObject(), originalScale * zoomScale, kStepSeconds)
       .ease(engine::Ease::InOutQuad)
-      .onComplete([this] {
-        engine().tweens().scale(gameObject(), originalScale, kStepSeconds).ease(engine::Ease::InOutQuad);
-      })
-      .link(this);
+      .onComplete(engine::Callback::bind<&TitleAwake::popBack>(this));
+}
+
+void TitleAwake::popBack() {
+  engine().tweens().scale(gameObject(), originalScale, kStepSeconds).ease(engine::Ease::InOutQuad);
 }
 
 void registerTitleAwake(engine::Registry& reg) {

@@ -15,6 +15,8 @@ class TitleAwake : public engine::Component {
  private:
   friend void registerTitleAwake(engine::Registry& reg);
 
+  void popBack();
+
   engine::Vec3 originalScale{1, 1, 1};
   static constexpr float zoomScale = 1.1f;
 };
