@@ -1,0 +1,20 @@
+#include "game/scenes/bmtobg.h"
+
+#include "engine/engine.h"
+#include "game/audio/globals.h"
+#include "game/audio/sound_manager.h"
+
+void Bmtobg::changebm() {
+  engine().tweens().scale(gameObject(), {2, 2, 2}, 2);
+  if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound(Globals::sound_firelose, 1);
+  engine().tweens().delayedCall(3, [this] { onFinish.invoke(); }).link(this);
+}
+
+void Bmtobg::bmani() {}
+
+void registerBmtobg(engine::Registry& reg) {
+  reg.component<Bmtobg>("Bmtobg")
+      .field<&Bmtobg::onFinish>("onFinish")
+      .method<&Bmtobg::changebm>("changebm")
+      .method<&Bmtobg::bmani>("bmani");
+}
