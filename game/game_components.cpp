@@ -32,6 +32,9 @@
 #include "game/inventory/item_tooltip.h"
 #include "game/inventory/settle_bag.h"
 #include "game/inventory/slot_ui.h"
+#include "game/localization/change_view.h"
+#include "game/localization/localization_data.h"
+#include "game/localization/localization_table.h"
 #include "game/puzzles/book_shelf_onfinish.h"
 #include "game/puzzles/mini_game.h"
 #include "game/puzzles/mini_game_data.h"
@@ -83,6 +86,8 @@ void registerGameComponents(engine::Registry& reg) {
   registerMiniGameSQ(reg);
   registerMiniGame(reg);
   registerBookShelfOnfinish(reg);
+  Lexora::registerLocalizationData(reg);
+  registerChangeView(reg);
   registerFadePic(reg);
   registerFadePic2(reg);
   registerFadeUIElement(reg);
@@ -102,4 +107,10 @@ void registerGameComponents(engine::Registry& reg) {
   registerS1_Searchbool(reg);
   registerSearchThreeObject(reg);
   registerActiveThreeObjectt(reg);
+}
+
+void addGameResourceLoaders(engine::Resources& resources) { Lexora::AddLocalizationTableLoader(resources); }
+
+bool checkGameContent(engine::Resources& resources, std::string& error) {
+  return Lexora::CheckLocalizationTable(resources, error);
 }

@@ -19,7 +19,7 @@ void S0_logicEnd::update() {
   const engine::Scene* active = engine().activeScene();
   if (!transitions || !active) return;
   transitions->Transition(active->name(), std::string(TransitionManager::kMenuScene));
-  handedOver = transitions->fading();
+  handedOver = transitions->transitioning();
 }
 
 void registerS0_logicEnd(engine::Registry& reg) {

@@ -19,9 +19,9 @@ class S0_logicEnd : public engine::Component {
 
  private:
   bool reportedPlayer = false;
-  // Set once the transition manager has taken the request (its fade runs). The end test keeps
-  // holding while the ending scene stays loaded, and a request after the fade-out would start a
-  // second transition; a refused request (a fade already running, a paused game) is retried.
+  // Set once the transition manager has taken the request. The end test keeps holding while the
+  // ending scene stays loaded, and a request after the fade-out would start a second transition;
+  // a refused request (a fade already running, a paused game) is made again the next frame.
   bool handedOver = false;
 };
 
