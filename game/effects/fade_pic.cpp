@@ -17,7 +17,7 @@ void FadePic::FadeDestroy() {
     reportMissing(reportedRenderer, *this, "FadePic", "spriteRenderer");
     return;
   }
-  engine::tweens::fade(engine().tweens(), *renderer, 0, 2).onComplete([this] { destroyFaded(); }).link(this);
+  engine::tweens::fade(engine().tweens(), *renderer, 0, 2).onComplete(engine::Callback::bind<&FadePic::destroyFaded>(this));
 }
 
 void FadePic::destroyFaded() {

@@ -25,7 +25,7 @@ void FadePic2::FadeDestroy() {
     return;
   }
   engine::tweens::fade(engine().tweens(), *renderer, 0, 3);
-  engine().tweens().delayedCall(3, [this] { destroyFaded(); }).link(this);
+  engine().tweens().delayedCall(3, engine::Callback::bind<&FadePic2::destroyFaded>(this));
 }
 
 void FadePic2::destroyFaded() {

@@ -4,17 +4,10 @@
 #include "engine/tween/presentation_tweens.h"
 #include "game/core/missing_reference.h"
 
-engine::Delegate<void()> FadeUIElement::clickListener() {
-  return engine::Delegate<void()>::bind<&FadeUIElement::FadeAndShowNext>(this);
-}
-
+// The listener is bound to this component: once it is destroyed the button skips it.
 void FadeUIElement::start() {
-  if (engine::ui::Button* button = fadeButton.get()) button->onClick.addListener(clickListener());
-}
-
-// The button may outlive this component; it must not keep calling into it.
-void FadeUIElement::onDestroy() {
-  if (engine::ui::Button* button = fadeButton.get()) button->onClick.removeListener(clickListener());
+  if (engine::ui::Button* button = fadeButton.get())
+    button->onClick.addListener(engine::Callback::bind<&FadeUIElement::FadeAndShowNext>(this));
 }
 
 void FadeUIElement::FadeAndShowNext() {
@@ -33,10 +26,12 @@ void FadeUIElement::FadeAndShowNext() {
   }
   next->setActive(true);
   if (engine::ui::Image* nextImage = next->getComponent<engine::ui::Image>())
-    nextFadeInTween = engine::tweens::fade(tweens, *nextImage, 1, 1).onComplete([this] { onfinish.invoke(); }).link(this);
+    nextFadeInTween = engine::tweens::fade(tweens, *nextImage, 1, 1).onComplete(engine::Callback::bind<&FadeUIElement::finish>(this));
   else
     reportMissing(reportedNext, *this, "FadeUIElement", "nextImageObject's Image");
 }
+
+void FadeUIElement::finish() { onfinish.invoke(); }
 
 void registerFadeUIElement(engine::Registry& reg) {
   reg.component<FadeUIElement>("FadeUIElement")

@@ -5,7 +5,6 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/base/delegate.h"
 #include "engine/reflect/registry.h"
 
 /// A button that cross-fades two user-interface images: the current one out, the next one in.
@@ -26,10 +25,9 @@ class FadeUIElement : public engine::Component {
 
  protected:
   void start() override;
-  void onDestroy() override;
 
  private:
-  engine::Delegate<void()> clickListener();
+  void finish();
 
   engine::Tween currentFadeOutTween;
   engine::Tween nextFadeInTween;

@@ -19,8 +19,7 @@ void ImageFlash::start() {
   flashSequence.append(engine::tweens::fade(tweens, *image, 1, half).ease(engine::Ease::InQuad))
       .append(engine::tweens::fade(tweens, *image, 0, half).ease(engine::Ease::OutQuad))
       .loops(flashCount, engine::LoopType::Restart)
-      .onComplete([this] { settle(); })
-      .link(this);
+      .onComplete(engine::Callback::bind<&ImageFlash::settle>(this));
 }
 
 void ImageFlash::settle() {

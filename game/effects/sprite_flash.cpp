@@ -17,8 +17,7 @@ void SpriteFlash::start() {
   flashSequence.append(engine::tweens::fade(tweens, *renderer, 0, half).ease(engine::Ease::InQuad))
       .append(engine::tweens::fade(tweens, *renderer, alpha, half).ease(engine::Ease::OutQuad))
       .loops(flashCount, engine::LoopType::Restart)
-      .onComplete([this] { settle(); })
-      .link(this);
+      .onComplete(engine::Callback::bind<&SpriteFlash::settle>(this));
 }
 
 void SpriteFlash::settle() {

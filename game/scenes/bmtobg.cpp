@@ -7,8 +7,10 @@
 void Bmtobg::changebm() {
   engine().tweens().scale(gameObject(), {2, 2, 2}, 2);
   if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound(Globals::sound_firelose, 1);
-  engine().tweens().delayedCall(3, [this] { onFinish.invoke(); }).link(this);
+  engine().tweens().delayedCall(3, engine::Callback::bind<&Bmtobg::finish>(this));
 }
+
+void Bmtobg::finish() { onFinish.invoke(); }
 
 void Bmtobg::bmani() {}
 

@@ -15,6 +15,9 @@ class Bmtobg : public engine::Component {
   void changebm();
   /// Does nothing (content binds it).
   void bmani();
+
+ private:
+  void finish();
 };
 
 /// Makes `Bmtobg` placeable in scene files, with `changebm` and `bmani` bindable.

@@ -7,7 +7,7 @@
 
 void S1_DoorClick::EmptyClicked() {
   engine().tweens().scale(gameObject(), {2, 2, 2}, 2);
-  engine().tweens().delayedCall(2, [this] { open(); }).link(this);
+  engine().tweens().delayedCall(2, engine::Callback::bind<&S1_DoorClick::open>(this));
 }
 
 void S1_DoorClick::open() {

@@ -13,7 +13,7 @@ void S1_heartBreak::heartshow() {
     reportMissing(reportedPicture, *this, "S1_heartBreak", "fadepic");
     return;
   }
-  engine::tweens::fade(engine().tweens(), *picture, 0, fadeDuration).onComplete([this] { fadeBackIn(); }).link(this);
+  engine::tweens::fade(engine().tweens(), *picture, 0, fadeDuration).onComplete(engine::Callback::bind<&S1_heartBreak::fadeBackIn>(this));
 }
 
 void S1_heartBreak::fadeBackIn() {

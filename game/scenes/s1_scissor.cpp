@@ -4,7 +4,7 @@
 
 void S1_Scissor::Scissorcut() {
   engine().tweens().localMove(gameObject(), {300, 440, 0}, 1).ease(engine::Ease::InOutQuad);
-  engine().tweens().delayedCall(1.5f, [this] { cut(); }).link(this);
+  engine().tweens().delayedCall(1.5f, engine::Callback::bind<&S1_Scissor::cut>(this));
 }
 
 void S1_Scissor::cut() {
