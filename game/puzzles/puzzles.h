@@ -3,16 +3,12 @@
 #include <string>
 
 #include "engine/object/component.h"
-#include "engine/ui/text_label.h"
 
 namespace engine {
 class Registry;
 }
 
 namespace Varnholt::Knotwork {
-
-/// The rich-text label a puzzle writes its hint, display or completion text into.
-using PuzzleLabel = engine::ui::TextLabel;
 
 /// Base of every puzzle of the package: started once, judged after every input, ended when
 /// solved.

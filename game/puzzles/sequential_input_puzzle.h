@@ -9,6 +9,7 @@
 #include "engine/object/callback_list.h"
 #include "engine/object/ref.h"
 #include "engine/reflect/registry.h"
+#include "engine/text/rich_text_label.h"
 #include "game/puzzles/interactable_object.h"
 #include "game/puzzles/puzzles.h"
 
@@ -32,9 +33,9 @@ class SequentialInputPuzzle : public Puzzles {
   /// The puzzle's buttons (its `SequencialInputController`s).
   std::vector<engine::Ref<InteractableObject>> buttons;
   /// The entry display.
-  engine::Ref<PuzzleLabel> screenText;
+  engine::Ref<engine::RichTextLabel> screenText;
   /// The current stage's hint.
-  engine::Ref<PuzzleLabel> hintText;
+  engine::Ref<engine::RichTextLabel> hintText;
   /// The length of the current stage's answer, in UTF-16 code units.
   int correctStringLength = 0;
   /// The entry of the current stage so far.

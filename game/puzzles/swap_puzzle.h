@@ -10,6 +10,7 @@
 #include "engine/object/callback_list.h"
 #include "engine/object/ref.h"
 #include "engine/reflect/registry.h"
+#include "engine/text/rich_text_label.h"
 #include "game/puzzles/interactable_object.h"
 #include "game/puzzles/puzzles.h"
 
@@ -28,9 +29,9 @@ class SwapPuzzle : public Puzzles {
   /// The puzzle's tiles (its `PositionController`s) in arrangement order.
   std::vector<engine::Ref<InteractableObject>> tiles;
   /// Shown on completion.
-  engine::Ref<PuzzleLabel> unlockText;
+  engine::Ref<engine::RichTextLabel> unlockText;
   /// Shown while the puzzle runs, hidden on completion.
-  engine::Ref<PuzzleLabel> hintText;
+  engine::Ref<engine::RichTextLabel> hintText;
   /// The record whose key completion reports.
   std::shared_ptr<const Record> gameData;
   /// Runs on completion.
