@@ -95,10 +95,12 @@ GameObject* handlerFor(GameObject* object, PointerEvent event) {
   return nullptr;
 }
 
-/// Gives `event` to every enabled handler on the object that takes it.
+/// Gives `event` to every enabled handler on the object that takes it. Exit also reaches an
+/// object hidden while the pointer was over it, so that whatever its enter showed is taken down.
 void deliver(GameObject& object, PointerEvent event) {
+  const bool evenHidden = event == PointerEvent::Exit;
   // Handlers may add components or change the object; index and check again every time.
-  for (size_t i = 0; i < object.components().size() && object.activeInHierarchy(); ++i) {
+  for (size_t i = 0; i < object.components().size() && (evenHidden || object.activeInHierarchy()); ++i) {
     Component* c = object.components()[i].get();
     if (!live(*c)) continue;
     if (auto* handler = dynamic_cast<PointerHandler*>(c); handler && handler->handlesPointer(event))
@@ -305,7 +307,10 @@ void UiSystem::drawBelow(GameObject& object, const GameObject& root, GroupState 
     for (const auto& c : object.components()) {
       const auto* image = dynamic_cast<const Image*>(c.get());
       if (!image || !live(*image)) continue;
-      Color color = dimmed ? tinted(image->color, Button::kDisabledTint) : image->color;
+      // Each factor is held to 0..1, as groups are: an image at alpha 2 inside a half-transparent
+      // group draws half transparent.
+      Color color = clamped(image->color);
+      if (dimmed) color = tinted(color, Button::kDisabledTint);
       color.a *= groups.alpha;
       if (color.a <= 0) continue;
       DrawQuad quad;
