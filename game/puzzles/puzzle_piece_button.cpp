@@ -9,19 +9,11 @@
 #include "game/core/missing_reference.h"
 #include "game/puzzles/sequence_equal_jig_saw.h"
 
-namespace {
-using Listener = engine::Delegate<void()>;
-}
-
 void PuzzlePieceButton::start() {
   button = gameObject()->getComponent<engine::ui::Button>();
   image = gameObject()->getComponent<engine::ui::Image>();
   if (image) originalColor = image->color;
-  if (button) button->onClick.addListener(Listener::bind<&PuzzlePieceButton::OnButtonClick>(this));
-}
-
-void PuzzlePieceButton::onDestroy() {
-  if (button) button->onClick.removeListener(Listener::bind<&PuzzlePieceButton::OnButtonClick>(this));
+  if (button) button->onClick.addListener(engine::Callback::bind<&PuzzlePieceButton::OnButtonClick>(this));
 }
 
 void PuzzlePieceButton::OnButtonClick() {

@@ -39,7 +39,6 @@ class PuzzlePieceButton : public engine::Component {
 
  protected:
   void start() override;
-  void onDestroy() override;
 
  private:
   friend void registerPuzzlePieceButton(engine::Registry& reg);

@@ -62,27 +62,15 @@ void SequentialInputPuzzle<Record>::StartGame() {
   resultString.clear();
   correctString = answers[0];
   correctStringLength = utf16Length(correctString);
-  for (const engine::Ref<InteractableObject>& button : buttons) {
-    ButtonPress& press = presses.emplace_back(ButtonPress{this, button});
-    button->OnValueReturn.addListener(engine::Delegate<void()>::bind<&ButtonPress::run>(&press));
-  }
+  // The handlers are checked: one whose puzzle or button is destroyed is skipped and dropped.
+  for (const engine::Ref<InteractableObject>& button : buttons)
+    button->OnValueReturn.addListener(engine::Callback::bind<&SequentialInputPuzzle::OnButtonPressed>(this, button.get()));
 }
 
 template <typename Record>
-void SequentialInputPuzzle<Record>::onDestroy() {
-  for (ButtonPress& press : presses)
-    if (press.button) press.button->OnValueReturn.removeListener(engine::Delegate<void()>::bind<&ButtonPress::run>(&press));
-}
-
-template <typename Record>
-void SequentialInputPuzzle<Record>::ButtonPress::run() {
-  if (const InteractableObject* pressed = button.get()) puzzle->OnButtonPressed(*pressed);
-}
-
-template <typename Record>
-void SequentialInputPuzzle<Record>::OnButtonPressed(const InteractableObject& button) {
+void SequentialInputPuzzle<Record>::OnButtonPressed(InteractableObject* button) {
   char digits[12];
-  const char* end = std::to_chars(digits, digits + sizeof digits, button.ObjectValue()).ptr;
+  const char* end = std::to_chars(digits, digits + sizeof digits, button->ObjectValue()).ptr;
   const std::string_view decimal(digits, static_cast<size_t>(end - digits));
   std::string line = "Button ";
   line += decimal;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,17 +68,10 @@ class SequentialInputPuzzle : public Puzzles {
 
   /// Refuses lists that break the rules of the class comment.
   void awake() override;
-  void onDestroy() override;
 
  private:
-  // A press handler: knows its puzzle and its button.
-  struct ButtonPress {
-    SequentialInputPuzzle* puzzle;
-    engine::Ref<InteractableObject> button;
-    void run();
-  };
-
-  void OnButtonPressed(const InteractableObject& button);
+  // The press handler, bound to this puzzle with the button as its context.
+  void OnButtonPressed(InteractableObject* button);
   void showStage();
 
   std::string_view className;
@@ -87,8 +79,6 @@ class SequentialInputPuzzle : public Puzzles {
   int index = 0;
   std::vector<std::string> answers;
   std::vector<std::string> hints;
-  // Stable addresses: each handler is bound to its element.
-  std::deque<ButtonPress> presses;
   bool refused = false;
   bool reportedButtons = false;
   bool reportedScreenText = false;

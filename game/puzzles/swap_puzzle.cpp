@@ -41,26 +41,14 @@ void SwapPuzzle<Record>::StartGame() {
     hintText->gameObject()->setActive(true);
   else
     reportMissing(reportedHintText, *this, className, "hintText");
-  for (const engine::Ref<InteractableObject>& tile : tiles) {
-    TileTap& tap = taps.emplace_back(TileTap{this, tile});
-    tile->OnValueReturn.addListener(engine::Delegate<void()>::bind<&TileTap::run>(&tap));
-  }
+  // The handlers are checked: one whose puzzle or tile is destroyed is skipped and dropped.
+  for (const engine::Ref<InteractableObject>& tile : tiles)
+    tile->OnValueReturn.addListener(engine::Callback::bind<&SwapPuzzle::OnTileTapped>(this, tile.get()));
 }
 
 template <typename Record>
-void SwapPuzzle<Record>::onDestroy() {
-  for (TileTap& tap : taps)
-    if (tap.tile) tap.tile->OnValueReturn.removeListener(engine::Delegate<void()>::bind<&TileTap::run>(&tap));
-}
-
-template <typename Record>
-void SwapPuzzle<Record>::TileTap::run() {
-  if (InteractableObject* pressed = tile.get()) puzzle->OnTileTapped(*pressed);
-}
-
-template <typename Record>
-void SwapPuzzle<Record>::OnTileTapped(InteractableObject& tile) {
-  engine::GameObject& object = *tile.gameObject();
+void SwapPuzzle<Record>::OnTileTapped(InteractableObject* tile) {
+  engine::GameObject& object = *tile->gameObject();
   engine::log::info(object.name() + " is pressed");
   const int k = object.siblingIndex();
   if (k < 0 || static_cast<size_t>(k) >= tiles.size()) {

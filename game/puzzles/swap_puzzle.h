@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,24 +73,15 @@ class SwapPuzzle : public Puzzles {
 
   /// Completion steps 1 to 4: the line, the texts, the sound and the pass.
   void announce();
-  void onDestroy() override;
 
  private:
-  // A tap handler: knows its puzzle and its tile.
-  struct TileTap {
-    SwapPuzzle* puzzle;
-    engine::Ref<InteractableObject> tile;
-    void run();
-  };
-
-  void OnTileTapped(InteractableObject& tile);
+  // The tap handler, bound to this puzzle with the tile as its context.
+  void OnTileTapped(InteractableObject* tile);
   void Swap();
 
   std::string_view className;
   std::string answerValue;
   bool isSelected = false;
-  // Stable addresses: each handler is bound to its element.
-  std::deque<TileTap> taps;
   bool reportedTiles = false;
   bool reportedUnlockText = false;
   bool reportedHintText = false;

@@ -8,21 +8,13 @@
 #include "game/core/missing_reference.h"
 #include "game/puzzles/tile_rotator_manager.h"
 
-namespace {
-using Listener = engine::Delegate<void()>;
-}
-
 void TileRotator::start() {
   tileImage = gameObject()->getComponent<engine::ui::Image>();
   tileButton = gameObject()->getComponent<engine::ui::Button>();
   if (tileButton)
-    tileButton->onClick.addListener(Listener::bind<&TileRotator::RotateTile>(this));
+    tileButton->onClick.addListener(engine::Callback::bind<&TileRotator::RotateTile>(this));
   else
     reportMissing(*this, "TileRotator", "tileButton");
-}
-
-void TileRotator::onDestroy() {
-  if (tileButton) tileButton->onClick.removeListener(Listener::bind<&TileRotator::RotateTile>(this));
 }
 
 void TileRotator::RotateTile() {

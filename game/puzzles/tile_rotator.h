@@ -24,7 +24,6 @@ class TileRotator : public engine::Component {
 
  protected:
   void start() override;
-  void onDestroy() override;
 
  private:
   void RotateTile();

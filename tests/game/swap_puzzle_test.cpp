@@ -381,3 +381,17 @@ TEST(PuzzleRegistration, EveryPuzzleClassIsKnownToSceneFilesByItsNameAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SwapPuzzle, ATileThatOutlivesItsPuzzleReportsToNoOne) {
+  SwapWorld w({{1, 2}, "21"});
+  w.engine.destroy(&w.object("Room/Puzzle"));
+  w.step();
+  w.tap(0);
+  w.tap(1);
+  EXPECT_EQ(w.journal.take(), Journal{});
+  EXPECT_EQ(w.tileObject(0).getComponent<PositionController>()->OnValueReturn.listenerCount(), 0u);
+}
+
+}  // namespace
