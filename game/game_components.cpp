@@ -6,11 +6,28 @@
 #include "game/dialog/dialog_system.h"
 #include "game/dialog/dialog_type_system.h"
 #include "game/dialog/text_highlighter.h"
+#include "game/effects/button_hover_and_click.h"
+#include "game/effects/button_hover_effect.h"
+#include "game/effects/calm_water_effect.h"
+#include "game/effects/dia_cursor_tik.h"
+#include "game/effects/fade_in_out_then_disable.h"
 #include "game/effects/fade_pic.h"
 #include "game/effects/fade_pic2.h"
 #include "game/effects/fade_ui_element.h"
 #include "game/effects/image_flash.h"
+#include "game/effects/image_flash_and_grow.h"
+#include "game/effects/image_random_movement.h"
+#include "game/effects/image_shake.h"
+#include "game/effects/image_zoom.h"
+#include "game/effects/particle_manger.h"
+#include "game/effects/sequential_activation.h"
+#include "game/effects/smooth_breathing.h"
 #include "game/effects/sprite_flash.h"
+#include "game/effects/sprite_move_left.h"
+#include "game/effects/sprite_shake.h"
+#include "game/effects/sprite_zoom.h"
+#include "game/effects/swing_then_disable.h"
+#include "game/effects/title_awake.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/menu.h"
 #include "game/flow/object_manager.h"
@@ -41,9 +58,27 @@
 #include "game/localization/set_text_alignment.h"
 #include "game/localization/ui_text_localize.h"
 #include "game/puzzles/book_shelf_onfinish.h"
+#include "game/puzzles/correct_sequential_input_puzzle.h"
+#include "game/puzzles/correct_sequential_input_puzzle_glass.h"
+#include "game/puzzles/correct_sequential_input_puzzle_snake.h"
+#include "game/puzzles/correct_sequential_input_puzzle_snake_manager.h"
+#include "game/puzzles/correct_sequential_input_puzzle_suit.h"
+#include "game/puzzles/correct_sequential_manager.h"
+#include "game/puzzles/interactable_object.h"
+#include "game/puzzles/jig_saw_manager.h"
+#include "game/puzzles/jig_saw_puzzle.h"
+#include "game/puzzles/jig_saw_puzzle_box.h"
+#include "game/puzzles/jig_saw_puzzle_color.h"
 #include "game/puzzles/mini_game.h"
 #include "game/puzzles/mini_game_data.h"
 #include "game/puzzles/mini_game_sq.h"
+#include "game/puzzles/position_controller.h"
+#include "game/puzzles/puzzle_piece_button.h"
+#include "game/puzzles/puzzles.h"
+#include "game/puzzles/sequence_equal_jig_saw.h"
+#include "game/puzzles/sequencial_input_controller.h"
+#include "game/puzzles/tile_rotator.h"
+#include "game/puzzles/tile_rotator_manager.h"
 #include "game/scenes/active_three_objectt.h"
 #include "game/scenes/bmtobg.h"
 #include "game/scenes/s0_logic_end.h"
@@ -91,9 +126,44 @@ void registerGameComponents(engine::Registry& reg) {
   registerMiniGameSQ(reg);
   registerMiniGame(reg);
   registerBookShelfOnfinish(reg);
+  Varnholt::Knotwork::registerPuzzles(reg);
+  Varnholt::Knotwork::registerInteractableObject(reg);
+  Varnholt::Knotwork::registerPositionController(reg);
+  Varnholt::Knotwork::registerJigSawPuzzle(reg);
+  Varnholt::Knotwork::registerJigSawPuzzleBox(reg);
+  Varnholt::Knotwork::registerJigSawPuzzleColor(reg);
+  Varnholt::Knotwork::registerJigSawManager(reg);
+  Varnholt::Knotwork::registerSequencialInputController(reg);
+  Varnholt::Knotwork::registerCorrectSequentialInputPuzzle(reg);
+  Varnholt::Knotwork::registerCorrectSequentialInputPuzzleGlass(reg);
+  Varnholt::Knotwork::registerCorrectSequentialInputPuzzleSnake(reg);
+  Varnholt::Knotwork::registerCorrectSequentialInputPuzzleSuit(reg);
+  Varnholt::Knotwork::registerCorrectSequentialManager(reg);
+  Varnholt::Knotwork::registerCorrectSequentialInputPuzzleSnakeManager(reg);
+  registerTileRotator(reg);
+  registerTileRotatorManager(reg);
+  registerPuzzlePieceButton(reg);
+  registerSequenceEqualJigSaw(reg);
   Lexora::registerLocalizationData(reg);
   Lexora::registerUITextLocalize(reg);
   registerChangeView(reg);
+  registerButtonHoverAndClick(reg);
+  registerButtonHoverEffect(reg);
+  registerFadeInOutThenDisable(reg);
+  registerImageFlashAndGrow(reg);
+  registerImageRandomMovement(reg);
+  registerImageShake(reg);
+  registerImageZoom(reg);
+  registerSequentialActivation(reg);
+  registerSwingThenDisable(reg);
+  registerSpriteMoveLeft(reg);
+  registerSpriteZoom(reg);
+  registerTitleAwake(reg);
+  registerCalmWaterEffect(reg);
+  registerSpriteShake(reg);
+  registerSmoothBreathing(reg);
+  registerDiaCursorTik(reg);
+  registerParticleManger(reg);
   registerSetTextAlignment(reg);
   registerDialogSystem(reg);
   registerDialogTypeSystem(reg);
