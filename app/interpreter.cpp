@@ -61,6 +61,11 @@ double slack(double seconds) { return seconds * 1e-6 + 1e-9; }
 
 int Interpreter::run(const Script& script) {
   for (const Command& c : script) {
+    // expect-log looks at what the command before it logged; a run of them shares that window.
+    if (c.op != Op::ExpectLog) {
+      logWindowStart_ = s_.log.lines().size();
+      logWindowLine_ = c.line;
+    }
     if (!execute(c)) return 1;
     if (quitting_) break;
   }
@@ -134,9 +139,10 @@ bool Interpreter::execute(const Command& c) {
     case Op::DumpObject:
       return dumpObject(c);
     case Op::ExpectLog: {
-      const bool found = s_.log.contains(c.words[0]);
-      s_.log.clear();
-      return found || fail(c, "no log line containing " + engine::quote(c.words[0]) + " since the previous expect-log");
+      if (s_.log.contains(c.words[0], logWindowStart_)) return true;
+      const std::string window =
+          logWindowLine_ > 0 ? "by the command of line " + std::to_string(logWindowLine_) : "before the first command";
+      return fail(c, "no log line containing " + engine::quote(c.words[0]) + " was written " + window);
     }
     case Op::Expect:
       return expect(c);

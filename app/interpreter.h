@@ -35,7 +35,7 @@ struct Session {
   engine::HeadlessPlatform& platform;
   /// The component types: fields for dump-object and expect, operations for call.
   const engine::Registry& registry;
-  /// The session's log; expect-log reads it and clears what it has looked at.
+  /// The session's log; expect-log reads it.
   engine::log::Capture& log;
   /// Receives the dump lines; it must be bound when the script dumps.
   Output output;
@@ -81,6 +81,10 @@ class Interpreter {
 
   Session s_;
   bool quitting_ = false;
+  // What expect-log looks at: the log lines from this index on, written by the command of this
+  // script line (0: none ran yet).
+  size_t logWindowStart_ = 0;
+  int logWindowLine_ = 0;
 };
 
 }  // namespace runner

@@ -27,6 +27,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/core/event_handler.h"
 #include "game/game_components.h"
+#include "game/localization/localization_sys.h"
 
 namespace runner {
 namespace {
@@ -46,6 +47,23 @@ struct SoundingClips {
     if (const auto* device = dynamic_cast<const engine::RecordingAudioDevice*>(&engine->audio()))
       for (const engine::RecordingAudioDevice::Played* voice : device->sounding()) clips.push_back(voice->clip);
     return clips;
+  }
+};
+
+// Connects the static localization service for the life of one session.
+struct LocalizationSession {
+  LocalizationSession(engine::Resources* resources, const std::string& language) {
+    Lexora::LocalizationSys::Connect(resources, language);
+  }
+  ~LocalizationSession() { Lexora::LocalizationSys::Reset(); }
+  LocalizationSession(const LocalizationSession&) = delete;
+  LocalizationSession& operator=(const LocalizationSession&) = delete;
+
+  // The dump's "curLanguageType": the current language, null while no text was looked up yet.
+  static nlohmann::ordered_json language() {
+    const std::optional<Lexora::LanguageType> current = Lexora::LocalizationSys::CurrentLanguage();
+    if (!current) return nullptr;
+    return Lexora::LanguageTypeName(*current);
   }
 };
 
@@ -104,6 +122,7 @@ int run(const Options& options, Output output, engine::log::Capture& log) {
   engine::registerEngineComponents(registry);
   registerGameComponents(registry);
   engine::Resources resources(contentDir, &registry, game.resources);
+  addGameResourceLoaders(resources);
   resources.setPixelsPerUnit(game.pixelsPerUnit);
   engine::SceneLoader loader(registry, resources, contentDir);
   return runSession(options, {game, loader, &resources, registry}, script, output, log);
@@ -128,9 +147,13 @@ int runSession(const Options& options, const Content& content, const Script& scr
   settings.dataFolder = options.dataDir ? *options.dataDir : engine::defaultDataFolder(content.game.name);
   settings.language = options.language ? *options.language : engine::localeLanguageTag();
   settings.seed = options.seed;
+  // The localization service is static: it is connected to this session's content and system
+  // language, and disconnected after the engine (whose labels unsubscribe as they go) is gone.
+  const LocalizationSession localization(content.resources, settings.language);
   engine::Engine engine(std::move(settings), content.scenes, content.resources);
   SoundingClips sounding{&engine};
   engine.dumpFields().add("sounding", engine::DumpFields::Provider::bind<&SoundingClips::list>(&sounding));
+  engine.dumpFields().add("curLanguageType", engine::DumpFields::Provider::bind<&LocalizationSession::language>());
   EventHandler::trace = options.trace;
   // Labels that name no font of their own use the game's (game.json's "font", from the content folder).
   if (content.resources && !content.game.font.empty())
@@ -146,6 +169,10 @@ int runSession(const Options& options, const Content& content, const Script& scr
       engine::log::error(error);
       return 2;
     }
+  }
+  if (std::string error; content.resources && !checkGameContent(*content.resources, error)) {
+    engine::log::error(error);
+    return 2;
   }
   // The window opens only for content that loads, and before the launch, so that the first
   // frame step already sees the window's size and sound.

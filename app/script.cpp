@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace runner {
 namespace {
@@ -173,7 +174,18 @@ std::string_view opName(Op op) {
 bool parseScript(std::string_view text, Script& script, std::string& error) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   script.clear();
+  // The open repeat blocks, innermost last: where the body starts, how often it runs, its line.
+  struct Block {
+    size_t start;
+    uint64_t count;
+    int line;
+  };
+  std::vector<Block> blocks;
   int lineNumber = 0;
+  auto failAt = [&](int line, const std::string& problem) {
+    error = "script:" + std::to_string(line) + ": " + problem;
+    return false;
+  };
   while (!text.empty()) {
     ++lineNumber;
     const size_t newline = text.find('\n');
@@ -183,6 +195,26 @@ bool parseScript(std::string_view text, Script& script, std::string& error) {
     std::string_view rest = trim(stripComment(line));
     if (rest.empty()) continue;
     const std::string_view name = nextWord(rest);
+    if (name == "repeat") {
+      const std::string n(nextWord(rest));
+      uint64_t count = 0;
+      if (!parseCount(n, count) || count == 0 || !rest.empty())
+        return failAt(lineNumber, "repeat: expected a whole number of runs (1 or more), got " + inQuotes(n));
+      blocks.push_back({script.size(), count, lineNumber});
+      continue;
+    }
+    if (name == "end") {
+      if (blocks.empty()) return failAt(lineNumber, "end: no repeat is open");
+      if (!rest.empty()) return failAt(lineNumber, "end: unexpected " + inQuotes(rest));
+      const Block block = blocks.back();
+      blocks.pop_back();
+      const size_t body = script.size() - block.start;
+      if (body > 0 && block.count - 1 > (kMaxCommands - script.size()) / body)
+        return failAt(block.line, "repeat: the script would run more than " + std::to_string(kMaxCommands) + " commands");
+      for (uint64_t run = 1; run < block.count; ++run)
+        for (size_t i = 0; i < body; ++i) script.push_back(script[block.start + i]);
+      continue;
+    }
     Command command;
     command.line = lineNumber;
     bool known = false;
@@ -192,12 +224,11 @@ bool parseScript(std::string_view text, Script& script, std::string& error) {
         known = true;
       }
     const std::string problem = known ? parseArguments(command, name, rest) : "unknown command " + inQuotes(name);
-    if (!problem.empty()) {
-      error = "script:" + std::to_string(lineNumber) + ": " + problem;
-      return false;
-    }
+    if (!problem.empty()) return failAt(lineNumber, problem);
+    if (script.size() >= kMaxCommands) return failAt(lineNumber, "the script has more than " + std::to_string(kMaxCommands) + " commands");
     script.push_back(std::move(command));
   }
+  if (!blocks.empty()) return failAt(blocks.back().line, "repeat: no end closes it");
   return true;
 }
 

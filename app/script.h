@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,9 +52,14 @@ using Script = std::vector<Command>;
 /// The script name of an operation ("until-scene").
 std::string_view opName(Op op);
 
+/// The most commands a script may hold, its repeat blocks unrolled.
+inline constexpr size_t kMaxCommands = 100000;
+
 /// Parses a whole script. One command per line; blank lines are skipped; a `#` at the start of
 /// a line or after a space or tab starts a comment (so `"#FF0000"` in a value is kept). The last
 /// argument of `call`, `expect` and `expect-log` is the rest of the line, spaces included.
+/// The lines between `repeat N` and its `end` (blocks nest) are put into the script N times, each
+/// command keeping its own line number.
 /// On the first bad line returns false with `error` set to "script:LINE: problem".
 bool parseScript(std::string_view text, Script& script, std::string& error);
 

@@ -27,6 +27,9 @@
 #include "game/inventory/item_tooltip.h"
 #include "game/inventory/settle_bag.h"
 #include "game/inventory/slot_ui.h"
+#include "game/localization/change_view.h"
+#include "game/localization/localization_data.h"
+#include "game/localization/localization_table.h"
 #include "game/puzzles/book_shelf_onfinish.h"
 #include "game/puzzles/mini_game.h"
 #include "game/puzzles/mini_game_data.h"
@@ -64,4 +67,12 @@ void registerGameComponents(engine::Registry& reg) {
   registerMiniGameSQ(reg);
   registerMiniGame(reg);
   registerBookShelfOnfinish(reg);
+  Lexora::registerLocalizationData(reg);
+  registerChangeView(reg);
+}
+
+void addGameResourceLoaders(engine::Resources& resources) { Lexora::AddLocalizationTableLoader(resources); }
+
+bool checkGameContent(engine::Resources& resources, std::string& error) {
+  return Lexora::CheckLocalizationTable(resources, error);
 }

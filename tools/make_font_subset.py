@@ -3,14 +3,19 @@
 
 The subset holds printable ASCII, Latin-1 punctuation, the common CJK and full-width punctuation,
 the 3755 first-level characters of GB 2312 (the most frequent simplified Chinese characters, so new
-content renders without a rebuild) and every character found in the content's text files
-(content/**/*.csv, *.txt, *.json). The runtime only reads the committed result.
+content renders without a rebuild) and every character the player can be shown: the texts of the
+localization table (content/Resources/Datas/LanguageLocalizationData.csv), the label texts of the
+scene files (content/**/*.scene.json) and the dialog scripts (content/Resources/**/*.txt). An
+author who adds a text runs this script again; the font coverage test names any character the
+committed subset lacks. The runtime only reads the committed result.
 
 Needs Debian's fonts-noto-cjk and python3-fonttools:
     apt-get install -y fonts-noto-cjk python3-fonttools
     tools/make_font_subset.py
 """
 
+import csv
+import json
 import pathlib
 import sys
 
@@ -24,7 +29,7 @@ FAMILY = "Noto Sans CJK SC"
 OUT_DIR = ROOT / "content" / "fonts"
 OUT_FONT = OUT_DIR / "NotoSansSC-Subset.otf"
 OUT_LICENCE = OUT_DIR / "LICENSE-NotoSansCJK.txt"
-CONTENT_PATTERNS = ("*.csv", "*.txt", "*.json")
+TABLE = ROOT / "content" / "Resources" / "Datas" / "LanguageLocalizationData.csv"
 # The upstream licence names this reserved font name; the subset keeps the Noto name, which is free.
 RESERVED_NAME = "with Reserved Font Name 'Source'."
 
@@ -50,12 +55,38 @@ def gb2312_level1():
     return chars
 
 
+def table_texts():
+    """The Chinese and English texts of the localization table (the columns after keyName, key)."""
+    if not TABLE.exists():
+        return
+    with TABLE.open(encoding="utf-8-sig", newline="") as table:
+        for row in list(csv.reader(table))[1:]:
+            yield from row[2:]
+
+
+def label_texts(node):
+    """Every "text" value in a scene file's JSON: what its labels show."""
+    if isinstance(node, dict):
+        for key, value in node.items():
+            if key == "text" and isinstance(value, str):
+                yield value
+            else:
+                yield from label_texts(value)
+    elif isinstance(node, list):
+        for value in node:
+            yield from label_texts(value)
+
+
 def content_characters():
     chars = set()
     content = ROOT / "content"
-    for pattern in CONTENT_PATTERNS:
-        for path in content.rglob(pattern):
-            chars.update(path.read_text(encoding="utf-8", errors="replace"))
+    for text in table_texts():
+        chars.update(text)
+    for path in content.rglob("*.scene.json"):
+        for text in label_texts(json.loads(path.read_text(encoding="utf-8"))):
+            chars.update(text)
+    for path in (content / "Resources").rglob("*.txt"):
+        chars.update(path.read_text(encoding="utf-8"))
     return chars
 
 

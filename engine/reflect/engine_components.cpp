@@ -37,9 +37,10 @@ void registerEngineComponents(Registry& registry) {
   ui::registerButton(registry);
   ui::registerCanvasGroup(registry);
   ui::registerEventTrigger(registry);
+  registerRichTextLabel(registry);  // the alignments and the shared fields, before the kinds
   ui::registerTextLabel(registry);
   registerVideoPlayer(registry);
-  registerSceneTextLabel(registry);  // after TextLabel, which registers the alignments
+  registerSceneTextLabel(registry);
 }
 
 }  // namespace engine

@@ -35,17 +35,8 @@ void SceneTextLabel::appendTo(DrawList& list, const Affine2& worldToScreen, floa
 }
 
 void registerSceneTextLabel(Registry& registry) {
-  registry.component<SceneTextLabel>("SceneTextLabel")
-      .field<&SceneTextLabel::text>("text")
-      .field<&SceneTextLabel::richText>("richText")
-      .field<&SceneTextLabel::fontSize>("fontSize")
-      .field<&SceneTextLabel::color>("color")
-      .field<&SceneTextLabel::alignment>("alignment")
-      .field<&SceneTextLabel::verticalAlignment>("verticalAlignment")
-      .field<&SceneTextLabel::wrap>("wrap")
-      .field<&SceneTextLabel::font>("font")
-      .field<&SceneTextLabel::size>("size")
-      .field<&SceneTextLabel::sortingOrder>("sortingOrder");
+  auto label = registry.component<SceneTextLabel>("SceneTextLabel");
+  addLabelFields(label).field<&SceneTextLabel::size>("size").field<&SceneTextLabel::sortingOrder>("sortingOrder");
 }
 
 }  // namespace engine

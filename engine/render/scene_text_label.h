@@ -2,9 +2,8 @@
 
 #include "engine/base/affine2.h"
 #include "engine/base/math.h"
-#include "engine/object/component.h"
 #include "engine/render/draw_list.h"
-#include "engine/text/text_label_model.h"
+#include "engine/text/rich_text_label.h"
 
 namespace engine {
 
@@ -19,7 +18,7 @@ class Registry;
 /// per unit, `fontSize` 50 makes lines about half a world unit apart, so a label sized like the
 /// art beside it looks as it did in the drawing program. A label that names no font takes the
 /// game's default font; one whose font failed to load draws nothing.
-class SceneTextLabel : public Component, public TextLabelModel {
+class SceneTextLabel : public RichTextLabel {
  public:
   /// Width and height of the rectangle in world units.
   Vec2 size{4, 1};
@@ -30,8 +29,8 @@ class SceneTextLabel : public Component, public TextLabelModel {
   void appendTo(DrawList& list, const Affine2& worldToScreen, float pixelsPerUnit, GlyphImages& pages);
 };
 
-/// Registers `SceneTextLabel` with the fields of `TextLabel` plus size and sortingOrder (the
-/// alignment enumerations are `TextLabel`'s).
+/// Registers `SceneTextLabel` with the fields every label kind has plus size and sortingOrder,
+/// after `registerRichTextLabel`.
 void registerSceneTextLabel(Registry& registry);
 
 }  // namespace engine

@@ -118,6 +118,8 @@ LineMetrics Font::lineMetrics(int pixelSize) {
   return m;
 }
 
+bool Font::hasGlyph(char32_t c) const { return face_ && FT_Get_Char_Index(face_, c) != 0; }
+
 const Glyph& Font::glyph(char32_t c, int pixelSize, bool bold, bool italic) {
   static const Glyph none;
   if (!face_) return none;

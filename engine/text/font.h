@@ -69,6 +69,8 @@ class Font : public Resource {
 
   /// Line measures at `pixelSize`.
   LineMetrics lineMetrics(int pixelSize);
+  /// True when the font has a glyph of its own for `c` (false for every character of an empty font).
+  bool hasGlyph(char32_t c) const;
   /// The glyph for `c`, rasterised on first use.
   const Glyph& glyph(char32_t c, int pixelSize, bool bold, bool italic);
   /// Where every glyph bitmap lives.

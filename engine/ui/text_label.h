@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/object/component.h"
-#include "engine/text/text_label_model.h"
+#include "engine/text/rich_text_label.h"
 
 namespace engine {
 class Registry;
@@ -14,11 +13,10 @@ namespace engine::ui {
 /// default font (`UiSystem::setDefaultFont`) when it is first drawn. Labels never take the
 /// pointer: a label on a button lets the press through to it, and text alone never blocks the
 /// scene.
-class TextLabel : public Component, public TextLabelModel {};
+class TextLabel : public RichTextLabel {};
 
-/// Registers `TextLabel` with the fields text, richText, fontSize, color, alignment,
-/// verticalAlignment, wrap and font (see `Font` for how scene files name one), and the two alignment enumerations (by their names Left, Center,
-/// Right and Top, Middle, Bottom) for every label kind.
+/// Registers `TextLabel` with the fields every label kind has (see `addLabelFields`; `Font` says
+/// how scene files name a font), after `registerRichTextLabel`.
 void registerTextLabel(Registry& registry);
 
 }  // namespace engine::ui

@@ -95,10 +95,12 @@ GameObject* handlerFor(GameObject* object, PointerEvent event) {
   return nullptr;
 }
 
-/// Gives `event` to every enabled handler on the object that takes it.
+/// Gives `event` to every enabled handler on the object that takes it. Exit also reaches an
+/// object hidden while the pointer was over it, so that whatever its enter showed is taken down.
 void deliver(GameObject& object, PointerEvent event) {
+  const bool evenHidden = event == PointerEvent::Exit;
   // Handlers may add components or change the object; index and check again every time.
-  for (size_t i = 0; i < object.components().size() && object.activeInHierarchy(); ++i) {
+  for (size_t i = 0; i < object.components().size() && (evenHidden || object.activeInHierarchy()); ++i) {
     Component* c = object.components()[i].get();
     if (!live(*c)) continue;
     if (auto* handler = dynamic_cast<PointerHandler*>(c); handler && handler->handlesPointer(event))

@@ -13,22 +13,38 @@ namespace {
 void playPutIn() {
   if (SoundManager::instance) SoundManager::instance->PlaySound(Globals::sound_putin, 1);
 }
+
+// A new game or a continue while a transition runs would reset or restore the participants
+// under it and start a second one; it is dropped, as a second transition is.
+bool transitionRuns() {
+  const TransitionManager* transitions = TransitionManager::Instance();
+  return transitions && transitions->transitioning();
+}
 }  // namespace
 
 void Menu::StartGameWeek(int gameWeek) {
+  if (transitionRuns()) return;
   EventHandler::CallStartNewGameEvent(gameWeek);
   playPutIn();
   if (SoundManager::instance) SoundManager::instance->StopBGM();
 }
 
 void Menu::ContinueGame() {
+  if (transitionRuns()) return;
   if (SaveLoadManager* saves = SaveLoadManager::Instance()) saves->Load();
   playPutIn();
 }
 
-void Menu::GoBackToMenu() {
+bool Menu::inStoryScene() const {
   const engine::Scene* active = engine().activeScene();
-  const std::string scene = active ? active->name() : std::string();
+  return active && active->name() != TransitionManager::kMenuScene && active->name() != engine().config().scenes.front();
+}
+
+void Menu::GoBackToMenu() {
+  // From the menu itself (or the persistent scene, active at launch and while scenes swap) there
+  // is nothing to leave, and a save would overwrite the real one with the empty launch state.
+  if (!inStoryScene()) return;
+  const std::string scene = engine().activeScene()->name();
   if (TransitionManager* transitions = TransitionManager::Instance())
     transitions->Transition(scene, std::string(TransitionManager::kMenuScene));
   playPutIn();

@@ -8,14 +8,20 @@
 class Menu : public engine::Component {
  public:
   /// Starts a new game at week `gameWeek`: the save file goes, the first story scene comes.
+  /// Dropped while a transition runs.
   void StartGameWeek(int gameWeek);
-  /// Continues the saved game; without a save file the menu stays.
+  /// Continues the saved game; without a save file the menu stays. Dropped while a transition
+  /// runs.
   void ContinueGame();
-  /// Leaves the active scene for the menu, recording its objects and saving even when the
-  /// transition is refused.
+  /// Leaves the active story scene for the menu, recording its objects and saving even when the
+  /// transition is refused; does nothing when no story scene is active.
   void GoBackToMenu();
   /// Asks the engine to quit; nothing is saved.
   void QuitGame();
+
+ private:
+  // The active scene is neither the menu nor the persistent scene.
+  bool inStoryScene() const;
 };
 
 /// Makes `Menu` placeable in scene files, with its four operations bindable.

@@ -71,6 +71,10 @@ void ObjectManager::OnStartNewGameEvent(int) {
 void ObjectManager::OnUseItemEvent(ItemName) { recordInteractives(); }
 
 GameSaveData ObjectManager::GenerateSaveData() {
+  // Every save holds the loaded objects as they are now: one that took its item just before the
+  // save, or one of the scene a transition saves before it is recorded, would otherwise be saved
+  // in its earlier state.
+  recordInteractives();
   GameSaveData data;
   data.itemAvailableDict = &itemAvailableDict;
   data.interactiveStateDict = &interactiveStateDict;

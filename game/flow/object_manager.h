@@ -22,7 +22,8 @@ class ObjectManager : public engine::Component, public ISaveable {
  public:
   ObjectManager() : ISaveable("ObjectManager") {}
 
-  /// A record whose two maps are the live ones; every other field at its default.
+  /// A record whose two maps are the live ones, after taking in the current state of every
+  /// active interactive object; every other field at its default.
   GameSaveData GenerateSaveData() override;
   /// Takes both maps; they are applied at the next scene load.
   void RestoreGameData(GameSaveData saveData) override;

@@ -45,10 +45,10 @@ void TransitionManager::start() {
   SaveableRegister();
 }
 
-bool TransitionManager::transitionRunning() const { return engine().scheduler().running(transitionRoutine); }
+bool TransitionManager::transitioning() const { return engine().scheduler().running(transitionRoutine); }
 
 void TransitionManager::Transition(const std::string& from, const std::string& to) {
-  if (isFade || !canTransition || transitionRunning()) return;
+  if (isFade || !canTransition || transitioning()) return;
   transitionRoutine = startRoutine(TransitionToScene(from, to));
 }
 
@@ -74,6 +74,9 @@ engine::Routine TransitionManager::TransitionToScene(std::string from, std::stri
   // Refused before the first fade, so the game stays where it was and the overlay as it was.
   if (!scenesUsable(from, to)) co_return;
 
+  // The overlay takes every tap from the first frame of the fade-out to the last of the fade-in:
+  // the scene being left must not change after its save, nor the new one before its restore.
+  blockInput(true);
   engine::RoutineId fade = startRoutine(Fade(1));
   if (engine().scheduler().running(fade)) co_await engine::WaitRoutine(fade);
 
@@ -100,33 +103,37 @@ engine::Routine TransitionManager::TransitionToScene(std::string from, std::stri
 
   fade = startRoutine(Fade(0));
   if (engine().scheduler().running(fade)) co_await engine::WaitRoutine(fade);
+  blockInput(false);
+}
+
+void TransitionManager::blockInput(bool blocks) {
+  if (engine::ui::CanvasGroup* group = fadeCanvasGroup.get()) group->blocksRaycasts = blocks;
 }
 
 engine::Routine TransitionManager::Fade(float targetAlpha) {
-  engine::ui::CanvasGroup* group = fadeCanvasGroup.get();
-  if (!group) co_return;
+  // Without an overlay the fade still takes its frames, from the opposite opacity, so that the
+  // transition's steps come in the same frames and order as with one.
+  float alpha = fadeCanvasGroup ? fadeCanvasGroup->alpha : 1 - targetAlpha;
   isFade = true;
-  group->blocksRaycasts = true;
   // A duration of zero or less lands at once; the step is otherwise finite, never NaN.
   const bool instant = !(fadeDuration > 0);
-  const float speed = instant ? 0 : std::abs(group->alpha - targetAlpha) / fadeDuration;
-  while (!approximately(group->alpha, targetAlpha)) {
-    const float gap = targetAlpha - group->alpha;
+  const float speed = instant ? 0 : std::abs(alpha - targetAlpha) / fadeDuration;
+  while (!approximately(alpha, targetAlpha)) {
+    const float gap = targetAlpha - alpha;
     const float step = speed * engine().clock().deltaTime();
-    group->alpha = instant || std::abs(gap) <= step ? targetAlpha : group->alpha + std::copysign(step, gap);
+    alpha = instant || std::abs(gap) <= step ? targetAlpha : alpha + std::copysign(step, gap);
+    if (engine::ui::CanvasGroup* group = fadeCanvasGroup.get()) group->alpha = alpha;
     co_await engine::NextFrame{};
-    // The overlay may be destroyed while the fade waits.
-    group = fadeCanvasGroup.get();
-    if (!group) break;
+    // The overlay may be destroyed while the fade waits; the fade then goes on without it.
+    if (const engine::ui::CanvasGroup* group = fadeCanvasGroup.get()) alpha = group->alpha;
   }
-  if (group) group->blocksRaycasts = false;
   isFade = false;
 }
 
 void TransitionManager::OnGameStateChangeEvent(GameState gameState) { canTransition = gameState == GameState::GamePlay; }
 
 void TransitionManager::OnStartNewGameEvent(int) {
-  // Bypasses the fade and state tests: a new game starts whatever runs.
+  // Bypasses the fade and state tests; the menu refuses a new game while a transition runs.
   transitionRoutine = startRoutine(TransitionToScene(std::string(kMenuScene), startScene));
 }
 

@@ -41,6 +41,8 @@ class TransitionManager : public Singleton<TransitionManager>, public ISaveable 
 
   /// True while a fade runs.
   bool fading() const { return isFade; }
+  /// True from the start of a transition to the end of its fade-in.
+  bool transitioning() const;
 
  protected:
   void onEnable() override;
@@ -53,7 +55,8 @@ class TransitionManager : public Singleton<TransitionManager>, public ISaveable 
   void OnGameStateChangeEvent(GameState gameState);
   void OnStartNewGameEvent(int obj);
   bool scenesUsable(const std::string& from, const std::string& to) const;
-  bool transitionRunning() const;
+  // Switches the overlay's input blocking.
+  void blockInput(bool blocks);
   nlohmann::ordered_json dumpFading() const;
 
   bool isFade = false;

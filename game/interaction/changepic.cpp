@@ -22,7 +22,6 @@ void Changepic::CheckItem(ItemName itemName) {
   for (const auto& [required, sprite] : slots) {
     // A slot set to None takes nothing, not even an offer of None.
     if (required == ItemName::None || required != itemName) continue;
-    EventHandler::CallItemUsedEvent(itemName);
     currentSprite = *sprite;
     parts.showPicture(currentSprite);
     engine::log::info(enumName(itemName));
@@ -34,6 +33,9 @@ void Changepic::CheckItem(ItemName itemName) {
       isDone = true;
       engine::log::info("花对了");
     }
+    // Reported last, as the base class does: the use saves the game, and the save must find the
+    // object as the item left it.
+    EventHandler::CallItemUsedEvent(itemName);
   }
 }
 

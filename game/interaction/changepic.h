@@ -22,7 +22,8 @@ class Changepic : public Interactive {
            requireItem04 = ItemName::None;
 
   /// Tests the four slots in order, each on its own: every slot that takes the item consumes it
-  /// and shows its picture; the right picture solves the object.
+  /// and shows its picture; the right picture solves the object. The use is reported after the
+  /// object has changed, so the save it causes holds the new state.
   void CheckItem(ItemName itemName) override;
 
  protected:

@@ -15,6 +15,7 @@
 #include "game/audio/sound_manager.h"
 #include "game/core/event_handler.h"
 #include "game/core/missing_reference.h"
+#include "game/flow/transition_manager.h"
 #include "game/interaction/delete.h"
 #include "game/interaction/interactive.h"
 #include "game/interaction/item.h"
@@ -33,12 +34,14 @@ void playClick() {
 void CursorManager::onEnable() {
   EventHandler::ItemSelectedEvent.subscribe<&CursorManager::OnItemSelectedEvent>(this);
   EventHandler::ItemUsedEvent.subscribe<&CursorManager::OnItemUsedEvent>(this);
+  EventHandler::AfterSceneLoadedEvent.subscribe<&CursorManager::OnAfterSceneLoadedEvent>(this);
   engine().dumpFields().add(std::string(kHeldItemField), engine::DumpFields::Provider::bind<&CursorManager::dumpHeldItem>(this));
 }
 
 void CursorManager::onDisable() {
   EventHandler::ItemSelectedEvent.unsubscribe<&CursorManager::OnItemSelectedEvent>(this);
   EventHandler::ItemUsedEvent.unsubscribe<&CursorManager::OnItemUsedEvent>(this);
+  EventHandler::AfterSceneLoadedEvent.unsubscribe<&CursorManager::OnAfterSceneLoadedEvent>(this);
   engine().dumpFields().remove(kHeldItemField);
 }
 
@@ -99,7 +102,15 @@ void CursorManager::OnItemSelectedEvent(const ItemDetails* itemDetails, bool isS
   showHand(holdItem);
 }
 
-void CursorManager::OnItemUsedEvent(ItemName) {
+void CursorManager::OnItemUsedEvent(ItemName) { dropItem(); }
+
+// The menu is no place to carry an item: the hand would hang over its buttons.
+void CursorManager::OnAfterSceneLoadedEvent() {
+  const engine::Scene* active = engine().activeScene();
+  if (holdItem && active && active->name() == TransitionManager::kMenuScene) dropItem();
+}
+
+void CursorManager::dropItem() {
   currentItem = ItemName::None;
   holdItem = false;
   showHand(false);

@@ -18,6 +18,7 @@ class Registry;
 /// Turns a press of the pointer on the scene into the action of the clickable object under it,
 /// and carries the item selected in the inventory bar: while one is held, `hand` follows the
 /// pointer and a tap on an interactive object offers the item instead of an empty-handed tap.
+/// Entering the menu drops the item.
 class CursorManager : public engine::Component {
  public:
   /// The held-item pointer on the user-interface layer: shown while an item is held, moved to
@@ -36,6 +37,9 @@ class CursorManager : public engine::Component {
   void ClickAction(engine::GameObject& clickObject);
   void OnItemSelectedEvent(const ItemDetails* itemDetails, bool isSelected);
   void OnItemUsedEvent(ItemName obj);
+  void OnAfterSceneLoadedEvent();
+  // Empty-handed again: nothing offered, the hand hidden.
+  void dropItem();
   void showHand(bool shown);
   nlohmann::ordered_json dumpHeldItem() const;
 

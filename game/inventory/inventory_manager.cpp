@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/base/quote.h"
 #include "engine/engine.h"
 #include "engine/reflect/registry.h"
 #include "game/audio/sound_manager.h"
@@ -35,7 +36,13 @@ const ItemDetails* InventoryManager::details(ItemName itemName) {
     reportMissing(reportedItemData, *this, "InventoryManager", "itemData");
     return nullptr;
   }
-  return itemData->GetItemDetails(itemName);
+  const ItemDetails* found = itemData->GetItemDetails(itemName);
+  if (!found && std::find(reportedUnlisted.begin(), reportedUnlisted.end(), itemName) == reportedUnlisted.end()) {
+    reportedUnlisted.push_back(itemName);
+    engine::log::error("InventoryManager: the catalogue " + engine::quote(itemData->resourcePath()) + " has no record of " +
+                       std::string(enumName(itemName)) + ", so the bar can neither show nor select it.");
+  }
+  return found;
 }
 
 void InventoryManager::AddItem(ItemName itemName) {
@@ -61,10 +68,6 @@ void InventoryManager::OnItemUsedEvent(ItemName itemName) {
     slotUI->SetEmpty();
   else
     reportMissing(reportedSlotUI, *this, "InventoryManager", "slotUI");
-  // Lets the object state registry take the accepting object's new state before the save:
-  // otherwise the save would hold the item as gone but the object as still closed, and a quit
-  // right after would leave the player without the item in front of a shut lock.
-  EventHandler::CallUseItemEvent(itemName);
   if (SaveLoadManager* saver = SaveLoadManager::Instance()) saver->Save();
   if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound("Music/SE/sound_use_item", 1);
   engine::log::info("使用物品");
@@ -86,7 +89,14 @@ void InventoryManager::OnAfterSceneLoadedEvent() {
   for (size_t i = 0; i < itemList.size(); ++i) EventHandler::CallUpdateUIEvent(details(itemList[i]), static_cast<int>(i));
 }
 
-void InventoryManager::OnStartNewGameEvent(int) { itemList.clear(); }
+void InventoryManager::OnStartNewGameEvent(int) {
+  itemList.clear();
+  dropSelection();
+}
+
+// An item selected from the list that is replaced would stay in the cursor's hand without being
+// held: a new game's lock would open with the old game's key.
+void InventoryManager::dropSelection() { EventHandler::CallItemSelectedEvent(nullptr, false); }
 
 GameSaveData InventoryManager::GenerateSaveData() {
   GameSaveData data;
@@ -96,6 +106,7 @@ GameSaveData InventoryManager::GenerateSaveData() {
 
 void InventoryManager::RestoreGameData(GameSaveData saveData) {
   itemList = saveData.itemList ? std::move(*saveData.itemList) : std::vector<ItemName>{};
+  dropSelection();
 }
 
 nlohmann::ordered_json InventoryManager::dumpHeldItems() {

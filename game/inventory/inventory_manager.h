@@ -35,7 +35,8 @@ class InventoryManager : public Singleton<InventoryManager>, public ISaveable {
 
   /// A record whose item list is the live held list; every other field at its default.
   GameSaveData GenerateSaveData() override;
-  /// Takes the saved list; the bar learns of it at the next scene load.
+  /// Takes the saved list; the bar learns of it at the next scene load. Drops the cursor's
+  /// selection, as a new game does.
   void RestoreGameData(GameSaveData saveData) override;
 
  protected:
@@ -49,12 +50,16 @@ class InventoryManager : public Singleton<InventoryManager>, public ISaveable {
   void OnChangeItemEvent(int index);
   void OnAfterSceneLoadedEvent();
   void OnStartNewGameEvent(int obj);
-  // The catalogue record of an item, or null (also when the catalogue is unset).
+  // The catalogue record of an item, or null (also when the catalogue is unset); an item the
+  // catalogue does not list is reported once.
   const ItemDetails* details(ItemName itemName);
+  // Tells the cursor that no item is selected.
+  void dropSelection();
   nlohmann::ordered_json dumpHeldItems();
 
   bool reportedItemData = false;
   bool reportedSlotUI = false;
+  std::vector<ItemName> reportedUnlisted;
 };
 
 /// Makes `InventoryManager` placeable in scene files.

@@ -3,6 +3,7 @@
 #include "engine/reflect/registry.h"
 #include "game/core/event_handler.h"
 #include "game/core/missing_reference.h"
+#include "game/inventory/inventory_manager.h"
 
 void InventoryUI::onEnable() { EventHandler::UpdateUIEvent.subscribe<&InventoryUI::OnUpdateUIEvent>(this); }
 
@@ -19,8 +20,8 @@ void InventoryUI::setButtons(bool left, bool right) {
     reportMissing(reportedRight, *this, "InventoryUI", "rightButton");
 }
 
-// The buttons follow the index alone, not the number of items held: index 1 always turns the
-// right button off, and any index from 2 on turns both on.
+// The buttons follow the index, and at index 1 the number of items held too: with a third item
+// the right button stays on there, or the items from index 2 on could not be reached.
 void InventoryUI::OnUpdateUIEvent(const ItemDetails* itemDetails, int index) {
   if (!itemDetails) {
     if (slotUI)
@@ -38,12 +39,17 @@ void InventoryUI::OnUpdateUIEvent(const ItemDetails* itemDetails, int index) {
     reportMissing(reportedSlot, *this, "InventoryUI", "slotUI");
   switch (index) {
     case 0: setButtons(false, true); break;
-    case 1: setButtons(true, false); break;
+    case 1: setButtons(true, heldCount() > 2); break;
     case -1: setButtons(false, false); break;
     default:
       if (index >= 2) setButtons(true, true);
       break;
   }
+}
+
+size_t InventoryUI::heldCount() const {
+  const InventoryManager* inventory = InventoryManager::Instance();
+  return inventory ? inventory->itemList.size() : 0;
 }
 
 void InventoryUI::SwitchItem(int amount) {

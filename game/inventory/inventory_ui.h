@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/ui/button.h"
@@ -33,6 +35,8 @@ class InventoryUI : public engine::Component {
  private:
   void OnUpdateUIEvent(const ItemDetails* itemDetails, int index);
   void setButtons(bool left, bool right);
+  // How many items the inventory holds (none without an inventory).
+  size_t heldCount() const;
 
   bool reportedSlot = false;
   bool reportedLeft = false;

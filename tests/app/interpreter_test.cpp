@@ -135,11 +135,30 @@ TEST(Interpreter, KeyIsPressedInTheNextFrameOnly) {
   EXPECT_EQ(game.probe->frames, (std::vector<std::string>{"1: @0,0", "2: space @0,0", "3: @0,0"}));
 }
 
-TEST(Interpreter, ExpectLogLooksAtTheLinesSinceThePreviousOne) {
-  Game game;
-  EXPECT_EQ(game.run("frames 1\nexpect-log probe started\nframes 1\nexpect-log probe started"), 1);
-  EXPECT_EQ(game.log.lines().back().text,
-            "script:4: expect-log: no log line containing \"probe started\" since the previous expect-log");
+// The probe logs "probe started" in the first frame step.
+TEST(Interpreter, ExpectLogLooksOnlyAtWhatTheCommandBeforeItLogged) {
+  struct Case {
+    const char* script;
+    const char* error;  // null: the script passes
+  };
+  const Case cases[] = {
+      {"frames 1\nexpect-log probe started", nullptr},
+      {"frames 1\nexpect-log probe\nexpect-log started", nullptr},
+      {"frames 1\nframes 1\nexpect-log probe started",
+       "script:3: expect-log: no log line containing \"probe started\" was written by the command of line 2"},
+      {"frames 1\nexpect P/Probe activeSelf true\nexpect-log probe started",
+       "script:3: expect-log: no log line containing \"probe started\" was written by the command of line 2"},
+      {"expect-log probe started",
+       "script:1: expect-log: no log line containing \"probe started\" was written before the first command"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    Game game;
+    EXPECT_EQ(game.run(c.script), c.error ? 1 : 0);
+    if (c.error) {
+      EXPECT_EQ(game.log.lines().back().text, c.error);
+    }
+  }
 }
 
 TEST(Interpreter, ExpectComparesObjectFieldsAsJsonOrText) {

@@ -83,7 +83,7 @@ TEST(Runner, RunsAScriptOnTheContentAndPrintsDumps) {
   App app("runs");
   ASSERT_EQ(app.script("frames 1\ndump\n"), 0) << app.log.text();
   EXPECT_EQ(app.printed, (std::vector<std::string>{
-                             R"({"dump":{"frame":1,"time":0.01666666753590107,"loadedScenes":["Persistent"],"activeScene":"Persistent","sounding":[],"language":"en","saveExists":false}})"}));
+                             R"({"dump":{"frame":1,"time":0.01666666753590107,"loadedScenes":["Persistent"],"activeScene":"Persistent","sounding":[],"curLanguageType":null,"language":"en","saveExists":false}})"}));
 }
 
 TEST(Runner, WithoutAScriptRunsOneFrameAndEnds) {
@@ -100,6 +100,17 @@ TEST(Runner, ContentThatFailsToLoadExitsWithTwoAndOneLine) {
   EXPECT_EQ(app.script("frames 1\n"), 2);
   ASSERT_EQ(app.errors().size(), 1u) << app.log.text();
   EXPECT_NE(app.errors()[0].find("Room.scene.json"), std::string::npos) << app.errors()[0];
+  EXPECT_TRUE(app.printed.empty());
+}
+
+TEST(Runner, ALocalizationTableThatFailsToLoadExitsWithTwoAndOneLine) {
+  App app("bad_table");
+  fs::create_directories(app.content / "Resources" / "Datas");
+  app.write(app.content / "Resources" / "Datas" / "LanguageLocalizationData.csv",
+            "keyName,key,Chinese,English\ns100001,0,a,b\nbook,1,c,d\n");
+  EXPECT_EQ(app.script("frames 1\n"), 2);
+  EXPECT_EQ(app.errors(), std::vector<std::string>{"Resources/Datas/LanguageLocalizationData.csv:3: \"book\" is no text "
+                                                   "key (s100001 to s400540)"});
   EXPECT_TRUE(app.printed.empty());
 }
 

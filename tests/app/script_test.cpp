@@ -67,6 +67,21 @@ TEST(Script, SkipsBlankLinesAndCommentsAndCountsLines) {
   EXPECT_EQ(script[1].key, engine::Key::Space);
 }
 
+TEST(Script, RepeatPutsItsBodyInAsOftenAsAskedAndBlocksNest) {
+  runner::Script script;
+  std::string error;
+  ASSERT_TRUE(runner::parseScript("frames 1\nrepeat 2\n  tap 1 2\n  repeat 3\n    frames 1\n  end\nend\nrepeat 1\nend\ndump",
+                                  script, error))
+      << error;
+  std::vector<std::pair<Op, int>> ops;
+  for (const runner::Command& c : script) ops.emplace_back(c.op, c.line);
+  const std::vector<std::pair<Op, int>> body = {{Op::Tap, 3}, {Op::Frames, 5}, {Op::Frames, 5}, {Op::Frames, 5}};
+  std::vector<std::pair<Op, int>> expected = {{Op::Frames, 1}};
+  for (int run = 0; run < 2; ++run) expected.insert(expected.end(), body.begin(), body.end());
+  expected.emplace_back(Op::Dump, 10);
+  EXPECT_EQ(ops, expected);
+}
+
 struct BadLine {
   std::string text;
   std::string error;
@@ -107,7 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"expect P/A activeSelf", "script:1: expect: expected PATH FIELD VALUE"},
         BadLine{"expect-log", "script:1: expect-log: expected the text to look for"},
         BadLine{"dump-object", "script:1: dump-object: expected an object path"},
-        BadLine{"screenshot", "script:1: screenshot: expected a file name"}));
+        BadLine{"screenshot", "script:1: screenshot: expected a file name"},
+        BadLine{"repeat", "script:1: repeat: expected a whole number of runs (1 or more), got \"\""},
+        BadLine{"repeat 0\nend", "script:1: repeat: expected a whole number of runs (1 or more), got \"0\""},
+        BadLine{"repeat 2 times\nend", "script:1: repeat: expected a whole number of runs (1 or more), got \"2\""},
+        BadLine{"frames 1\nrepeat 2\nrepeat 3\nend", "script:2: repeat: no end closes it"},
+        BadLine{"end", "script:1: end: no repeat is open"},
+        BadLine{"repeat 2\nend now", "script:2: end: unexpected \"now\""},
+        BadLine{"repeat 100000\nframes 1\nframes 1\nend", "script:1: repeat: the script would run more than 100000 commands"}));
 
 TEST(Script, FormatsNumbersInShortestRoundTripForm) {
   EXPECT_EQ(runner::formatNumber(120), "120");

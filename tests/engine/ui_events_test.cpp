@@ -152,6 +152,23 @@ INSTANTIATE_TEST_SUITE_P(
                     w.moveTo(kOnNothing);
                   },
                   {"Panel.enter"}},
+        RouteCase{"AnElementHiddenWhileHoveredGetsItsExit",
+                  [](Board& w) {
+                    w.probe(w.panel, {PointerEvent::Enter, PointerEvent::Exit});
+                    w.moveTo(kOnPanel);
+                    w.panel->setActive(false);
+                    w.frame();
+                    w.frame();
+                  },
+                  {"Panel.enter", "Panel.exit"}},
+        RouteCase{"AnElementThatStopsTakingThePointerWhileHoveredGetsItsExit",
+                  [](Board& w) {
+                    w.probe(w.panel, {PointerEvent::Enter, PointerEvent::Exit});
+                    w.moveTo(kOnPanel);
+                    w.panel->addComponent<engine::ui::CanvasGroup>()->blocksRaycasts = false;
+                    w.frame();
+                  },
+                  {"Panel.enter", "Panel.exit"}},
         RouteCase{"WithoutAnEventSystemNothingIsDelivered",
                   [](Board& w) {
                     w.probe(w.b, {PointerEvent::Enter});

@@ -72,7 +72,7 @@ TEST(InteractiveAcceptance, DoneThenReactionThenTheItemLeavesTheInventory) {
 
   lock->CheckItem(ItemName::Heart);
   EXPECT_EQ(w.journal.take(),
-            (Lines{"OnClickedAction, isDone true", "ItemUsedEvent(Heart)", "UpdateUIEvent(Heart, 1)", "UseItemEvent(Heart)",
+            (Lines{"OnClickedAction, isDone true", "ItemUsedEvent(Heart)", "UpdateUIEvent(Heart, 1)",
                    "log Save success", "PlaySound(Music/SE/sound_use_item, 1)", "log 使用物品"}));
   EXPECT_EQ(w.inventory->itemList, std::vector<ItemName>{ItemName::BoxKey});
 

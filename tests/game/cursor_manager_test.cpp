@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -222,6 +224,30 @@ TEST(CursorHand, FollowsThePointerWhileShownAndJumpsToItWhenShownAgain) {
   w.engine.input().movePointer({50, 60});
   w.step();
   EXPECT_EQ(rect->transform().position().x, 500);
+}
+
+// Nothing stays in the hand that the inventory does not hold: a new game and a continue replace
+// the held list, and the menu is left only by one of them.
+TEST(CursorHand, ANewGameAContinueAndTheMenuDropTheItemWhileAStorySceneKeepsIt) {
+  struct Case {
+    const char* name;
+    void (*act)(CursorWorld&);
+    bool held;
+  };
+  const Case cases[] = {
+      {"new game", [](CursorWorld&) { EventHandler::CallStartNewGameEvent(1); }, false},
+      {"continue", [](CursorWorld&) { InventoryManager::Instance()->RestoreGameData(GameSaveData{}); }, false},
+      {"into the menu", [](CursorWorld& w) { w.enter("Room", "Menu"); }, false},
+      {"into another story scene", [](CursorWorld& w) { w.enter("Room", "Hall"); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CursorWorld w;
+    w.hold(ItemName::Heart);
+    c.act(w);
+    EXPECT_EQ(w.hand->activeSelf(), c.held);
+    EXPECT_EQ(w.engine.dumpFields().find("cursorItem")(), c.held ? nlohmann::ordered_json("Heart") : nullptr);
+  }
 }
 
 TEST(CursorHand, AnUnsetHandIsReportedOnceAndTheCursorStillWorks) {

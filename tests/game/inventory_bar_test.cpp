@@ -107,7 +107,7 @@ struct BarWorld : test::GameWorld {
   }
 };
 
-// The buttons follow the reported index alone, whatever the number of items held.
+// With no more than two items held the buttons follow the reported index alone.
 TEST(InventoryBarButtons, FollowTheReportedIndex) {
   struct Case {
     int index;
@@ -151,7 +151,10 @@ TEST(InventoryBarSwitch, AStepAsksTheInventoryAndAStepOutsideTheListOnlyTurnsThe
       {{ItemName::Heart, ItemName::BoxKey}, {}, 1, "on/off", "BoxKey"},
       {{ItemName::Heart, ItemName::BoxKey}, {-1}, 0, "off/on", "Heart"},
       {{ItemName::Heart, ItemName::BoxKey, ItemName::BoxButtom}, {}, 2, "on/on", "BoxButtom"},
-      {{ItemName::Heart, ItemName::BoxKey, ItemName::BoxButtom}, {-1}, 1, "on/off", "BoxKey"},
+      // With a third item the right button stays on at index 1, so the third can be reached again.
+      {{ItemName::Heart, ItemName::BoxKey, ItemName::BoxButtom}, {-1}, 1, "on/on", "BoxKey"},
+      {{ItemName::Heart, ItemName::BoxKey, ItemName::BoxButtom}, {-1, 1}, 2, "on/on", "BoxButtom"},
+      {{ItemName::Heart, ItemName::BoxKey, ItemName::BoxButtom}, {-1, -1, 1}, 1, "on/on", "BoxKey"},
       {{ItemName::Heart, ItemName::BoxKey, ItemName::BoxButtom}, {1}, 2, "on/off", "BoxButtom"},
       {{ItemName::Heart}, {0}, 0, "off/on", "Heart"},
   };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -58,7 +59,7 @@ TEST(InventoryUse, PickUpThenUseTheOnlyItemInTheirExactOrder) {
 
   w.slot->isSelected = true;
   EventHandler::CallItemUsedEvent(A);
-  EXPECT_EQ(journal.take(), (Lines{"ItemUsedEvent(Heart)", "UpdateUIEvent(Heart, 0)", "UseItemEvent(Heart)", "Save",
+  EXPECT_EQ(journal.take(), (Lines{"ItemUsedEvent(Heart)", "UpdateUIEvent(Heart, 0)", "Save",
                                    "log Save success", "PlaySound(Music/SE/sound_use_item, 1)", "log 使用物品",
                                    "UpdateUIEvent(none, -1)"}));
   EXPECT_FALSE(w.slot->gameObject()->activeSelf()) << "the slot is hidden";
@@ -110,6 +111,21 @@ TEST(InventoryAdd, IndicesRunInPickUpOrderAndAHeldItemChangesNothing) {
                             "PlaySound(Music/SE/sound_pickup, 1)", "UpdateUIEvent(none, 3)"}))
       << "an item missing from the catalogue is held but reported without a record";
   EXPECT_EQ(w.inventory->itemList, (Items{A, B, C, Unlisted}));
+}
+
+TEST(InventoryReports, AnItemMissingFromTheCatalogueIsNamedOnceWithTheCatalogue) {
+  InventoryWorld w;
+  w.journal.take();
+  w.add({A, Unlisted});
+  w.enter("", "Room");
+  w.enter("Room", "Room");
+  EventHandler::CallChangeItemEvent(1);
+  const Lines journal = w.journal.take();
+  EXPECT_EQ(std::count(journal.begin(), journal.end(),
+                       "log InventoryManager: the catalogue \"\" has no record of RabbitBox, so the bar can neither "
+                       "show nor select it."),
+            1);
+  EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& l) { return l.find("no record") != std::string::npos; }), 1);
 }
 
 TEST(InventoryReports, ChangeItemAndSceneLoadReportWhatIsHeld) {

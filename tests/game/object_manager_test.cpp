@@ -144,6 +144,17 @@ TEST(ObjectRegistry, TheSaveAfterAnItemUseHoldsTheAcceptingObjectDone) {
   EXPECT_EQ(saved["itemAvailableDict"], Json::parse(R"({"Heart": false, "BoxKey": true})"));
 }
 
+TEST(ObjectRegistry, EverySaveHoldsTheLoadedObjectsAsTheyAreNow) {
+  RegistryWorld w;
+  w.enter("", "Room");
+  // Done without an item use, as a puzzle or a picture changer may finish an object; the next
+  // save (a transition's, taken before the scene is recorded) must hold it.
+  w.interactive("Room/Lock").isDone = true;
+  SaveLoadManager::Instance()->Save();
+  EXPECT_EQ(w.savedRegistry()["interactiveStateDict"], Json::parse(R"({"Lock": true, "Chest": true})"));
+  EXPECT_EQ(w.interactives(), Json::parse(R"({"Lock": true, "Chest": true})"));
+}
+
 TEST(ObjectRegistry, TheRecordIsTheLiveMapsAndARestoreAppliesAtTheNextLoad) {
   RegistryWorld w;
   GameSaveData record = w.registry->GenerateSaveData();

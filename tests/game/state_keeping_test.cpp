@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/flow/object_manager.h"
@@ -111,6 +115,10 @@ struct StateWorld : test::GameWorld {
     GameSaveData record;
     record.interactiveStateDict = &states;
     registry->RestoreGameData(record);
+  }
+  nlohmann::json savedStates() const {
+    std::ifstream in(folder.path() / "SAVE" / "data.sav");
+    return nlohmann::json::parse(in)["ObjectManager"]["interactiveStateDict"];
   }
   Lines passes() {
     Lines out;
@@ -252,8 +260,18 @@ TEST(ChangepicItems, AWrongAcceptedItemIsConsumedForTheVisitAndTheSceneResetsOnR
   EXPECT_TRUE(w.contentShown());
   const Lines seen = w.journal.take();
   EXPECT_NE(std::find(seen.begin(), seen.end(), "log HiddenKey"), seen.end());
-  EXPECT_NE(std::find(seen.begin(), seen.end(), "log open"), seen.end());
-  EXPECT_EQ(seen.back(), "log 花对了");
+  const auto solved = std::find(seen.begin(), seen.end(), "log 花对了");
+  EXPECT_NE(std::find(seen.begin(), solved, "log open"), solved);
+  EXPECT_NE(std::find(solved, seen.end(), "ItemUsedEvent(HiddenKey)"), seen.end()) << "the use is reported once solved";
+}
+
+TEST(ChangepicItems, TheSaveItsRightItemWritesHoldsItSolved) {
+  StateWorld w(Kind::Changepic);
+  w.enter("", "Room");
+  w.inventory->AddItem(ItemName::HiddenKey);
+  w.box().CheckItem(ItemName::HiddenKey);
+  ASSERT_TRUE(w.box().isDone);
+  EXPECT_EQ(w.savedStates(), nlohmann::json::parse(R"({"Box": true})"));
 }
 
 TEST(ChangepicItems, AnItemInTwoSlotsIsUsedTwiceAndTheLaterPictureStays) {

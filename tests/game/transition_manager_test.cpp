@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -29,19 +30,24 @@ namespace {
 using Journal = std::vector<std::string>;
 
 // Writes into one journal what a transition does, seen from outside: the overlay turning opaque
-// and clear again (watched every frame), the save (as a participant), the two events, and the
-// scenes' objects waking and being destroyed.
+// and clear again (watched every frame), the save and the restore (as a participant), the two
+// events, and the scenes' objects waking and being destroyed. With `stamped` each line but the
+// overlay's ends with the frame it happened in.
 class Witness : public engine::Component, public ISaveable {
  public:
   Witness() : ISaveable("Witness") {}
   Journal* journal = nullptr;
   engine::ui::CanvasGroup* overlay = nullptr;
+  bool stamped = false;
 
   GameSaveData GenerateSaveData() override {
-    journal->push_back("save");
+    note("save");
     return {};
   }
-  void RestoreGameData(GameSaveData) override {}
+  void RestoreGameData(GameSaveData) override { note("restore"); }
+  void note(const std::string& line) {
+    journal->push_back(stamped ? line + " @" + std::to_string(engine().clock().frameCount()) : line);
+  }
 
  protected:
   void onEnable() override {
@@ -53,16 +59,15 @@ class Witness : public engine::Component, public ISaveable {
     EventHandler::AfterSceneLoadedEvent.unsubscribe<&Witness::OnAfterSceneLoadedEvent>(this);
   }
   void update() override {
+    if (!overlay) return;
     if (!opaque && overlay->alpha == 1) journal->push_back("opaque");
     if (opaque && overlay->alpha == 0) journal->push_back("clear");
     if (overlay->alpha == 1 || overlay->alpha == 0) opaque = overlay->alpha == 1;
   }
 
  private:
-  void OnBeforeSceneUnloadEvent() { journal->push_back("BeforeSceneUnloadEvent"); }
-  void OnAfterSceneLoadedEvent() {
-    journal->push_back("AfterSceneLoadedEvent, active " + engine().activeScene()->name());
-  }
+  void OnBeforeSceneUnloadEvent() { note("BeforeSceneUnloadEvent"); }
+  void OnAfterSceneLoadedEvent() { note("AfterSceneLoadedEvent, active " + engine().activeScene()->name()); }
   bool opaque = false;
 };
 
@@ -80,7 +85,8 @@ class SceneMark : public engine::Component {
 // The persistent scene "P" with the transition manager (first story scene "A", overlay clear),
 // the save manager, the witness and, when asked, the game manager and the sound manager; the
 // scenes "Menu", "A" and "B" carry marks; "Gone" is in the list but its file cannot be read.
-// Frames last 0.1 s. The game state starts at GamePlay unless asked otherwise.
+// Frames last 0.1 s. The game state starts at GamePlay unless asked otherwise; the manager has
+// no overlay when asked.
 struct World {
   engine::log::Capture log;
   test::TempFolder folder;
@@ -96,6 +102,7 @@ struct World {
     float fadeDuration = 0.5f;
     bool gamePlay = true;
     bool gameManager = false;
+    bool overlay = true;
   };
 
   explicit World(Options o) {
@@ -107,7 +114,7 @@ struct World {
       overlay->blocksRaycasts = false;
       transitions = s.createObject("TransitionManager")->addComponent<TransitionManager>();
       transitions->startScene = "A";
-      transitions->fadeCanvasGroup = overlay;
+      if (o.overlay) transitions->fadeCanvasGroup = overlay;
       transitions->fadeDuration = o.fadeDuration;
       s.createObject("SaveLoadManager")->addComponent<SaveLoadManager>();
       if (o.gameManager) s.createObject("GameManager")->addComponent<GameManager>();
@@ -116,7 +123,7 @@ struct World {
       sound->addComponent<SoundManager>();
       witness = s.createObject("Witness")->addComponent<Witness>();
       witness->journal = &journal;
-      witness->overlay = overlay;
+      if (o.overlay) witness->overlay = overlay;
       s.createObject("Menu")->addComponent<Menu>();
     });
     for (const char* name : {"Menu", "A", "B"}) {
@@ -173,7 +180,7 @@ struct FadeCase {
   float fadeDuration;
   float startAlpha;
   double frameSeconds;
-  // Frame steps after the call until the fade-out has ended (the overlay stops blocking input).
+  // Frame steps after the call until the fade-out has ended.
   int framesToEnd;
 };
 
@@ -194,8 +201,8 @@ TEST_P(FadeTiming, TheFadeOutLastsItsDurationInFrameTimeAndEndsTheFrameAfterArri
   }
   EXPECT_EQ(steps, c.framesToEnd);
   EXPECT_NEAR(w.overlay->alpha, 1, 1e-6);
-  EXPECT_FALSE(w.overlay->blocksRaycasts);
-  EXPECT_EQ(blocked, c.framesToEnd > 0);
+  EXPECT_TRUE(blocked);
+  EXPECT_TRUE(w.overlay->blocksRaycasts) << "the scenes swap behind the overlay";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         FadeCase{"OneSecondAtSixtyFps", 1, 0, 1.0 / 60, 60},
         // Frames longer than 0.1 s are clamped to it: still ten frames.
         FadeCase{"LongFramesAreClamped", 1, 0, 0.5, 10},
-        // Already opaque: the fade ends inside the call, blocking switched on and off again.
+        // Already opaque: the fade ends inside the call.
         FadeCase{"AlreadyThere", 1, 1, 0.1, 0},
         // Within a millionth counts as there.
         FadeCase{"WithinAMillionth", 1, 0.9999995f, 0.1, 0},
@@ -235,6 +242,58 @@ TEST(Transition, RunsItsStepsInOrder) {
   EXPECT_EQ(w.loaded(), (std::vector<std::string>{"P", "B"}));
   EXPECT_EQ(w.active(), "B");
   EXPECT_EQ(w.overlay->alpha, 0);
+}
+
+// From the first frame of the fade-out to the last of the fade-in, the new scene's frame of
+// arrival (before its objects are restored) included, no tap gets past the overlay.
+TEST(Transition, TheOverlayBlocksInputUntilTheFadeInHasEnded) {
+  World w;
+  w.transitions->Transition("Menu", "A");
+  int frames = 0;
+  for (; w.transitions->transitioning() && frames < 100; ++frames) {
+    EXPECT_TRUE(w.overlay->blocksRaycasts) << "frame " << frames;
+    w.frames(1);
+  }
+  EXPECT_GT(frames, 10);
+  EXPECT_FALSE(w.overlay->blocksRaycasts);
+  EXPECT_EQ(w.active(), "A");
+}
+
+// Without an overlay the fades still take their time, so every step comes in the frame it has
+// with one: no save is taken inside the call that starts the transition.
+TEST(Transition, WithoutAnOverlayTheStepsComeInTheFramesTheyHaveWithOne) {
+  auto steps = [](bool overlay) {
+    World w({.overlay = overlay});
+    w.witness->stamped = true;
+    w.transitions->Transition("Menu", "A");
+    w.settle();
+    w.transitions->Transition("A", "B");
+    w.settle();
+    Journal seen;
+    for (const std::string& line : w.journal)
+      if (line != "opaque" && line != "clear") seen.push_back(line);
+    return seen;
+  };
+  const Journal withOverlay = steps(true);
+  EXPECT_EQ(withOverlay.size(), 10u);
+  EXPECT_EQ(steps(false), withOverlay);
+}
+
+TEST(Transition, WithoutAnOverlayANewGameAndAContinueSaveTheStateTheyReset) {
+  World w({.gameManager = true, .overlay = false});
+  EventHandler::CallStartNewGameEvent(7);
+  w.settle();
+  ASSERT_TRUE(std::filesystem::exists(w.saveFile())) << "the new game's save comes after the others reset";
+  EXPECT_NE(w.savedText().find("\"gameWeek\": 7"), std::string::npos);
+  Menu& menu = *w.engine->findObject("P/Menu")->getComponent<Menu>();
+  menu.GoBackToMenu();
+  w.settle();
+  ASSERT_EQ(w.active(), "Menu");
+  EventHandler::CallGamePassEvent("NotSaved");  // a change the save does not hold
+  menu.ContinueGame();
+  w.settle();
+  EXPECT_EQ(w.active(), "A");
+  EXPECT_EQ(w.savedText().find("NotSaved"), std::string::npos) << "the continue saves after every restore";
 }
 
 TEST(Transition, FromNothingLoadsWithoutSavingRaisingOrUnloading) {
@@ -462,6 +521,35 @@ TEST(MenuOps, GoBackToMenuRecordsAndSavesBeforeTheTransitionSavesAgain) {
   EXPECT_EQ(w.journal, (Journal{"BeforeSceneUnloadEvent", "save", "opaque", "save", "BeforeSceneUnloadEvent",
                                 "unload A", "load Menu", "AfterSceneLoadedEvent, active Menu", "clear"}));
   EXPECT_NE(w.savedText().find("\"currentScene\": \"A\""), std::string::npos);
+}
+
+TEST(MenuOps, ASecondNewGameOrAContinueWhileATransitionRunsIsDropped) {
+  World w;
+  Menu& menu = *w.engine->findObject("P/Menu")->getComponent<Menu>();
+  menu.StartGameWeek(1);
+  menu.StartGameWeek(1);  // a second binding of the same button, in the same frame
+  w.frames(8);  // the new game's save is written, its fade-in runs
+  ASSERT_TRUE(w.transitions->transitioning());
+  ASSERT_TRUE(std::filesystem::exists(w.saveFile()));
+  menu.ContinueGame();
+  w.settle();
+  EXPECT_EQ(w.loaded(), (std::vector<std::string>{"P", "A"}));
+  EXPECT_EQ(std::count(w.journal.begin(), w.journal.end(), "load A"), 1);
+  EXPECT_EQ(std::count(w.journal.begin(), w.journal.end(), "restore"), 0);
+  EXPECT_EQ(w.played(), std::vector<std::string>{"sound_putin"});
+}
+
+TEST(MenuOps, GoBackToMenuWithoutAStorySceneDoesNothing) {
+  for (const char* active : {"P", "Menu"}) {
+    SCOPED_TRACE(active);
+    World w;
+    w.engine->setActiveScene(w.engine->findScene(active));
+    w.engine->findObject("P/Menu")->getComponent<Menu>()->GoBackToMenu();
+    w.settle();
+    EXPECT_TRUE(w.journal.empty());
+    EXPECT_FALSE(std::filesystem::exists(w.saveFile()));
+    EXPECT_TRUE(w.played().empty());
+  }
 }
 
 TEST(MenuOps, QuitAsksTheEngineToQuitWithoutSaving) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/object/component.h"
+#include "engine/reflect/registry.h"
+#include "engine/text/text_label_model.h"
+
+namespace engine {
+
+/// "A rich-text label" of either kind, the interface's `ui::TextLabel` or the scene's
+/// `SceneTextLabel`: game components that only set text, markup, alignment and rebuild hold a
+/// `Ref<RichTextLabel>`, and a scene file points that field at an object carrying either kind.
+/// Each kind decides where the rectangle comes from and how the glyphs are drawn.
+class RichTextLabel : public Component, public TextLabelModel {
+ public:
+  // Pure so that the base itself can never be added to an object: only the two kinds draw.
+  ~RichTextLabel() override = 0;
+};
+
+inline RichTextLabel::~RichTextLabel() = default;
+
+/// Registers the fields every label kind has (text, richText, fontSize, color, alignment,
+/// verticalAlignment, wrap, font) on `builder`, in that order.
+template <typename Label>
+ComponentBuilder<Label>& addLabelFields(ComponentBuilder<Label>& builder) {
+  static_assert(std::is_base_of_v<RichTextLabel, Label>);
+  return builder.template field<&Label::text>("text")
+      .template field<&Label::richText>("richText")
+      .template field<&Label::fontSize>("fontSize")
+      .template field<&Label::color>("color")
+      .template field<&Label::alignment>("alignment")
+      .template field<&Label::verticalAlignment>("verticalAlignment")
+      .template field<&Label::wrap>("wrap")
+      .template field<&Label::font>("font");
+}
+
+/// Registers the two alignment enumerations (Left, Center, Right; Top, Middle, Bottom) and the
+/// abstract `RichTextLabel` with the shared fields; the kinds register after it.
+void registerRichTextLabel(Registry& registry);
+
+}  // namespace engine
