@@ -140,11 +140,29 @@ std::unique_ptr<Scene> Engine::buildScene(const std::string& name, const SceneSo
   return nullptr;
 }
 
-bool Engine::loadScene(std::string_view name) {
+bool Engine::unloadQueued(std::string_view name) const {
+  return std::any_of(pendingUnloads_.begin(), pendingUnloads_.end(),
+                     [&](const PendingUnload& unload) { return unload.scene->name() == name; });
+}
+
+bool Engine::refuseLoad(std::string_view name) const {
   if (!hasScene(name)) {
     log::error("Scene " + quote(name) + " is not in the game's scene list");
-    return false;
+    return true;
   }
+  // One copy of a scene at a time: a second would duplicate every object, and paths ("Scene/Obj")
+  // would name only the first. A scene whose unload is queued may be asked for again: the new
+  // copy waits in `finishLoads` until the old one is gone.
+  const bool loaded = findScene(name) && !unloadQueued(name);
+  const bool loading = std::any_of(pendingLoads_.begin(), pendingLoads_.end(),
+                                   [&](const PendingLoad& load) { return load.name == name; });
+  if (!loaded && !loading) return false;
+  log::error("Scene " + quote(name) + (loaded ? " is already loaded" : " is already loading"));
+  return true;
+}
+
+bool Engine::loadScene(std::string_view name) {
+  if (refuseLoad(name)) return false;
   std::string error;
   std::unique_ptr<SceneSource::Document> doc = sceneSource_.read(std::string(name), error);
   if (!doc) {
@@ -158,10 +176,7 @@ bool Engine::loadScene(std::string_view name) {
 }
 
 AsyncOperationPtr Engine::loadSceneAsync(std::string_view name) {
-  if (!hasScene(name)) {
-    log::error("Scene " + quote(name) + " is not in the game's scene list");
-    return finished(false);
-  }
+  if (refuseLoad(name)) return finished(false);
   PendingLoad load{std::string(name), nullptr, {}, std::make_shared<std::string>(),
                    std::make_shared<AsyncOperation>()};
   // The worker only reads and parses; the source's read is safe off the main thread.
@@ -180,6 +195,11 @@ void Engine::finishLoads() {
   std::vector<PendingLoad> loads;
   loads.swap(pendingLoads_);
   for (PendingLoad& load : loads) {
+    if (findScene(load.name)) {
+      // Its old copy is still there, its unload queued for the end of this step.
+      pendingLoads_.push_back(std::move(load));
+      continue;
+    }
     if (load.scene) {
       attachScene(std::move(load.scene));
       continue;
@@ -210,6 +230,10 @@ AsyncOperationPtr Engine::unloadSceneAsync(std::string_view name) {
   Scene* scene = findScene(name);
   if (!scene) {
     log::error("Scene " + quote(name) + (hasScene(name) ? " is not loaded" : " is not in the game's scene list"));
+    return finished(false);
+  }
+  if (!settings_.game.scenes.empty() && name == settings_.game.scenes.front()) {
+    log::error("Scene " + quote(name) + " is the persistent scene and is never unloaded");
     return finished(false);
   }
   for (const PendingUnload& pending : pendingUnloads_)

@@ -115,12 +115,15 @@ class Engine {
   // Scenes ------------------------------------------------------------------------------------
 
   /// Loads a scene of the game's list additively; its objects exist from the start of the next
-  /// frame step. False (one error line) for a name not in the list or a file that fails to load.
+  /// frame step (for a scene whose unload is queued, of the step after the unload). False (one
+  /// error line) for a name not in the list, a scene already loaded or loading, or a file that
+  /// fails to load.
   bool loadScene(std::string_view name);
   /// Loads a scene additively in the background; the operation is done in a later frame step
-  /// (failed when the name is unknown or the file does not load).
+  /// (failed, with one error line, as `loadScene` refuses, or when the file does not load).
   AsyncOperationPtr loadSceneAsync(std::string_view name);
   /// Unloads a loaded scene at the end of this frame step; the operation is done from then on.
+  /// The persistent scene (the first of the list) is never unloaded: one error line, failed.
   AsyncOperationPtr unloadSceneAsync(std::string_view name);
   /// Loaded scenes in load order (the holding scene is not among them).
   const std::vector<Scene*>& loadedScenes() const { return loadedOrder_; }
@@ -216,6 +219,8 @@ class Engine {
     visit(object);
     for (size_t i = 0; i < object.childCount(); ++i) visitActive(*object.child(i), visit);
   }
+  bool unloadQueued(std::string_view name) const;
+  bool refuseLoad(std::string_view name) const;
   std::unique_ptr<Scene> buildScene(const std::string& name, const SceneSource::Document& doc);
   void attachScene(std::unique_ptr<Scene> scene);
   void finishLoads();

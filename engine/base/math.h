@@ -28,6 +28,13 @@ struct Color {
   friend bool operator==(Color, Color) = default;
 };
 
+/// The colour with every channel held to 0..1: what one tint factor may contribute, so that a
+/// factor above 1 (a fade aiming past opaque) never undoes another factor's transparency.
+inline Color clamped(Color c) {
+  auto unit = [](float v) { return v < 0 ? 0.0f : v > 1 ? 1.0f : v; };
+  return {unit(c.r), unit(c.g), unit(c.b), unit(c.a)};
+}
+
 /// Rotates (x, y) by `degrees` counter-clockwise about the origin.
 inline Vec2 rotateDegrees(Vec2 v, float degrees) {
   const float rad = degrees * 3.14159265358979323846f / 180.0f;

@@ -38,10 +38,12 @@ void ParticleEffect::update() {
   if (!playing_ || rate <= 0 || lifetime <= 0) return;
   pending_ += static_cast<double>(rate) * dt;
   const Vec3 origin = transform().position();
-  std::uniform_real_distribution<float> turn(0, 360);
+  // The engine's seeded generator and its own distribution: the same seed gives the same
+  // sparks on every platform and standard library.
+  Random& random = engine().random();
   while (pending_ >= 1) {
     pending_ -= 1;
-    particles_.push_back({{origin.x, origin.y}, rotateDegrees({speed, 0}, turn(random_)), 0});
+    particles_.push_back({{origin.x, origin.y}, rotateDegrees({speed, 0}, random.range(0.0f, 360.0f)), 0});
   }
 }
 
@@ -65,6 +67,7 @@ void registerParticleEffect(Registry& registry) {
       .field<&ParticleEffect::size>("size")
       .field<&ParticleEffect::color>("color")
       .field<&ParticleEffect::playOnAwake>("playOnAwake")
+      .field<&ParticleEffect::sortingOrder>("sortingOrder")
       .method<&ParticleEffect::Play>("Play")
       .method<&ParticleEffect::Stop>("Stop");
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <random>
 #include <vector>
 
 #include "engine/base/affine2.h"
@@ -16,7 +15,8 @@ class Registry;
 /// A small emitter: while playing it releases `rate` particles per second from its object's
 /// position, each flying off in a random direction at `speed` and fading out over `lifetime`.
 /// Particles are plain squares of `size` world units drawn in the scene like sprites; once
-/// released they move on their own (moving the emitter leaves them behind).
+/// released they move on their own (moving the emitter leaves them behind). Directions come
+/// from the engine's seeded generator, so the engine's seed decides them.
 class ParticleEffect : public Component {
  public:
   /// Particles released per second.
@@ -31,7 +31,7 @@ class ParticleEffect : public Component {
   Color color;
   /// Starts playing when the object first becomes active.
   bool playOnAwake = true;
-  /// Draw layer among the scene's sprites (set by code; not a scene field).
+  /// Draw layer among the scene's sprites: higher orders draw over lower ones.
   int sortingOrder = 0;
 
   /// Starts releasing particles.
@@ -61,8 +61,6 @@ class ParticleEffect : public Component {
   std::vector<Particle> particles_;
   double pending_ = 0;  // fractional particles owed to the next frame
   bool playing_ = false;
-  // A fixed seed keeps headless runs reproducible.
-  std::mt19937 random_{12345u};
 };
 
 /// Registers `ParticleEffect`, its scene fields and its Play and Stop operations.

@@ -5,7 +5,8 @@
 namespace engine {
 
 Color SpriteRenderer::tint() const {
-  return {color.r * materialColor.r, color.g * materialColor.g, color.b * materialColor.b, color.a * materialColor.a};
+  const Color c = clamped(color), m = clamped(materialColor);
+  return {c.r * m.r, c.g * m.g, c.b * m.b, c.a * m.a};
 }
 
 void registerSpriteRenderer(Registry& registry) {

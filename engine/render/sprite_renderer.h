@@ -23,7 +23,8 @@ class SpriteRenderer : public Component {
   /// A second tint multiplied with `color`, for effects set by code (not a scene field).
   Color materialColor;
 
-  /// The colour the picture is drawn with: colour × material colour, channel by channel.
+  /// The colour the picture is drawn with: colour × material colour, channel by channel, each
+  /// factor held to 0..1 first.
   Color tint() const;
 };
 

@@ -17,7 +17,8 @@ class Image : public Component {
  public:
   /// The picture; none draws the rectangle in plain `color`.
   std::shared_ptr<const Sprite> sprite;
-  /// Multiplies the picture; its alpha is further multiplied by the enclosing groups' opacity.
+  /// Multiplies the picture, each channel held to 0..1; its alpha is further multiplied by the
+  /// enclosing groups' opacity.
   Color color;
   /// Whether the image catches the pointer (and so blocks what lies below it).
   bool raycastTarget = true;

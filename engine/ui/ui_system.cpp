@@ -307,7 +307,10 @@ void UiSystem::drawBelow(GameObject& object, const GameObject& root, GroupState 
     for (const auto& c : object.components()) {
       const auto* image = dynamic_cast<const Image*>(c.get());
       if (!image || !live(*image)) continue;
-      Color color = dimmed ? tinted(image->color, Button::kDisabledTint) : image->color;
+      // Each factor is held to 0..1, as groups are: an image at alpha 2 inside a half-transparent
+      // group draws half transparent.
+      Color color = clamped(image->color);
+      if (dimmed) color = tinted(color, Button::kDisabledTint);
       color.a *= groups.alpha;
       if (color.a <= 0) continue;
       DrawQuad quad;

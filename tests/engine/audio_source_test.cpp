@@ -235,7 +235,10 @@ INSTANTIATE_TEST_SUITE_P(
                       0.3},
         SilencingCase{"UnloadScene",
                       [](AudioWorld& w) {
-                        w.engine->unloadSceneAsync("P");
+                        // The persistent scene stays; the speaker's room moves to one that goes.
+                        engine::Scene& extra = w.engine->createScene("Extra");
+                        w.source->gameObject()->parent()->setParent(extra.createObject("Holder"));
+                        w.engine->unloadSceneAsync("Extra");
                         w.frames(1);
                       },
                       0.3}));

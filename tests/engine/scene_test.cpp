@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "support/code_scenes.h"
 
@@ -96,6 +98,47 @@ TEST(Scenes, RefusedRequestsLogOneLineAndChangeNothing) {
             "[error] scenes/Broken.scene.json: cannot open the file\n");
   EXPECT_EQ(w.engine.loadedScenes().size(), 1u);
   EXPECT_FALSE(w.engine.setActiveScene(nullptr));
+}
+
+TEST(Scenes, OneCopyOfASceneAtATimeAndThePersistentSceneStays) {
+  test::CodeScenes scenes;
+  engine::Engine engine{test::settingsWithScenes({"Persistent", "Room"}), scenes};
+  scenes.add("Persistent", [](engine::Scene&) {});
+  scenes.add("Room", [](engine::Scene& s) { s.createObject("Door"); });
+  ASSERT_TRUE(engine.launch());
+  auto roomCount = [&engine] {
+    return std::count_if(engine.loadedScenes().begin(), engine.loadedScenes().end(),
+                         [](const engine::Scene* s) { return s->name() == "Room"; });
+  };
+  engine::log::Capture capture;
+  ASSERT_TRUE(engine.loadScene("Room"));
+  EXPECT_FALSE(engine.loadScene("Room"));
+  EXPECT_TRUE(engine.loadSceneAsync("Room")->failed());
+  engine.step(1.0 / 60);
+  EXPECT_TRUE(engine.loadSceneAsync("Room")->failed());
+  EXPECT_TRUE(engine.unloadSceneAsync("Persistent")->failed());
+  EXPECT_EQ(capture.text(),
+            "[error] Scene \"Room\" is already loading\n"
+            "[error] Scene \"Room\" is already loading\n"
+            "[error] Scene \"Room\" is already loaded\n"
+            "[error] Scene \"Persistent\" is the persistent scene and is never unloaded\n");
+  engine.step(1.0 / 60);
+  EXPECT_EQ(roomCount(), 1);
+  ASSERT_NE(engine.findScene("Persistent"), nullptr);
+
+  // A scene whose unload is queued may be asked for again: the new copy comes once the old one
+  // is gone, never beside it.
+  capture.clear();
+  engine.unloadSceneAsync("Room");
+  AsyncOperationPtr again = engine.loadSceneAsync("Room");
+  engine.step(1.0 / 60);
+  EXPECT_EQ(roomCount(), 0);
+  EXPECT_FALSE(again->isDone());
+  engine.step(1.0 / 60);
+  EXPECT_TRUE(again->isDone());
+  EXPECT_EQ(roomCount(), 1);
+  EXPECT_NE(engine.findObject("Room/Door"), nullptr);
+  EXPECT_EQ(capture.text(), "");
 }
 
 }  // namespace

@@ -70,6 +70,13 @@ TEST(UiDraw, GroupOpacityMultipliesDownTheTreeAndAboveOneDrawsAsOne) {
   outerGroup->alpha = 3;
   list = w.draw();
   EXPECT_FLOAT_EQ(list.quads[2].color.a, 0.25f);
+  // The image's own alpha is clamped too: alpha 2 below a half-transparent group is half
+  // transparent, not opaque.
+  outerGroup->alpha = 1;
+  inner->getComponent<CanvasGroup>()->alpha = 0.5f;
+  leaf->getComponent<Image>()->color.a = 2;
+  list = w.draw();
+  EXPECT_FLOAT_EQ(list.quads[2].color.a, 0.5f);
   // A transparent group draws nothing below it.
   outerGroup->alpha = 0;
   EXPECT_TRUE(w.draw().quads.empty());

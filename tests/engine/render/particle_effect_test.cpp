@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/particle_effect.h"
 #include "support/render_world.h"
 
@@ -70,6 +72,40 @@ TEST(ParticleEffect, StopLetsParticlesLiveOutAndPlayOnAwakeStartsIt) {
   for (int i = 0; i < 30; ++i) w.frame();
   EXPECT_EQ(fx->aliveCount(), 0u);
   EXPECT_EQ(quiet->aliveCount(), 0u);
+}
+
+// Where the sparks of one second are, with the engine seeded by `seed`.
+std::vector<engine::Vec2> sparks(uint64_t seed) {
+  test::RenderWorld w;
+  w.engine.random().setSeed(seed);
+  w.camera();
+  auto* fx = w.scene.createObject("Sparks")->addComponent<ParticleEffect>();
+  fx->rate = 20;
+  for (int i = 0; i < 60; ++i) w.frame();
+  std::vector<engine::Vec2> centres;
+  for (const engine::DrawQuad& q : w.engine.drawList().quads) centres.push_back((q.corners[0] + q.corners[2]) * 0.5f);
+  return centres;
+}
+
+TEST(ParticleEffect, DirectionsComeFromTheEnginesSeededGenerator) {
+  EXPECT_EQ(sparks(7), sparks(7));
+  EXPECT_NE(sparks(7), sparks(8));
+
+  // The first spark flies in the first direction a generator with that seed draws, on every
+  // platform: no standard-library distribution is involved.
+  test::RenderWorld w;
+  w.engine.random().setSeed(7);
+  w.camera();
+  auto* fx = w.scene.createObject("Sparks")->addComponent<ParticleEffect>();
+  fx->rate = 60;
+  fx->speed = 6;
+  w.frame();
+  w.frame();
+  const engine::DrawQuad& first = w.engine.drawList().quads.front();
+  const engine::Vec2 centre = (first.corners[0] + first.corners[2]) * 0.5f;
+  const engine::Vec2 expected = engine::rotateDegrees({6.0f / 60, 0}, engine::Random(7).range(0.0f, 360.0f));
+  EXPECT_NEAR(centre.x, 50 + expected.x * 10, 1e-3f);
+  EXPECT_NEAR(centre.y, 50 - expected.y * 10, 1e-3f);
 }
 
 }  // namespace

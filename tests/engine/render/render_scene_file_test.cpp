@@ -33,6 +33,7 @@ TEST(RenderSceneFile, ComponentFieldsAndPicturesComeFromTheSceneFile) {
   const json fx = content.registry.dump(*door->getComponent<engine::ParticleEffect>());
   EXPECT_EQ(fx["rate"], 20);
   EXPECT_EQ(fx["playOnAwake"], false);
+  EXPECT_EQ(fx["sortingOrder"], 3);
   EXPECT_NEAR(fx["size"].get<float>(), 0.2f, 1e-6f);
   const json camera = content.registry.dump(*engine::Camera::main(*content.engine));
   EXPECT_NEAR(camera["orthographicSize"].get<float>(), 3.6f, 1e-6f);

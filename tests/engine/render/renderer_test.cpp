@@ -69,6 +69,13 @@ TEST(DrawList, CornersOfATurnedScaledSpriteWithItsPivotAndTint) {
   EXPECT_FLOAT_EQ(q.color.g, 0.5f);
   EXPECT_FLOAT_EQ(q.color.b, 1);
   EXPECT_FLOAT_EQ(q.color.a, 0.4f);
+
+  // Each factor is held to 0..1 before they multiply: a colour aiming past opaque leaves the
+  // material's half transparency, and a channel above 1 brightens nothing.
+  r->color = {2, 0.5f, 1, 3};
+  w.frame();
+  EXPECT_FLOAT_EQ(w.engine.drawList().quads[0].color.r, 0.5f);
+  EXPECT_FLOAT_EQ(w.engine.drawList().quads[0].color.a, 0.5f);
 }
 
 TEST(DrawList, SortingOrderThenHierarchyOrderThenTheLayers) {
