@@ -21,7 +21,7 @@ bool parseWhole(std::string_view text, Number& value) {
 
 const char* const kUsage =
     "usage: adventure [--content DIR] [--data-dir DIR] [--lang TAG] [--headless] [--script FILE|-] "
-    "[--fps N] [--seed N] [--record FILE] [--trace]";
+    "[--fps N] [--seed N] [--record FILE] [--trace] | --reference | --schema";
 
 bool parseCommandLine(int argc, const char* const* argv, Options& options, std::string& error) {
   for (int i = 0; i < argc; ++i) {
@@ -60,6 +60,10 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
       options.trace = true;
     } else if (option == "--help" || option == "-h") {
       options.help = true;
+    } else if (option == "--reference") {
+      options.reference = true;
+    } else if (option == "--schema") {
+      options.schema = true;
     } else {
       error = "unknown argument \"" + std::string(option) + "\"; " + kUsage;
       return false;

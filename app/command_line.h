@@ -31,6 +31,10 @@ struct Options {
   bool trace = false;
   /// Only print the usage.
   bool help = false;
+  /// Only print the reference of every type content can name (Markdown).
+  bool reference = false;
+  /// Only print the JSON Schema of the content files.
+  bool schema = false;
 };
 
 /// One line describing every option.

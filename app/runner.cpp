@@ -19,6 +19,8 @@
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/assets/resources.h"
 #include "engine/reflect/engine_components.h"
+#include "engine/reflect/reference.h"
+#include "engine/reflect/schema.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/game_config_loader.h"
 #include "engine/scene/scene_loader.h"
@@ -92,6 +94,14 @@ int runCommandLine(int argc, const char* const* argv) {
   }
   if (options.help) {
     printLine(kUsage);
+    return 0;
+  }
+  if (options.reference || options.schema) {
+    engine::Registry registry;
+    engine::registerEngineComponents(registry);
+    registerGameComponents(registry);
+    const std::string text = options.reference ? engine::componentReference(registry) : engine::contentSchema(registry);
+    std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
   }
   return run(options, Output::bind<&printLine>(), log);

@@ -8,9 +8,9 @@
 # Environment: BUILD_DIR (default build), CMAKE_ARGS (extra configure arguments).
 set -eu
 
-PACKAGES="cmake g++ ninja-build pkg-config nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libogg-dev libtheora-dev libvorbis-dev
-libpng-dev libfreetype-dev xvfb xauth"
+PACKAGES="cmake g++ ninja-build pkg-config nlohmann-json3-dev libgtest-dev libbenchmark-dev
+libsdl2-dev libsdl2-mixer-dev libogg-dev libtheora-dev libvorbis-dev
+libpng-dev libfreetype-dev xvfb xauth python3 python3-jsonschema"
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-}

@@ -47,6 +47,8 @@ struct Codec {
   /// The field holds any component, so the file must say which type it means.
   bool needsComponentType = false;
 
+  /// Resource: the field's own class (a data asset's concrete class, where `type` is the loader's).
+  std::type_index resourceClass = typeid(void);
   const Resource* (*getResource)(const void* slot) = nullptr;
   /// False when the resource is not of the field's class.
   bool (*setResource)(void* slot, std::shared_ptr<Resource> resource) = nullptr;
@@ -139,6 +141,7 @@ Codec makeCodec() {
     static_assert(std::is_base_of_v<Resource, T>, "shared_ptr fields hold resources");
     c.kind = K::Resource;
     c.type = resourceKey<T>();
+    c.resourceClass = typeid(T);
     c.getResource = [](const void* s) -> const Resource* { return static_cast<const X*>(s)->get(); };
     c.setResource = [](void* s, std::shared_ptr<Resource> r) {
       std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(std::move(r));

@@ -76,6 +76,7 @@ struct Registry::Lookup {
   ByName<const RecordType*> dataAssetsByName;
   std::unordered_map<std::type_index, const EnumType*> enumsByClass;
   ByName<ObjectKeyReader> objectKeys;
+  std::unordered_map<std::string, std::string> objectKeySchemas;
 };
 
 const Field* FieldTable::find(std::string_view name) const {
@@ -143,9 +144,34 @@ void Registry::addEnum(std::string_view name, std::type_index type, std::vector<
   lookup_->enumsByClass.emplace(type, &entry);
 }
 
-void Registry::objectKey(std::string_view key, ObjectKeyReader reader) {
-  lookup_->objectKeys.insert_or_assign(std::string(key), reader);
+std::vector<const ComponentType*> Registry::componentTypes() const {
+  std::vector<const ComponentType*> all;
+  for (const ComponentType& t : lookup_->components) all.push_back(&t);
+  return all;
 }
+std::vector<const RecordType*> Registry::recordTypes() const {
+  std::vector<const RecordType*> all;
+  for (const RecordType& t : lookup_->records) all.push_back(&t);
+  return all;
+}
+bool Registry::isDataAsset(const RecordType& type) const { return findDataAsset(type.name) == &type; }
+std::vector<const EnumType*> Registry::enumTypes() const {
+  std::vector<const EnumType*> all;
+  for (const EnumType& t : lookup_->enums) all.push_back(&t);
+  return all;
+}
+std::vector<std::pair<std::string, std::string>> Registry::objectKeys() const {
+  std::vector<std::pair<std::string, std::string>> keys;
+  for (const auto& entry : lookup_->objectKeys) keys.emplace_back(entry.first, lookup_->objectKeySchemas.at(entry.first));
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+void Registry::objectKey(std::string_view key, ObjectKeyReader reader, std::string_view schema) {
+  lookup_->objectKeys.insert_or_assign(std::string(key), reader);
+  lookup_->objectKeySchemas.insert_or_assign(std::string(key), std::string(schema));
+}
+
 
 const ComponentType* Registry::findComponent(std::string_view name) const {
   return findIn(lookup_->componentsByName, name);

@@ -30,6 +30,8 @@ struct Field {
   const Codec* codec;
   void* (*access)(void* self);
   const void* (*accessConst)(const void* self);
+  /// What the field means, in one line, for the generated reference (may be empty).
+  std::string doc;
 };
 
 /// The fields of a registered class in registration order, with lookup by name through a
@@ -55,6 +57,8 @@ struct Method {
   /// Calls it on `self` (the class's own pointer, from `ComponentType::self`); `arg` must hold
   /// the alternative of `arg`'s kind.
   void (*call)(void* self, const CallArgument& arg);
+  /// What the operation does, in one line, for the generated reference (may be empty).
+  std::string doc;
 };
 
 /// A registered component class.
@@ -82,6 +86,8 @@ struct RecordType {
   FieldTable fields;
   /// Data assets only: a new default instance.
   std::unique_ptr<DataAsset> (*create)() = nullptr;
+  /// A default instance of any record, to read its field defaults from (the reference, schema).
+  std::shared_ptr<const void> (*makeDefault)() = nullptr;
 };
 
 /// A registered enumeration, written in files by name.
@@ -141,16 +147,17 @@ constexpr ArgKind argKindOf() {
 }
 
 template <typename T, auto Member>
-Field makeField(std::string_view name) {
+Field makeField(std::string_view name, std::string_view doc) {
   using Traits = MemberTraits<decltype(Member)>;
   static_assert(std::is_base_of_v<typename Traits::Class, T>, "the field belongs to another class");
   return Field{std::string(name), &codecOf<typename Traits::Value>(),
                [](void* self) -> void* { return &(static_cast<T*>(self)->*Member); },
-               [](const void* self) -> const void* { return &(static_cast<const T*>(self)->*Member); }};
+               [](const void* self) -> const void* { return &(static_cast<const T*>(self)->*Member); },
+               std::string(doc)};
 }
 
 template <typename T, auto M>
-Method makeMethod(std::string_view name) {
+Method makeMethod(std::string_view name, std::string_view doc) {
   using Traits = MethodTraits<decltype(M)>;
   using P = typename Traits::Param;
   static_assert(std::is_base_of_v<typename Traits::Class, T>, "the operation belongs to another class");
@@ -161,7 +168,8 @@ Method makeMethod(std::string_view name) {
                   } else if (const P* value = std::get_if<P>(&arg)) {
                     (t->*M)(*value);
                   }
-                }};
+                },
+                std::string(doc)};
 }
 
 }  // namespace detail
@@ -172,17 +180,18 @@ class ComponentBuilder {
  public:
   explicit ComponentBuilder(ComponentType& type) : type_(type) {}
 
-  /// Registers member `Member` (of T or a base of T) as a field named `name` in scene files.
+  /// Registers member `Member` (of T or a base of T) as a field named `name` in scene files;
+  /// `doc` says in one line what it means (the generated reference shows it).
   template <auto Member>
-  ComponentBuilder& field(std::string_view name) {
-    type_.fields.add(detail::makeField<T, Member>(name));
+  ComponentBuilder& field(std::string_view name, std::string_view doc = {}) {
+    type_.fields.add(detail::makeField<T, Member>(name, doc));
     return *this;
   }
 
   /// Registers member function `M` as an operation that callback lists and `call` can bind.
   template <auto M>
-  ComponentBuilder& method(std::string_view name) {
-    type_.methods.push_back(detail::makeMethod<T, M>(name));
+  ComponentBuilder& method(std::string_view name, std::string_view doc = {}) {
+    type_.methods.push_back(detail::makeMethod<T, M>(name, doc));
     return *this;
   }
 
@@ -196,10 +205,11 @@ class RecordBuilder {
  public:
   explicit RecordBuilder(RecordType& type) : type_(type) {}
 
-  /// Registers member `Member` (of S or a base of S) as a field named `name`.
+  /// Registers member `Member` (of S or a base of S) as a field named `name`; `doc` as for
+  /// components.
   template <auto Member>
-  RecordBuilder& field(std::string_view name) {
-    type_.fields.add(detail::makeField<S, Member>(name));
+  RecordBuilder& field(std::string_view name, std::string_view doc = {}) {
+    type_.fields.add(detail::makeField<S, Member>(name, doc));
     return *this;
   }
 
@@ -230,6 +240,13 @@ class Registry {
     type.self = [](Component* c) -> void* { return static_cast<T*>(c); };
     type.selfConst = [](const Component* c) -> const void* { return static_cast<const T*>(c); };
     type.findOn = [](const GameObject& o) -> Component* { return o.getComponent<T>(); };
+    // Every component can be switched on and off from a callback list, as its "enabled" key
+    // does in a scene file.
+    type.methods.push_back(Method{"enabled", ArgKind::Bool,
+                                  [](void* self, const CallArgument& arg) {
+                                    if (const bool* on = std::get_if<bool>(&arg)) static_cast<T*>(self)->setEnabled(*on);
+                                  },
+                                  "switches the component on (true) or off (false)"});
     return ComponentBuilder<T>(type);
   }
 
@@ -254,7 +271,9 @@ class Registry {
   template <typename S>
   RecordBuilder<S> record(std::string_view name) {
     static_assert(std::is_default_constructible_v<S>);
-    return RecordBuilder<S>(addRecord(name, typeid(S), false));
+    RecordType& type = addRecord(name, typeid(S), false);
+    type.makeDefault = [] { return std::shared_ptr<const void>(std::make_shared<const S>()); };
+    return RecordBuilder<S>(type);
   }
 
   /// Registers data asset class A; files of this type say `"type": name`.
@@ -263,12 +282,14 @@ class Registry {
     static_assert(std::is_base_of_v<DataAsset, A> && std::is_default_constructible_v<A>);
     RecordType& type = addRecord(name, typeid(A), true);
     type.create = [] { return std::unique_ptr<DataAsset>(new A()); };
+    type.makeDefault = [] { return std::shared_ptr<const void>(std::make_shared<const A>()); };
     return RecordBuilder<A>(type);
   }
 
   /// Accepts `key` on objects in scene files, read by `reader` (how the user-interface layer adds
   /// "rect"). Until a layer registers a key, the loader rejects it like any unknown key.
-  void objectKey(std::string_view key, ObjectKeyReader reader);
+  /// `schema` is the JSON Schema of the key's value, as JSON text, for the generated schema.
+  void objectKey(std::string_view key, ObjectKeyReader reader, std::string_view schema = {});
 
   // Lookup -------------------------------------------------------------------------------------
 
@@ -286,6 +307,19 @@ class Registry {
   const RecordType* findDataAsset(std::string_view name) const;
   /// The reader of an extra object key, or null.
   ObjectKeyReader findObjectKey(std::string_view key) const;
+
+  // Listing (for the generated reference and schema; not for per-frame use) -------------------
+
+  /// Every component type, in registration order.
+  std::vector<const ComponentType*> componentTypes() const;
+  /// Every record and data asset type, in registration order.
+  std::vector<const RecordType*> recordTypes() const;
+  /// Whether a record type is a data asset (files of it say `"type": name`).
+  bool isDataAsset(const RecordType& type) const;
+  /// Every enumeration, in registration order.
+  std::vector<const EnumType*> enumTypes() const;
+  /// The extra object keys ("rect") with the JSON Schema text of each value, sorted by key.
+  std::vector<std::pair<std::string, std::string>> objectKeys() const;
 
   // Fields and operations of live components ---------------------------------------------------
 

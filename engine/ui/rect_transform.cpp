@@ -100,6 +100,13 @@ bool readRect(GameObject& object, const nlohmann::json& value, ReadContext& ctx)
   return true;
 }
 
-void registerRectTransform(Registry& registry) { registry.objectKey("rect", &readRect); }
+void registerRectTransform(Registry& registry) {
+  registry.objectKey("rect", &readRect,
+                     R"({"type": "object", "description": "A rectangle transform: anchors and pivot in parts of the parent's size, position and size in reference pixels.",
+                         "properties": {"anchorMin": {"$ref": "#/$defs/Vec2"}, "anchorMax": {"$ref": "#/$defs/Vec2"},
+                                        "pivot": {"$ref": "#/$defs/Vec2"}, "anchoredPosition": {"$ref": "#/$defs/Vec2"},
+                                        "size": {"$ref": "#/$defs/Vec2"}},
+                         "additionalProperties": false})");
+}
 
 }  // namespace engine::ui
