@@ -3,6 +3,9 @@
 #include "game/audio/sound_manager.h"
 #include "game/audio/sound_methods.h"
 #include "game/core/core_types.h"
+#include "game/dialog/dialog_system.h"
+#include "game/dialog/dialog_type_system.h"
+#include "game/dialog/text_highlighter.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/menu.h"
 #include "game/flow/object_manager.h"
@@ -30,6 +33,8 @@
 #include "game/localization/change_view.h"
 #include "game/localization/localization_data.h"
 #include "game/localization/localization_table.h"
+#include "game/localization/set_text_alignment.h"
+#include "game/localization/ui_text_localize.h"
 #include "game/puzzles/book_shelf_onfinish.h"
 #include "game/puzzles/mini_game.h"
 #include "game/puzzles/mini_game_data.h"
@@ -68,7 +73,12 @@ void registerGameComponents(engine::Registry& reg) {
   registerMiniGame(reg);
   registerBookShelfOnfinish(reg);
   Lexora::registerLocalizationData(reg);
+  Lexora::registerUITextLocalize(reg);
   registerChangeView(reg);
+  registerSetTextAlignment(reg);
+  registerDialogSystem(reg);
+  registerDialogTypeSystem(reg);
+  registerTextHighlighter(reg);
 }
 
 void addGameResourceLoaders(engine::Resources& resources) { Lexora::AddLocalizationTableLoader(resources); }

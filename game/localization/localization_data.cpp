@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/reflect/registry.h"
+#include "game/localization/text_key_copy.h"
 
 namespace Lexora {
 
@@ -41,6 +42,9 @@ const TextLocalization* LocalizationData::GetTextInfo(TextKey k) const {
 void registerLocalizationData(engine::Registry& reg) {
   reg.enumeration<LanguageType>("LanguageType", kLanguageTypeNames);
   reg.enumeration<TextKey>("TextKey", TextKeyNames());
+  // The copy outside the namespace, which types the dialog readers' unused key field.
+  reg.enumeration<::TextKey>("TextKey", TextKeyCopyNames());
+  reg.enumeration<::LanguageType>("LanguageType", kLanguageTypeNames);
   reg.record<ItemData>("ItemData")
       .field<&ItemData::itemName>("itemName")
       .field<&ItemData::languageType>("languageType")

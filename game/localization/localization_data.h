@@ -75,7 +75,8 @@ class LocalizationData : public engine::Resource {
 };
 
 /// Registers the table's records (`ItemData`, `TextLocalization`, `LocalizationData`) and the
-/// enumerations `LanguageType` and `TextKey` for scene files.
+/// enumerations `LanguageType` and `TextKey`, with their copies outside the namespace, for scene
+/// files.
 void registerLocalizationData(engine::Registry& reg);
 
 }  // namespace Lexora

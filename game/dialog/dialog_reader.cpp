@@ -1,0 +1,179 @@
+#include "game/dialog/dialog_reader.h"
+
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/reflect/codec.h"
+#include "engine/reflect/registry.h"
+#include "engine/text/utf8.h"
+#include "game/audio/sound_manager.h"
+#include "game/core/event_handler.h"
+#include "game/core/missing_reference.h"
+#include "game/dialog/dialog_system.h"
+#include "game/dialog/dialog_type_system.h"
+#include "game/localization/localization_sys.h"
+
+namespace {
+
+constexpr float kTextSpeed = 0.05f;
+constexpr std::string_view kLineSound = "Music/SE/sound_dia";
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> DialogReader::SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (true) {
+    const size_t feed = text.find('\n', start);
+    lines.emplace_back(text.substr(start, feed == std::string_view::npos ? std::string_view::npos : feed - start));
+    if (feed == std::string_view::npos) return lines;
+    start = feed + 1;
+  }
+}
+
+void DialogReader::awake() {
+  GetTextFromFile(textFile.get());
+  textSpeed = kTextSpeed;
+}
+
+void DialogReader::GetTextFromFile(const engine::TextAsset* file) {
+  textList.clear();
+  if (!file) {
+    reportMissing(*this, "DialogReader", "textFile");
+    return;
+  }
+  textList = SplitLines(file->text());
+}
+
+void DialogReader::onEnable() {
+  index = 0;
+  textFinished = true;
+  setTextUI(curString);
+}
+
+void DialogReader::update() {
+  const engine::Input& input = engine().input();
+  if (input.keyPressed(engine::Key::Space)) Advance();
+  // The click is a second, independent advance; once the first one ended the dialog the reader
+  // is inactive, and a second end would resume the game and run `diaFinish` twice.
+  if (input.pointerPressed() && isActiveAndEnabled()) Advance();
+}
+
+void DialogReader::Advance() {
+  if (static_cast<size_t>(index) == textList.size()) {
+    gameObject()->setActive(false);
+    if (DialogueUI) DialogueUI->setActive(false);
+    EventHandler::CallGameStateChangeEvent(GameState::GamePlay);
+    diaFinish.invoke();
+  } else if (textFinished) {
+    setTextUI(curString);
+    EventHandler::CallGameStateChangeEvent(GameState::Pause);
+  } else {
+    isTyping = false;
+  }
+}
+
+void DialogReader::setTextUI(std::string_view) {
+  stopRoutine(lineRoutine_);
+  lineRoutine_ = startRoutine(LineRoutine());
+}
+
+engine::Routine DialogReader::LineRoutine() {
+  textFinished = false;
+  SetLabel({});
+  if (static_cast<size_t>(index) >= textList.size()) co_return;
+  const std::string_view marker = trimmed(textList[static_cast<size_t>(index)]);
+  if (marker.size() == 1 && marker[0] >= 'A' && marker[0] <= 'F') {
+    ShowPortrait(static_cast<size_t>(marker[0] - 'A'));
+    ++index;
+    if (static_cast<size_t>(index) >= textList.size()) {
+      engine::log::error(engine::objectPath(*gameObject()) + ": the dialog's last line is the marker \"" +
+                         std::string(marker) + "\" with no text line after it");
+      co_return;
+    }
+  }
+  const std::string& line = textList[static_cast<size_t>(index)];
+  std::string whole;
+  if (const std::optional<Lexora::TextKey> key = Lexora::ParseTextKey(line)) {
+    const Lexora::Localized found = Lexora::LocalizationSys::Localize(*key);
+    if (found) {
+      whole = found.text;
+      // One character (code point) per step: a 16-bit unit would split a character outside the
+      // basic plane into halves that show as two broken glyphs.
+      for (size_t pos = 0; isTyping && pos < whole.size();) {
+        const size_t start = pos;
+        engine::utf8::next(whole, pos);
+        AppendLabel(std::string_view(whole).substr(start, pos - start));
+        co_await engine::WaitSeconds(textSpeed);
+      }
+    } else {
+      // The line completes empty, so the dialog can still be read to its end.
+      engine::log::error(engine::objectPath(*gameObject()) + ": line " + std::to_string(index + 1) +
+                         " of the dialog script: " + found.error);
+    }
+  } else {
+    whole = line;
+    SetLabel(whole);
+  }
+  if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound(kLineSound, 1);
+  SetLabel(whole);
+  textFinished = true;
+  isTyping = true;
+  ++index;
+}
+
+void DialogReader::SetLabel(std::string_view text) {
+  if (!textLabel) {
+    reportMissing(reportedLabel_, *this, "DialogReader", "textLabel");
+    return;
+  }
+  textLabel->text = text;
+}
+
+void DialogReader::AppendLabel(std::string_view text) {
+  if (textLabel) textLabel->text += text;
+}
+
+std::array<const std::shared_ptr<const engine::Sprite>*, 6> DialogReader::Portraits() const {
+  return {&headPlayer1, &headPlayer2, &headPlayer3, &headPlayer4, &headPlayer5, &headPlayer6};
+}
+
+void DialogReader::ShowPortrait(size_t marker) {
+  if (!headImage) {
+    reportMissing(reportedHead_, *this, "DialogReader", "headImage");
+    return;
+  }
+  headImage->sprite = *Portraits()[marker];
+}
+
+template <typename Reader>
+void registerDialogReaderFields(engine::Registry& reg, std::string_view name) {
+  reg.component<Reader>(name)
+      .template field<&DialogReader::headImage>("headImage")
+      .template field<&DialogReader::textLabel>("textLabel")
+      .template field<&DialogReader::DialogueUI>("DialogueUI")
+      .template field<&DialogReader::textFile>("textFile")
+      .template field<&DialogReader::index>("index")
+      .template field<&DialogReader::headPlayer1>("headPlayer1")
+      .template field<&DialogReader::headPlayer2>("headPlayer2")
+      .template field<&DialogReader::headPlayer3>("headPlayer3")
+      .template field<&DialogReader::headPlayer4>("headPlayer4")
+      .template field<&DialogReader::headPlayer5>("headPlayer5")
+      .template field<&DialogReader::headPlayer6>("headPlayer6")
+      .template field<&DialogReader::render>("render")
+      .template field<&DialogReader::diaFinish>("diaFinish")
+      .template field<&DialogReader::textFinished>("textFinished")
+      .template field<&DialogReader::isTyping>("isTyping")
+      .template field<&DialogReader::curString>("curString")
+      .template field<&DialogReader::textKey>("textKey");
+}
+
+template void registerDialogReaderFields<DialogSystem>(engine::Registry& reg, std::string_view name);
+template void registerDialogReaderFields<DialogTypeSystem>(engine::Registry& reg, std::string_view name);

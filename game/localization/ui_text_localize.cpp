@@ -1,0 +1,72 @@
+#include "game/localization/ui_text_localize.h"
+
+#include <string>
+
+#include "engine/base/log.h"
+#include "engine/object/game_object.h"
+#include "engine/reflect/codec.h"
+#include "engine/reflect/registry.h"
+#include "game/localization/localization_sys.h"
+
+namespace Lexora {
+
+void UITextLocalize::awake() { mText = gameObject()->getComponent<engine::RichTextLabel>(); }
+
+void UITextLocalize::start() {
+  LocalizationSys::ChangeCurLanguageTypeEvent().subscribe<&UITextLocalize::OnChangeLanguage>(this);
+  subscribed_ = true;
+  OnChangeLanguage();
+}
+
+void UITextLocalize::update() { OnChangeLanguage(); }
+
+void UITextLocalize::onDestroy() {
+  // A service reset since the subscription (between sessions) dropped every subscriber already;
+  // asking for the event then would initialize the service anew.
+  if (subscribed_ && LocalizationSys::CurrentLanguage())
+    LocalizationSys::ChangeCurLanguageTypeEvent().unsubscribe<&UITextLocalize::OnChangeLanguage>(this);
+  subscribed_ = false;
+}
+
+void UITextLocalize::OnChangeLanguage() {
+  if (isChange)
+    DynamicSet();
+  else
+    StaticSet();
+}
+
+void UITextLocalize::StaticSet() {
+  if (!mText) return;
+  Show();
+}
+
+void UITextLocalize::DynamicSet() {
+  if (!mText) return;
+  const std::optional<TextKey> key = ParseTextKey(mText->text);
+  if (!key) return;
+  textKey = *key;
+  Show();
+}
+
+void UITextLocalize::Show() {
+  const Localized found = LocalizationSys::Localize(textKey);
+  if (found) {
+    // Writing only a changed text keeps an unchanged label free of any copy or layout.
+    if (mText->text != found.text) mText->text = found.text;
+    reportedKey_ = -1;
+    return;
+  }
+  const LanguageType language = LocalizationSys::CurrentLanguage().value_or(LanguageType::Chinese);
+  if (reportedKey_ == static_cast<int32_t>(textKey) && reportedLanguage_ == language) return;
+  reportedKey_ = static_cast<int32_t>(textKey);
+  reportedLanguage_ = language;
+  engine::log::error(engine::objectPath(*gameObject()) + ": UITextLocalize: " + found.error);
+}
+
+void registerUITextLocalize(engine::Registry& reg) {
+  reg.component<UITextLocalize>("UITextLocalize")
+      .field<&UITextLocalize::textKey>("textKey")
+      .field<&UITextLocalize::isChange>("isChange");
+}
+
+}  // namespace Lexora

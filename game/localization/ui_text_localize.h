@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
+#include "engine/text/rich_text_label.h"
+#include "game/localization/language_type.h"
+#include "game/localization/text_key.h"
+
+namespace engine {
+class Registry;
+}
+
+namespace Lexora {
+
+/// Keeps the rich-text label of its own object showing a localized text. A static label shows
+/// the text of `textKey` in the current language, set again every frame and at once when the
+/// language changes. A dynamic label (`isChange`) turns a key name that other code writes into
+/// the label into that key's text, once. A failed lookup leaves the label's text as it was and
+/// writes its error line once, until the key or the language changes.
+class UITextLocalize : public engine::Component {
+ public:
+  /// False makes a static label, true a dynamic one.
+  bool isChange = false;
+
+  /// Localizes the label from the key name it shows now; a text that names no key is left alone.
+  void DynamicSet();
+
+ protected:
+  void awake() override;
+  void start() override;
+  void update() override;
+  void onDestroy() override;
+
+ private:
+  friend void registerUITextLocalize(engine::Registry& reg);
+
+  void StaticSet();
+  void OnChangeLanguage();
+  // Shows the text of `textKey`, or reports the failed lookup.
+  void Show();
+
+  engine::Ref<engine::RichTextLabel> mText;
+  TextKey textKey = TextKey::s100001;
+  bool subscribed_ = false;
+  // The key and language of the failure last written to the log (-1: none).
+  int32_t reportedKey_ = -1;
+  LanguageType reportedLanguage_ = LanguageType::Chinese;
+};
+
+/// Makes `UITextLocalize` placeable in scene files, with its fields textKey and isChange.
+void registerUITextLocalize(engine::Registry& reg);
+
+}  // namespace Lexora
