@@ -97,7 +97,9 @@ bool replaceFile(SaveFileLayer& files, const fs::path& file, std::string_view te
 bool createFolders(SaveFileLayer& files, const fs::path& folder, std::string& problem) {
   std::vector<fs::path> missing;
   std::error_code ec;
-  for (fs::path f = folder; !f.empty() && !fs::exists(f, ec); f = f.parent_path()) {
+  fs::path start = folder;
+  if (!start.has_filename()) start = start.parent_path();  // "DATA/SAVE/" is the folder "DATA/SAVE"
+  for (fs::path f = start; !f.empty() && !fs::exists(f, ec); f = f.parent_path()) {
     missing.push_back(f);
     if (f == f.parent_path()) break;
   }
