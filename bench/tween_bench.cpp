@@ -37,6 +37,9 @@ void TweenAdvance(benchmark::State& state) {
 BENCHMARK(TweenAdvance)->Arg(1000);
 
 // Heap allocations per tween start: 1,000 starts per iteration, killed between iterations.
+// A completion with a scene object as its context, the shape of a chained effect.
+void arrived(engine::GameObject*) {}
+
 void TweenStartAllocations(benchmark::State& state) {
   Bench b(1000);
   engine::TweenManager& tweens = b.engine.tweens();
@@ -45,7 +48,7 @@ void TweenStartAllocations(benchmark::State& state) {
   for (auto _ : state) {
     const size_t before = bench::allocations();
     for (engine::GameObject* o : b.objects)
-      tweens.localMove(o, {1, 2, 0}, 0.3f).ease(engine::Ease::OutBack).onComplete([o] { (void)o; });
+      tweens.localMove(o, {1, 2, 0}, 0.3f).ease(engine::Ease::OutBack).onComplete(engine::Callback::bind<&arrived>(o));
     allocations += bench::allocations() - before;
     starts += b.objects.size();
     state.PauseTiming();

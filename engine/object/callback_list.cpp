@@ -17,39 +17,42 @@ void CallbackList::invoke() {
     call.method->call(call.component->self(component), call.arg);
   }
   // Listeners added meanwhile wait for the next invoke; removed ones are blanked, not erased.
+  // A listener whose object has gone skips itself.
   const size_t count = listeners_.size();
   for (size_t i = 0; i < count; ++i)
     if (listeners_[i]) listeners_[i]();
-  if (--running_ == 0 && removedWhileRunning_) {
-    std::erase_if(listeners_, [](const Delegate<void()>& d) { return !d; });
-    removedWhileRunning_ = false;
-  }
+  if (--running_ == 0) prune();
 }
 
-void CallbackList::addListener(Delegate<void()> listener) { listeners_.push_back(listener); }
+void CallbackList::prune() {
+  std::erase_if(listeners_, [](const Callback& d) { return !d || d.expired(); });
+}
 
-void CallbackList::removeListener(Delegate<void()> listener) {
+void CallbackList::addListener(Callback listener) {
+  if (running_ == 0) prune();
+  listeners_.push_back(listener);
+}
+
+void CallbackList::removeListener(Callback listener) {
   auto it = std::find(listeners_.begin(), listeners_.end(), listener);
   if (it == listeners_.end()) return;
-  if (running_ > 0) {
+  if (running_ > 0)
     *it = {};
-    removedWhileRunning_ = true;
-  } else {
+  else
     listeners_.erase(it);
-  }
 }
 
 void CallbackList::removeAllListeners() {
   if (running_ > 0) {
     for (auto& l : listeners_) l = {};
-    removedWhileRunning_ = true;
   } else {
     listeners_.clear();
   }
 }
 
 size_t CallbackList::listenerCount() const {
-  return static_cast<size_t>(std::count_if(listeners_.begin(), listeners_.end(), [](const auto& d) { return bool(d); }));
+  return static_cast<size_t>(
+      std::count_if(listeners_.begin(), listeners_.end(), [](const Callback& d) { return d && !d.expired(); }));
 }
 
 void CallbackList::setCalls(std::vector<Call> calls) {

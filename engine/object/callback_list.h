@@ -23,6 +23,13 @@ using CallArgument = std::variant<std::monostate, bool, int, float, std::string,
 /// A list of calls set in a scene file plus listeners added by code. Invoking runs the scene-set
 /// calls in order, then the listeners in the order they were added.
 ///
+/// Listeners are delegates, so one bound to a component is held through its checked handle and
+/// skipped (and dropped from the list) once the component is destroyed; a context binds one
+/// value with it, so one handler serves many tiles without an allocation per call:
+///
+///   button->onClick.addListener(Callback::bind<&Puzzle::OnTileClick>(this, tile));
+///   button->onClick.removeListener(Callback::bind<&Puzzle::OnTileClick>(this, tile));
+///
 /// Calls point at the registry's type and operation entries, so the registry must outlive every
 /// scene built with it (the application keeps one for its whole run).
 class CallbackList {
@@ -35,17 +42,18 @@ class CallbackList {
     CallArgument arg;
   };
 
-  /// Runs every call whose target object and component still exist, then every listener.
+  /// Runs every call whose target object and component still exist, then every listener whose
+  /// object (and context object) still exists.
   void invoke();
 
   /// Adds a run-time listener; one added while the list runs is first called next time.
-  void addListener(Delegate<void()> listener);
-  /// Removes the first listener equal to `listener` (same object and function); safe while the
-  /// list runs.
-  void removeListener(Delegate<void()> listener);
+  void addListener(Callback listener);
+  /// Removes the first listener equal to `listener` (same object, function and context); safe
+  /// while the list runs.
+  void removeListener(Callback listener);
   /// Removes every run-time listener; safe while the list runs.
   void removeAllListeners();
-  /// How many run-time listeners are attached.
+  /// How many run-time listeners are attached whose objects still exist.
   size_t listenerCount() const;
 
   /// The scene-set calls, in order.
@@ -56,9 +64,11 @@ class CallbackList {
 
  private:
   std::vector<Call> calls_;
-  std::vector<Delegate<void()>> listeners_;
+  // Removed and expired listeners are blanked while the list runs and erased when it ends.
+  void prune();
+
+  std::vector<Callback> listeners_;
   int running_ = 0;
-  bool removedWhileRunning_ = false;
 };
 
 }  // namespace engine

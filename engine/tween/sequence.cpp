@@ -18,7 +18,7 @@ Sequence& Sequence::appendInterval(float seconds) {
   return *this;
 }
 
-Sequence& Sequence::appendCallback(TweenCallback callback) {
+Sequence& Sequence::appendCallback(Callback callback) {
   if (manager_) manager_->appendCallback(id_, callback);
   return *this;
 }
@@ -45,7 +45,7 @@ void TweenManager::appendTween(Handle sequence, Handle tween) {
   if (!t) return;
   TweenState* s = buildable(sequence);
   if (!s) return;
-  if (t->kind == TweenKind::Sequence || t->kind == TweenKind::Callback || t->parent != kNoTween || t->started) {
+  if (t->kind == TweenKind::Sequence || t->kind == TweenKind::Call || t->parent != kNoTween || t->started) {
     log::error("Tween sequence: only a tween that has not played yet and is in no sequence can be appended");
     return;
   }
@@ -70,9 +70,9 @@ void TweenManager::appendInterval(Handle sequence, float seconds) {
   if (TweenState* s = buildable(sequence)) s->duration += std::max(0.0f, seconds);
 }
 
-void TweenManager::appendCallback(Handle sequence, TweenCallback callback) {
+void TweenManager::appendCallback(Handle sequence, Callback callback) {
   if (!buildable(sequence)) return;
-  const uint32_t index = allocate(TweenKind::Callback);
+  const uint32_t index = allocate(TweenKind::Call);
   // Allocation may add a block but never moves slots, so the sequence is found again by index.
   TweenState& s = at(sequence.index);
   TweenState& c = at(index);
@@ -142,16 +142,16 @@ void TweenManager::sweepLoop(uint32_t index, int64_t loop, double from, double t
     TweenState& part = at(p);
     const uint32_t following = ahead ? part.nextSibling : part.prevSibling;
     const double begin = part.offset;
-    const double end = begin + (part.kind == TweenKind::Callback ? 0 : part.extent());
+    const double end = begin + (part.kind == TweenKind::Call ? 0 : part.extent());
     bool reached;
     if (ahead)
       reached = begin <= to && (end > from || (fromInclusive && end >= from));
     else
       reached = end >= to && (begin < from || (fromInclusive && begin <= from));
     if (reached) {
-      if (part.kind == TweenKind::Callback) {
+      if (part.kind == TweenKind::Call) {
         if (calls) {
-          const TweenCallback callback = part.onComplete;
+          const Callback callback = part.onComplete;
           callback();
         }
       } else {
@@ -179,7 +179,7 @@ void TweenManager::placePart(uint32_t index, double local, bool mayComplete) {
   part.time = time;
   renderTween(part, *target);
   if (mayComplete && time >= total && (before < total || total <= 0)) {
-    const TweenCallback callback = part.onComplete;
+    const Callback callback = part.onComplete;
     callback();
   }
 }

@@ -27,7 +27,7 @@ class Sequence : public TweenControl<Sequence> {
   /// Lengthens the timeline by a pause.
   Sequence& appendInterval(float seconds);
   /// Puts a call at the end of the timeline.
-  Sequence& appendCallback(TweenCallback callback);
+  Sequence& appendCallback(Callback callback);
   /// Seconds of one loop.
   double duration() const;
 

@@ -50,7 +50,7 @@ Self& TweenControl<Self>::autoKill(bool on) {
 }
 
 template <typename Self>
-Self& TweenControl<Self>::onComplete(TweenCallback callback) {
+Self& TweenControl<Self>::onComplete(Callback callback) {
   if (TweenState* t = own()) t->onComplete = callback;
   return self();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/base/delegate.h"
 #include "engine/base/math.h"
 #include "engine/object/object.h"
 #include "engine/tween/easing.h"
-#include "engine/tween/tween_callback.h"
 #include "engine/tween/tween_state.h"
 
 namespace engine {
@@ -36,10 +36,14 @@ class TweenControl {
   /// again, backwards, restarted or paused.
   Self& autoKill(bool on);
   /// Called once after the final value is written, when all loops are done (never for endless
-  /// loops). Tweens started from here chain after this one.
-  Self& onComplete(TweenCallback callback);
+  /// loops). Tweens started from here chain after this one. A completion bound to a component
+  /// (or with a component as its context) also guards the tween: once that component is
+  /// destroyed, the tween is dropped at its next advance, without completion.
+  ///
+  ///   tweens.scale(gameObject(), big, 0.15f).onComplete(Callback::bind<&Pulse::ShrinkBack>(this, small));
+  Self& onComplete(Callback callback);
   /// Drops the tween (silently, without completion) once `guard` is destroyed as well as when
-  /// its target is; for completion calls that reach into another object.
+  /// its target or its completion's component is.
   Self& link(const Object* guard);
 
   /// Stops the playhead where it stands.

@@ -205,8 +205,8 @@ Sequence TweenManager::sequence() {
   return {this, handleOf(index)};
 }
 
-Tween TweenManager::delayedCall(float seconds, TweenCallback callback) {
-  const uint32_t index = allocate(TweenKind::Callback);
+Tween TweenManager::delayedCall(float seconds, Callback callback) {
+  const uint32_t index = allocate(TweenKind::Call);
   TweenState& t = at(index);
   t.duration = std::max(0.0f, seconds);
   t.realTime = true;
@@ -218,46 +218,76 @@ Tween TweenManager::delayedCall(float seconds, TweenCallback callback) {
 
 // Per target --------------------------------------------------------------------------------
 
-template <typename Visit>
-int TweenManager::forEachOfTarget(const Object* target, Visit&& visit) {
-  if (!target) return 0;
-  const Handle h = target->handle();
+template <typename Match, typename Visit>
+int TweenManager::forEachMatching(Match&& matches, Visit&& visit) {
   int n = 0;
   forEachTop([&](uint32_t i) {
-    if (at(i).target != h) return;
+    if (!at(i).target || !matches(at(i).target)) return;
     ++n;
     visit(i);
   });
   return n;
 }
 
+bool TweenManager::isOf(Handle target, const GameObject& object) {
+  if (target == object.handle()) return true;
+  for (const auto& c : object.components())
+    if (c->handle() == target) return true;
+  return false;
+}
+
+namespace {
+// What the per-target operations match: one object's own handle, or a scene object and its
+// components. Null matches nothing.
+auto only(const Object* target) {
+  const Handle h = target ? target->handle() : Handle{};
+  return [h](Handle t) { return h && t == h; };
+}
+}  // namespace
+
 int TweenManager::kill(const Object* target, bool complete) {
-  return forEachOfTarget(target, [&](uint32_t i) {
-    if (complete)
-      finishTween(i);
-    else
-      killTween(i);
-  });
+  return forEachMatching(only(target), [&](uint32_t i) { complete ? finishTween(i) : killTween(i); });
+}
+
+int TweenManager::kill(const GameObject* target, bool complete) {
+  if (!target) return 0;
+  return forEachMatching([target](Handle t) { return isOf(t, *target); },
+                         [&](uint32_t i) { complete ? finishTween(i) : killTween(i); });
 }
 
 int TweenManager::playForward(const Object* target) {
-  return forEachOfTarget(target, [&](uint32_t i) { Tween(this, handleOf(i)).playForward(); });
+  return forEachMatching(only(target), [&](uint32_t i) { Tween(this, handleOf(i)).playForward(); });
+}
+
+int TweenManager::playForward(const GameObject* target) {
+  if (!target) return 0;
+  return forEachMatching([target](Handle t) { return isOf(t, *target); },
+                         [&](uint32_t i) { Tween(this, handleOf(i)).playForward(); });
 }
 
 int TweenManager::playBackwards(const Object* target) {
-  return forEachOfTarget(target, [&](uint32_t i) { Tween(this, handleOf(i)).playBackwards(); });
+  return forEachMatching(only(target), [&](uint32_t i) { Tween(this, handleOf(i)).playBackwards(); });
 }
 
-int TweenManager::count(const Object* target) const {
+int TweenManager::playBackwards(const GameObject* target) {
   if (!target) return 0;
-  const Handle h = target->handle();
+  return forEachMatching([target](Handle t) { return isOf(t, *target); },
+                         [&](uint32_t i) { Tween(this, handleOf(i)).playBackwards(); });
+}
+
+int TweenManager::countMatching(const GameObject* object, const Object* target) const {
   int n = 0;
   for (uint32_t i = head_; i != kNoTween; i = at(i).next) {
     const TweenState& t = at(i);
-    if (!t.dead && t.parent == kNoTween && t.target == h) ++n;
+    if (t.dead || t.parent != kNoTween || !t.target) continue;
+    if (object ? isOf(t.target, *object) : t.target == target->handle()) ++n;
   }
   return n;
 }
+
+int TweenManager::count(const Object* target) const { return target ? countMatching(nullptr, target) : 0; }
+
+int TweenManager::count(const GameObject* target) const { return target ? countMatching(target, target) : 0; }
 
 void TweenManager::killAll() {
   forEachTop([this](uint32_t i) { killTween(i); });
@@ -269,15 +299,19 @@ void TweenManager::advance(float deltaTime, float unscaledDeltaTime) {
   forEachTop([&](uint32_t i) { advanceTween(i, at(i).realTime ? unscaledDeltaTime : deltaTime); });
 }
 
+bool TweenManager::resolveLive(const TweenState& t, Object*& target) {
+  target = t.target ? Object::resolve(t.target) : nullptr;
+  if (t.target && !target) return false;
+  return !(t.link && !Object::resolve(t.link)) && !t.onComplete.expired();
+}
+
 void TweenManager::advanceTween(uint32_t index, float dt) {
   TweenState& t = at(index);
-  if (!t.playing) return;
+  // Checked before the pause: a paused tween, or one kept after completing, goes with its
+  // target as a playing one does.
   Object* target = nullptr;
-  if (t.target) {
-    target = Object::resolve(t.target);
-    if (!target) return killTween(index);
-  }
-  if (t.link && !Object::resolve(t.link)) return killTween(index);
+  if (!resolveLive(t, target)) return killTween(index);
+  if (!t.playing) return;
 
   double step = dt;
   if (!t.backwards && t.delayLeft > 0) {
@@ -316,7 +350,7 @@ void TweenManager::completeTween(uint32_t index) {
   TweenState& t = at(index);
   t.playing = false;
   const Handle self = handleOf(index);
-  const TweenCallback callback = t.onComplete;
+  const Callback callback = t.onComplete;
   callback();
   // The call may have killed or restarted the tween.
   if (find(self) && at(index).autoKill && !at(index).playing) killTween(index);
@@ -343,8 +377,8 @@ void TweenManager::killTween(uint32_t index) {
 void TweenManager::finishTween(uint32_t index) {
   Pass pass(*this);
   TweenState& t = at(index);
-  Object* target = t.target ? Object::resolve(t.target) : nullptr;
-  if ((t.target && !target) || (t.link && !Object::resolve(t.link))) return killTween(index);
+  Object* target = nullptr;
+  if (!resolveLive(t, target)) return killTween(index);
   if (!t.started) beginTween(t, target, random_);
   // An endless tween ends with the loop it is in.
   if (t.loops < 0)
@@ -359,7 +393,7 @@ void TweenManager::finishTween(uint32_t index) {
   } else if (target) {
     renderTween(t, *target);
   }
-  const TweenCallback callback = t.onComplete;
+  const Callback callback = t.onComplete;
   killTween(index);
   callback();
 }

@@ -25,9 +25,10 @@ enum class Axis : unsigned char { X, Y, Z };
 ///
 ///   tweens.to<&Image::color, &Image::setColor>(image, Color{0, 0, 1, 1}, 0.3f);
 ///
-/// A tween whose target (or linked object) has been destroyed is dropped silently at its next
-/// advance, without completion. Tweens live in blocks of preallocated slots, so starting one
-/// allocates only when every slot is taken (one new block).
+/// A tween, sequence or delayed call whose target, linked object or completion's component has
+/// been destroyed is dropped silently at its next advance, without completion, whether it plays,
+/// is paused or stays after completing. Tweens live in blocks of preallocated slots, so starting
+/// one allocates only when every slot is taken (one new block).
 class TweenManager {
  public:
   explicit TweenManager(Random& random);
@@ -80,20 +81,30 @@ class TweenManager {
 
   /// A new, empty sequence; it plays from the next advance.
   Sequence sequence();
-  /// Calls `callback` once after `seconds` of real time.
-  Tween delayedCall(float seconds, TweenCallback callback);
+  /// Calls `callback` once after `seconds` of real time. A call bound to a component is dropped,
+  /// uncalled, once that component is destroyed:
+  ///
+  ///   tweens.delayedCall(0.5f, Callback::bind<&Door::Close>(this));
+  Tween delayedCall(float seconds, Callback callback);
 
   // Per target --------------------------------------------------------------------------------
+
+  // The tweens "of a scene object" are those of its transform and those of its components (an
+  // image's alpha, a group's opacity); the tweens of a component are its own.
 
   /// Kills every tween of `target` (not those inside sequences); with `complete`, each jumps to
   /// its end and completes. Returns how many.
   int kill(const Object* target, bool complete = false);
+  int kill(const GameObject* target, bool complete = false);
   /// Plays every tween of `target` forwards from where it stands. Returns how many.
   int playForward(const Object* target);
+  int playForward(const GameObject* target);
   /// Plays every tween of `target` backwards from where it stands. Returns how many.
   int playBackwards(const Object* target);
+  int playBackwards(const GameObject* target);
   /// Number of live tweens of `target` (not those inside sequences).
   int count(const Object* target) const;
+  int count(const GameObject* target) const;
   /// Number of live tweens, sequences and delayed calls (parts of sequences not counted).
   size_t count() const { return alive_; }
   /// Kills everything, without completion.
@@ -136,9 +147,14 @@ class TweenManager {
   void tidy();
   template <typename Visit>
   void forEachTop(Visit&& visit);
-  // Runs `visit` on each top-level tween of `target`; returns how many there were.
-  template <typename Visit>
-  int forEachOfTarget(const Object* target, Visit&& visit);
+  // Runs `visit` on each top-level tween whose target handle `matches`; returns how many.
+  template <typename Match, typename Visit>
+  int forEachMatching(Match&& matches, Visit&& visit);
+  // The handle names `object` or one of its components.
+  static bool isOf(Handle target, const GameObject& object);
+  int countMatching(const GameObject* object, const Object* target) const;
+  // Resolves what the tween writes; false when something it depends on has been destroyed.
+  static bool resolveLive(const TweenState& tween, Object*& target);
 
   Tween startShake(GameObject* target, const TweenAccessor& accessor, const ShakeSettings& settings);
   void advanceTween(uint32_t index, float dt);
@@ -150,7 +166,7 @@ class TweenManager {
   // Sequences (sequence.cpp).
   void appendTween(Handle sequence, Handle tween);
   void appendInterval(Handle sequence, float seconds);
-  void appendCallback(Handle sequence, TweenCallback callback);
+  void appendCallback(Handle sequence, Callback callback);
   TweenState* buildable(Handle sequence);
   void playSequence(uint32_t index, double from, double to);
   void sweepLoop(uint32_t index, int64_t loop, double from, double to, bool fromInclusive);

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/base/delegate.h"
 #include "engine/object/slot_table.h"
 #include "engine/tween/easing.h"
 #include "engine/tween/shake.h"
-#include "engine/tween/tween_callback.h"
 #include "engine/tween/tween_target.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ enum class LoopType : unsigned char {
 };
 
 /// What a tween slot holds.
-enum class TweenKind : unsigned char { Value, Shake, Sequence, Callback };
+enum class TweenKind : unsigned char { Value, Shake, Sequence, Call };
 
 /// Index that names no tween slot.
 inline constexpr uint32_t kNoTween = std::numeric_limits<uint32_t>::max();
@@ -59,7 +59,7 @@ struct TweenState {
   float delay = 0;
   uint32_t generation = 1;
   ShakeState shake;
-  TweenCallback onComplete;  // for callback entries of a sequence: the call itself
+  Callback onComplete;  // for callback entries of a sequence and delayed calls: the call itself
   uint32_t nextSibling = kNoTween;
   uint32_t prevSibling = kNoTween;
   uint32_t firstChild = kNoTween;

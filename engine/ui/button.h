@@ -21,7 +21,9 @@ class Button : public Component, public PointerHandler {
 
   /// The button's own switch; an enclosing group can also turn clicking off.
   bool interactable = true;
-  /// Runs on a click.
+  /// Runs on a click. Listeners added by code are checked like every callback list's:
+  ///
+  ///   button->onClick.addListener(Callback::bind<&Lock::OnDigit>(this, digit));
   CallbackList onClick;
 
   /// The button and every enclosing enabled group are interactable.

@@ -6,7 +6,7 @@
 
 namespace engine::ui {
 
-void EventTrigger::addListener(PointerEvent event, Delegate<void()> listener) {
+void EventTrigger::addListener(PointerEvent event, Callback listener) {
   if (running_ > 0) {
     pending_.emplace_back(event, listener);
     return;

@@ -30,8 +30,11 @@ class EventTrigger : public Component, public PointerHandler {
   std::vector<Entry> entries;
 
   /// Appends an entry that calls `listener` on `event`. From inside one of this trigger's own
-  /// calls the entry is appended once the running event is done.
-  void addListener(PointerEvent event, Delegate<void()> listener);
+  /// calls the entry is appended once the running event is done. A listener bound to a
+  /// component is skipped once that component is destroyed (see `CallbackList`):
+  ///
+  ///   trigger->addListener(PointerEvent::Enter, Callback::bind<&Hover::OnEnter>(this, tile));
+  void addListener(PointerEvent event, Callback listener);
 
   bool handlesPointer(PointerEvent event) const override;
   void onPointer(PointerEvent event) override;
@@ -39,7 +42,7 @@ class EventTrigger : public Component, public PointerHandler {
  private:
   // Appending to `entries` while an entry runs would move the running list; such additions
   // wait here.
-  std::vector<std::pair<PointerEvent, Delegate<void()>>> pending_;
+  std::vector<std::pair<PointerEvent, Callback>> pending_;
   int running_ = 0;
 };
 

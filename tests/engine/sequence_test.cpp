@@ -38,22 +38,20 @@ TEST_P(SequenceLoops, BlinkRepeatedNTimes) {
   TweenWorld w;
   const BlinkCase& c = GetParam();
   auto* pic = w.object->addComponent<Tinted>();
-  int loopCalls = 0;
-  uint64_t completedIn = 0;
-  TweenWorld* world = &w;
+  test::CallLog loopCalls, completed{&w.engine.clock()};
   Sequence blink = w.tweens.sequence();
   blink.append(fade(w, pic, 0, 0.2f))
       .append(fade(w, pic, 1, 0.2f))
-      .appendCallback([&loopCalls] { ++loopCalls; })
+      .appendCallback(loopCalls.counter())
       .loops(c.loops, c.type)
-      .onComplete([&completedIn, world] { completedIn = world->engine.clock().frameCount(); });
+      .onComplete(completed.line("completed"));
   EXPECT_NEAR(blink.duration(), 0.4, 1e-6);
   for (size_t frame = 0; frame < c.alphas.size(); ++frame) {
     w.frames(1);
     EXPECT_NEAR(pic->alpha(), c.alphas[frame], kTolerance) << "frame " << frame + 1;
   }
-  EXPECT_EQ(loopCalls, c.loopCalls);
-  EXPECT_EQ(completedIn, c.completedInFrame);
+  EXPECT_EQ(loopCalls.count, c.loopCalls);
+  EXPECT_EQ(completed.lines, std::vector<std::string>{"completed@" + std::to_string(c.completedInFrame)});
   EXPECT_FALSE(blink.alive());
 }
 
@@ -86,17 +84,13 @@ TEST(Sequence, EachRestartLoopStartsAgainFromTheColourAtTheSequenceStart) {
 
 TEST(Sequence, IntervalsDelaysAndCallbacksKeepTheirPlaces) {
   TweenWorld w;
-  std::vector<std::string> calls;
-  TweenWorld* world = &w;
-  auto note = [&calls, world](const char* what) {
-    calls.push_back(std::string(what) + "@" + std::to_string(world->engine.clock().frameCount()));
-  };
+  test::CallLog calls{&w.engine.clock()};
   Sequence s = w.tweens.sequence();
-  s.appendCallback([note] { note("begin"); })
+  s.appendCallback(calls.line("begin"))
       .append(w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.2f).ease(Ease::Linear).onComplete(
-          [note] { note("moved"); }))
+          calls.line("moved")))
       .appendInterval(0.15f)
-      .appendCallback([note] { note("after pause"); })
+      .appendCallback(calls.line("after pause"))
       .append(w.tweens.localMoveAxis(w.object, engine::Axis::X, 0, 0.2f).ease(Ease::Linear).delay(0.1f));
   EXPECT_NEAR(s.duration(), 0.65, 1e-6);
   w.frames(1);
@@ -110,15 +104,15 @@ TEST(Sequence, IntervalsDelaysAndCallbacksKeepTheirPlaces) {
   w.frames(1);
   EXPECT_NEAR(w.x(), 0, kTolerance);
   EXPECT_FALSE(s.alive());
-  EXPECT_EQ(calls, (std::vector<std::string>{"begin@1", "moved@2", "after pause@4"}));
+  EXPECT_EQ(calls.lines, (std::vector<std::string>{"begin@1", "moved@2", "after pause@4"}));
 }
 
 TEST(Sequence, KillStopsThePartsAndTheirHandles) {
   TweenWorld w;
-  int completions = 0;
+  test::CallLog completions;
   Tween part = w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 1).ease(Ease::Linear);
   Sequence s = w.tweens.sequence();
-  s.append(part).onComplete([&completions] { ++completions; });
+  s.append(part).onComplete(completions.counter());
   w.frames(3);
   EXPECT_TRUE(part.alive());
   part.kill();  // a part belongs to its sequence
@@ -128,22 +122,22 @@ TEST(Sequence, KillStopsThePartsAndTheirHandles) {
   EXPECT_FALSE(part.alive());
   w.frames(10);
   EXPECT_NEAR(w.x(), 0.3f, kTolerance);
-  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(completions.count, 0);
   EXPECT_EQ(w.tweens.count(), 0u);
 }
 
 TEST(Sequence, KillWithCompleteRunsTheRestOfTheTimeline) {
   TweenWorld w;
-  std::vector<std::string> calls;
+  test::CallLog calls;
   Sequence s = w.tweens.sequence();
   s.append(w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 1).ease(Ease::Linear))
-      .appendCallback([&calls] { calls.push_back("call"); })
+      .appendCallback(calls.line("call"))
       .append(w.tweens.localMoveAxis(w.object, engine::Axis::Y, 2, 1).ease(Ease::Linear))
-      .onComplete([&calls] { calls.push_back("complete"); });
+      .onComplete(calls.line("complete"));
   w.frames(2);
   s.kill(true);
   EXPECT_EQ(w.object->transform().localPosition(), (engine::Vec3{1, 2, 0}));
-  EXPECT_EQ(calls, (std::vector<std::string>{"call", "complete"}));
+  EXPECT_EQ(calls.lines, (std::vector<std::string>{"call", "complete"}));
 }
 
 TEST(Sequence, AppendingAfterItStartedIsRefusedAndTheTweenPlaysAlone) {
@@ -163,16 +157,16 @@ TEST(Sequence, AppendingAfterItStartedIsRefusedAndTheTweenPlaysAlone) {
 TEST(Sequence, PartWithADestroyedTargetStopsWritingAndTheSequenceGoesOn) {
   TweenWorld w;
   engine::GameObject* doomed = w.scene.createObject("Doomed");
-  int calls = 0;
+  test::CallLog calls;
   Sequence s = w.tweens.sequence();
   s.append(w.tweens.localMoveAxis(doomed, engine::Axis::X, 1, 0.2f))
       .append(w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.2f))
-      .appendCallback([&calls] { ++calls; });
+      .appendCallback(calls.counter());
   w.frames(1);
   w.engine.destroy(doomed);
   w.frames(5);
   EXPECT_NEAR(w.x(), 1, kTolerance);
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(calls.count, 1);
   EXPECT_FALSE(s.alive());
 }
 
@@ -181,10 +175,12 @@ TEST(Sequence, KilledFromItsOwnCallbackStopsAtOnce) {
   struct Box {
     Sequence s;
     int after = 0;
+    void killIt() { s.kill(); }
+    void countAfter() { ++after; }
   } box;
   box.s = w.tweens.sequence();
-  box.s.appendCallback([&box] { box.s.kill(); })
-      .appendCallback([&box] { ++box.after; })
+  box.s.appendCallback(engine::Callback::bind<&Box::killIt>(&box))
+      .appendCallback(engine::Callback::bind<&Box::countAfter>(&box))
       .append(w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.2f));
   w.frames(3);
   EXPECT_EQ(box.after, 0);

@@ -10,6 +10,7 @@ namespace {
 
 using engine::Ease;
 using engine::LoopType;
+using engine::Sequence;
 using engine::Tween;
 using engine::Vec3;
 using test::TweenWorld;
@@ -103,19 +104,19 @@ TEST(Tween, GivenStartValueIsNotRead) {
 
 // Completion ------------------------------------------------------------------------------------
 
-struct Log {
-  std::vector<std::string> lines;
-};
-
 TEST(Tween, CompletionRunsOnceAfterTheFinalValueInStartOrder) {
   TweenWorld w;
-  Log log;
+  struct Log {
+    TweenWorld* world;
+    std::vector<std::string> lines;
+    void first() { lines.push_back("first x=" + std::to_string(static_cast<int>(world->x()))); }
+    void note(const char* what) { lines.push_back(what); }
+  } log{&w, {}};
   engine::GameObject* o = w.object;
-  w.tweens.localMoveAxis(o, engine::Axis::X, 3, 0.2f).onComplete([&log, o] {
-    log.lines.push_back("first x=" + std::to_string(static_cast<int>(o->transform().localPosition().x)));
-  });
-  w.tweens.localMoveAxis(o, engine::Axis::Y, 2, 0.2f).onComplete([&log] { log.lines.push_back("second"); });
-  w.tweens.localMoveAxis(o, engine::Axis::Z, 1, 0.1f).loops(-1).onComplete([&log] { log.lines.push_back("endless"); });
+  w.tweens.localMoveAxis(o, engine::Axis::X, 3, 0.2f).onComplete(engine::Callback::bind<&Log::first>(&log));
+  w.tweens.localMoveAxis(o, engine::Axis::Y, 2, 0.2f).onComplete(engine::Callback::bind<&Log::note>(&log, "second"));
+  w.tweens.localMoveAxis(o, engine::Axis::Z, 1, 0.1f).loops(-1).onComplete(
+      engine::Callback::bind<&Log::note>(&log, "endless"));
   w.frames(1);
   EXPECT_TRUE(log.lines.empty());
   w.frames(5);
@@ -128,11 +129,13 @@ TEST(Tween, ChainedFromCompletionPlaysFromTheNextAdvance) {
   struct Chain {
     TweenWorld* world;
     float xWhenChained = -1;
+    void chain() {
+      xWhenChained = world->x();
+      world->tweens.localMoveAxis(world->object, engine::Axis::X, 0, 0.2f).ease(Ease::Linear);
+    }
   } chain{&w};
-  w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.2f).ease(Ease::Linear).onComplete([&chain] {
-    chain.xWhenChained = chain.world->x();
-    chain.world->tweens.localMoveAxis(chain.world->object, engine::Axis::X, 0, 0.2f).ease(Ease::Linear);
-  });
+  w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.2f).ease(Ease::Linear).onComplete(
+      engine::Callback::bind<&Chain::chain>(&chain));
   w.frames(2);
   EXPECT_NEAR(chain.xWhenChained, 1, kTolerance);
   EXPECT_NEAR(w.x(), 1, kTolerance);  // the chained tween has not played yet
@@ -146,9 +149,9 @@ TEST(Tween, ChainedFromCompletionPlaysFromTheNextAdvance) {
 
 TEST(Tween, SurvivingTweenReplaysBackwardsFromWhereItStands) {
   TweenWorld w;
-  int completions = 0;
+  test::CallLog completions;
   Tween t = w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 1).ease(Ease::Linear).autoKill(false).onComplete(
-      [&completions] { ++completions; });
+      completions.counter());
   w.frames(5);
   t.pause();
   w.frames(3);
@@ -164,7 +167,7 @@ TEST(Tween, SurvivingTweenReplaysBackwardsFromWhereItStands) {
   w.frames(12);
   EXPECT_NEAR(w.x(), 1, kTolerance);
   EXPECT_TRUE(t.isComplete());
-  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(completions.count, 1);
   t.restart();
   w.frames(2);
   EXPECT_NEAR(w.x(), 0.2f, kTolerance);
@@ -203,18 +206,18 @@ class TweenKill : public testing::TestWithParam<KillCase> {};
 
 TEST_P(TweenKill, StopsWhereItStandsOrCompletes) {
   TweenWorld w;
-  int completions = 0;
+  test::CallLog completions;
   Tween t = w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 1).ease(Ease::Linear).onComplete(
-      [&completions] { ++completions; });
+      completions.counter());
   w.frames(4);
   t.kill(GetParam().complete);
   EXPECT_FALSE(t.alive());
   w.frames(10);
   EXPECT_NEAR(w.x(), GetParam().expectedX, kTolerance);
-  EXPECT_EQ(completions, GetParam().expectedCompletions);
+  EXPECT_EQ(completions.count, GetParam().expectedCompletions);
   EXPECT_EQ(w.tweens.count(), 0u);
   t.kill(true);  // a dead handle does nothing
-  EXPECT_EQ(completions, GetParam().expectedCompletions);
+  EXPECT_EQ(completions.count, GetParam().expectedCompletions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TweenKill,
@@ -223,13 +226,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, TweenKill,
 
 TEST(Tween, KillWithCompleteEndsAnEndlessTweenWithItsLoop) {
   TweenWorld w;
-  int completions = 0;
+  test::CallLog completions;
   Tween t = w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.25f).ease(Ease::Linear).loops(-1, LoopType::Yoyo)
-                .onComplete([&completions] { ++completions; });
+                .onComplete(completions.counter());
   w.frames(3);  // in the second loop, going back
   t.kill(true);
   EXPECT_NEAR(w.x(), 0, kTolerance);
-  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(completions.count, 1);
 }
 
 TEST(Tween, PerTargetKillAndPlay) {
@@ -278,23 +281,22 @@ TEST(Tween, RealTimeRunsUnderTimeScaleZeroAndGameTimeWaits) {
 
 TEST(Tween, DelayedCallRunsOnceAfterRealSeconds) {
   TweenWorld w;
-  std::vector<uint64_t> calledIn;
+  test::CallLog calls{&w.engine.clock()};
   w.engine.clock().setTimeScale(0);
-  TweenWorld* world = &w;
-  w.tweens.delayedCall(0.35f, [&calledIn, world] { calledIn.push_back(world->engine.clock().frameCount()); });
+  w.tweens.delayedCall(0.35f, calls.line("call"));
   w.frames(10);
-  EXPECT_EQ(calledIn, std::vector<uint64_t>{4});
+  EXPECT_EQ(calls.lines, std::vector<std::string>{"call@4"});
   EXPECT_EQ(w.tweens.count(), 0u);
 }
 
 TEST(Tween, KilledDelayedCallNeverRuns) {
   TweenWorld w;
-  int calls = 0;
-  Tween call = w.tweens.delayedCall(0.2f, [&calls] { ++calls; });
+  test::CallLog calls;
+  Tween call = w.tweens.delayedCall(0.2f, calls.counter());
   w.frames(1);
   call.kill();
   w.frames(5);
-  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(calls.count, 0);
 }
 
 // Values through accessors ----------------------------------------------------------------------
@@ -355,13 +357,13 @@ TEST_P(TweenDestroyedTarget, IsDroppedSilently) {
   engine::log::Capture capture;
   engine::GameObject* target = w.scene.createObject("Target");
   engine::GameObject* guard = w.scene.createObject("Guard");
-  int completions = 0;
-  Tween t = w.tweens.localMove(target, {1, 1, 1}, 0.3f).link(guard).onComplete([&completions] { ++completions; });
+  test::CallLog completions;
+  Tween t = w.tweens.localMove(target, {1, 1, 1}, 0.3f).link(guard).onComplete(completions.counter());
   w.frames(GetParam().framesBeforeDestroy);
   w.engine.destroy(GetParam().destroyGuardOnly ? guard : target);
   w.frames(6);  // the destroyed object is freed at the end of the first of these
   EXPECT_FALSE(t.alive());
-  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(completions.count, 0);
   EXPECT_EQ(w.tweens.count(), 0u);
   EXPECT_TRUE(capture.lines().empty()) << capture.text();
 }
@@ -370,6 +372,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, TweenDestroyedTarget,
                          testing::Values(DestroyCase{"BeforeFirstAdvance", 0, false},
                                          DestroyCase{"WhilePlaying", 1, false},
                                          DestroyCase{"LinkedObject", 1, true}));
+
+// A tween that does not play (paused, or kept after completing) goes with its target all the same.
+TEST(Tween, PausedAndKeptTweensAreDroppedWithTheirTarget) {
+  TweenWorld w;
+  engine::GameObject* target = w.scene.createObject("Target");
+  auto* tint = target->addComponent<test::Tinted>();
+  Tween paused = w.tweens.localMove(target, {1, 1, 1}, 1).autoKill(false);
+  Tween kept = w.tweens.to<&test::Tinted::alpha, &test::Tinted::setAlpha>(tint, 0.5f, 0.1f).autoKill(false);
+  Sequence idle = w.tweens.sequence();
+  idle.append(w.tweens.scale(target, {2, 2, 2}, 1)).pause();
+  paused.pause();
+  w.frames(3);
+  ASSERT_TRUE(kept.isComplete());
+  w.engine.destroy(target);
+  w.frames(2);
+  EXPECT_FALSE(paused.alive());
+  EXPECT_FALSE(kept.alive());
+  EXPECT_EQ(w.tweens.count(), 1u);  // the sequence has no target of its own; its part stops writing
+}
+
+TEST(Tween, KillingAnObjectsTweensKillsThoseOfItsComponents) {
+  TweenWorld w;
+  auto* tint = w.object->addComponent<test::Tinted>();
+  auto* elsewhere = w.scene.createObject("Other")->addComponent<test::Tinted>();
+  w.tweens.to<&test::Tinted::alpha, &test::Tinted::setAlpha>(tint, 0.0f, 1).ease(Ease::Linear);
+  w.tweens.to<&test::Tinted::alpha, &test::Tinted::setAlpha>(elsewhere, 0.0f, 1).ease(Ease::Linear);
+  w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 1);
+  w.frames(2);
+  EXPECT_EQ(w.tweens.count(w.object), 2);
+  EXPECT_EQ(w.tweens.count(tint), 1);
+  EXPECT_EQ(w.tweens.kill(w.object), 2);
+  w.frames(2);
+  EXPECT_NEAR(tint->alpha(), 0.8f, kTolerance);
+  EXPECT_NEAR(elsewhere->alpha(), 0.6f, kTolerance);
+  EXPECT_EQ(w.tweens.count(), 1u);
+}
 
 TEST(Tween, MissingTargetGivesADeadHandleAndOneErrorLine) {
   TweenWorld w;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/engine.h"
@@ -21,6 +22,25 @@ class Tinted : public engine::Component {
 
  private:
   engine::Color color_;
+};
+
+/// Records the calls tweens make, through the delegates it hands out: named lines (with the frame
+/// they ran in, when `clock` is set) and a plain count.
+struct CallLog {
+  explicit CallLog(const engine::Clock* frames = nullptr) : clock(frames) {}
+
+  const engine::Clock* clock;
+  std::vector<std::string> lines;
+  int count = 0;
+
+  void note(const char* what) {
+    lines.push_back(clock ? std::string(what) + "@" + std::to_string(clock->frameCount()) : std::string(what));
+  }
+  void bump() { ++count; }
+  /// A call that records `what`.
+  engine::Callback line(const char* what) { return engine::Callback::bind<&CallLog::note>(this, what); }
+  /// A call that counts.
+  engine::Callback counter() { return engine::Callback::bind<&CallLog::bump>(this); }
 };
 
 /// An engine with one scene and one object to tween, stepped in frames of 0.1 s.
