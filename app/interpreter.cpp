@@ -1,6 +1,8 @@
 #include "app/interpreter.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -61,8 +63,8 @@ double slack(double seconds) { return seconds * 1e-6 + 1e-9; }
 
 int Interpreter::run(const Script& script) {
   for (const Command& c : script) {
-    // expect-log looks at what the command before it logged; a run of them shares that window.
-    if (c.op != Op::ExpectLog) {
+    // expect-log looks at what the last command other than a check logged.
+    if (!isExpectation(c.op)) {
       logWindowStart_ = s_.log.lines().size();
       logWindowLine_ = c.line;
     }
@@ -146,6 +148,10 @@ bool Interpreter::execute(const Command& c) {
     }
     case Op::Expect:
       return expect(c);
+    case Op::ExpectDump:
+      return expectDump(c);
+    case Op::ExpectSave:
+      return expectSave(c);
     case Op::TapObject:
     case Op::HoverObject:
       return pointAtObject(c);
@@ -296,11 +302,41 @@ bool Interpreter::expect(const Command& c) {
     actual = ordered(value);
   }
 
-  // The value is compared as JSON when it reads as JSON, and as plain text against a text field.
-  const Json expected = Json::parse(text, nullptr, false);
-  const bool same = (!expected.is_discarded() && actual == expected) || (actual.is_string() && actual == text);
-  if (same) return true;
+  if (matches(actual, text)) return true;
   return fail(c, path + " " + field + " is " + actual.dump() + ", expected " + text);
+}
+
+bool Interpreter::expectDump(const Command& c) {
+  const std::string& field = c.words[0];
+  const Json dump = s_.engine.dumpFields().dump(s_.engine);
+  if (!dump.contains(field)) return fail(c, "the dump has no field " + engine::quote(field));
+  if (matches(dump[field], c.words[1])) return true;
+  return fail(c, field + " is " + dump[field].dump() + ", expected " + c.words[1]);
+}
+
+bool Interpreter::expectSave(const Command& c) {
+  const std::filesystem::path file = s_.engine.dataFolder() / "SAVE" / "data.sav";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return fail(c, "there is no save file " + file.string());
+  // Read in the file's member order, which the save fixes.
+  const Json document = Json::parse(in, nullptr, false);
+  if (document.is_discarded()) return fail(c, "the save file " + file.string() + " is not JSON");
+  Json::json_pointer at;
+  try {
+    at = Json::json_pointer(c.words[0]);
+  } catch (const nlohmann::json::exception&) {
+    return fail(c, engine::quote(c.words[0]) + " is not a JSON pointer (\"/Record/field/key\")");
+  }
+  if (!document.contains(at)) return fail(c, "the save has nothing at " + c.words[0]);
+  const Json& actual = document.at(at);
+  if (matches(actual, c.words[1])) return true;
+  return fail(c, "the save's " + c.words[0] + " is " + actual.dump() + ", expected " + c.words[1]);
+}
+
+// The value is compared as JSON when it reads as JSON, and as plain text against a text.
+bool Interpreter::matches(const Json& actual, const std::string& text) {
+  const Json expected = Json::parse(text, nullptr, false);
+  return (!expected.is_discarded() && actual == expected) || (actual.is_string() && actual == text);
 }
 
 

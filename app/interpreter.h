@@ -77,6 +77,9 @@ class Interpreter {
   bool call(const Command& c);
   bool dumpObject(const Command& c);
   bool expect(const Command& c);
+  bool expectDump(const Command& c);
+  bool expectSave(const Command& c);
+  static bool matches(const nlohmann::ordered_json& actual, const std::string& text);
   void print(const nlohmann::ordered_json& line) const;
 
   Session s_;

@@ -10,7 +10,7 @@
 namespace runner {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Op>, 17> kOps = {{
+constexpr std::array<std::pair<std::string_view, Op>, 19> kOps = {{
     {"frames", Op::Frames},
     {"wait", Op::Wait},
     {"until-scene", Op::UntilScene},
@@ -26,6 +26,8 @@ constexpr std::array<std::pair<std::string_view, Op>, 17> kOps = {{
     {"dump-object", Op::DumpObject},
     {"expect-log", Op::ExpectLog},
     {"expect", Op::Expect},
+    {"expect-dump", Op::ExpectDump},
+    {"expect-save", Op::ExpectSave},
     {"screenshot", Op::Screenshot},
     {"quit", Op::Quit},
 }};
@@ -153,6 +155,13 @@ std::string parseArguments(Command& c, std::string_view name, std::string_view r
       c.words.emplace_back(rest);
       return {};
     }
+    case Op::ExpectDump:
+    case Op::ExpectSave: {
+      c.words.push_back(word());
+      if (rest.empty()) return usage + (c.op == Op::ExpectDump ? "expected FIELD VALUE" : "expected POINTER VALUE");
+      c.words.emplace_back(rest);
+      return {};
+    }
     case Op::Down:
     case Op::Up:
     case Op::Dump:
@@ -164,6 +173,8 @@ std::string parseArguments(Command& c, std::string_view name, std::string_view r
 }
 
 }  // namespace
+
+bool isExpectation(Op op) { return op == Op::Expect || op == Op::ExpectLog || op == Op::ExpectDump || op == Op::ExpectSave; }
 
 std::string_view opName(Op op) {
   for (const auto& [name, value] : kOps)

@@ -13,8 +13,11 @@ namespace runner {
 /// What a script line asks for.
 enum class Op {
   Frames, Wait, UntilScene, Pointer, Down, Up, Tap, TapObject, HoverObject, Key, Call, Dump,
-  DumpObject, ExpectLog, Expect, Screenshot, Quit
+  DumpObject, ExpectLog, Expect, ExpectDump, ExpectSave, Screenshot, Quit
 };
+
+/// The four checks: they look at the game and change nothing.
+bool isExpectation(Op op);
 
 /// One parsed script line. Which members are set depends on the operation:
 ///
@@ -29,6 +32,8 @@ enum class Op {
 /// | call                                    | words = {PATH, COMPONENT, OPERATION[, ARG]}      |
 /// | expect-log                              | words = {TEXT}                                   |
 /// | expect                                  | words = {PATH, FIELD, VALUE}                     |
+/// | expect-dump                             | words = {FIELD, VALUE}                           |
+/// | expect-save                             | words = {POINTER, VALUE}                         |
 /// | screenshot                              | words = {FILE}                                   |
 struct Command {
   Op op = Op::Quit;
@@ -57,7 +62,7 @@ inline constexpr size_t kMaxCommands = 100000;
 
 /// Parses a whole script. One command per line; blank lines are skipped; a `#` at the start of
 /// a line or after a space or tab starts a comment (so `"#FF0000"` in a value is kept). The last
-/// argument of `call`, `expect` and `expect-log` is the rest of the line, spaces included.
+/// argument of `call` and of the four checks is the rest of the line, spaces included.
 /// The lines between `repeat N` and its `end` (blocks nest) are put into the script N times, each
 /// command keeping its own line number.
 /// On the first bad line returns false with `error` set to "script:LINE: problem".

@@ -6,6 +6,11 @@
 #include "game/dialog/dialog_system.h"
 #include "game/dialog/dialog_type_system.h"
 #include "game/dialog/text_highlighter.h"
+#include "game/effects/fade_pic.h"
+#include "game/effects/fade_pic2.h"
+#include "game/effects/fade_ui_element.h"
+#include "game/effects/image_flash.h"
+#include "game/effects/sprite_flash.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/menu.h"
 #include "game/flow/object_manager.h"
@@ -39,6 +44,20 @@
 #include "game/puzzles/mini_game.h"
 #include "game/puzzles/mini_game_data.h"
 #include "game/puzzles/mini_game_sq.h"
+#include "game/scenes/active_three_objectt.h"
+#include "game/scenes/bmtobg.h"
+#include "game/scenes/s0_logic_end.h"
+#include "game/scenes/s0_logic_video.h"
+#include "game/scenes/s1_034ghost.h"
+#include "game/scenes/s1_box_key_get.h"
+#include "game/scenes/s1_door_click.h"
+#include "game/scenes/s1_final_space.h"
+#include "game/scenes/s1_heart_break.h"
+#include "game/scenes/s1_hidden_door_click.h"
+#include "game/scenes/s1_play_bgm01.h"
+#include "game/scenes/s1_scissor.h"
+#include "game/scenes/s1_searchbool.h"
+#include "game/scenes/search_three_object.h"
 
 void registerGameComponents(engine::Registry& reg) {
   registerCoreTypes(reg);
@@ -79,6 +98,25 @@ void registerGameComponents(engine::Registry& reg) {
   registerDialogSystem(reg);
   registerDialogTypeSystem(reg);
   registerTextHighlighter(reg);
+  registerFadePic(reg);
+  registerFadePic2(reg);
+  registerFadeUIElement(reg);
+  registerSpriteFlash(reg);
+  registerImageFlash(reg);
+  registerS0_logicVideo(reg);
+  registerS0_logicEnd(reg);
+  registerS1_DoorClick(reg);
+  registerS1_HiddenDoorClick(reg);
+  registerS1_heartBreak(reg);
+  registerS1_FinalSpace(reg);
+  registerS1_034ghost(reg);
+  registerS1_Scissor(reg);
+  registerBmtobg(reg);
+  registerS1_BoxKeyGet(reg);
+  registerS1_PlayBGM01(reg);
+  registerS1_Searchbool(reg);
+  registerSearchThreeObject(reg);
+  registerActiveThreeObjectt(reg);
 }
 
 void addGameResourceLoaders(engine::Resources& resources) { Lexora::AddLocalizationTableLoader(resources); }

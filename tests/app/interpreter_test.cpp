@@ -18,6 +18,7 @@
 #include "engine/render/png_reader.h"
 #include "engine/scene/scene_switcher.h"
 #include "support/code_scenes.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -135,7 +136,8 @@ TEST(Interpreter, KeyIsPressedInTheNextFrameOnly) {
   EXPECT_EQ(game.probe->frames, (std::vector<std::string>{"1: @0,0", "2: space @0,0", "3: @0,0"}));
 }
 
-// The probe logs "probe started" in the first frame step.
+// The probe logs "probe started" in the first frame step. The checks between a command and its
+// expect-log change nothing, so they do not count as the command before it.
 TEST(Interpreter, ExpectLogLooksOnlyAtWhatTheCommandBeforeItLogged) {
   struct Case {
     const char* script;
@@ -146,7 +148,8 @@ TEST(Interpreter, ExpectLogLooksOnlyAtWhatTheCommandBeforeItLogged) {
       {"frames 1\nexpect-log probe\nexpect-log started", nullptr},
       {"frames 1\nframes 1\nexpect-log probe started",
        "script:3: expect-log: no log line containing \"probe started\" was written by the command of line 2"},
-      {"frames 1\nexpect P/Probe activeSelf true\nexpect-log probe started",
+      {"frames 1\nexpect P/Probe activeSelf true\nexpect-log probe started", nullptr},
+      {"frames 1\npointer 1 1\nexpect-log probe started",
        "script:3: expect-log: no log line containing \"probe started\" was written by the command of line 2"},
       {"expect-log probe started",
        "script:1: expect-log: no log line containing \"probe started\" was written before the first command"},
@@ -213,9 +216,42 @@ INSTANTIATE_TEST_SUITE_P(
                       "script:1: tap-object: \"P/Probe\" has no visible area (a rectangle, a collider or a sprite)"},
         ExpectFailure{"hover-object P/Hidden", "script:1: hover-object: \"P/Hidden\" is not active"},
         ExpectFailure{"tap-object Room/Door", "script:1: tap-object: no object at \"Room/Door\""},
+        ExpectFailure{"expect-dump activeScene Room", "script:1: expect-dump: activeScene is \"P\", expected Room"},
+        ExpectFailure{"expect-dump weather sunny", "script:1: expect-dump: the dump has no field \"weather\""},
         ExpectFailure{"screenshot first.png", "script:1: screenshot: nothing is drawn before the first frame"},
         ExpectFailure{"frames 1\nscreenshot /nonexistent/x.png",
                       "script:2: screenshot: /nonexistent/x.png: cannot write the file"}));
+
+TEST(Interpreter, ExpectDumpComparesOneFieldOfTheDumpLine) {
+  Game game;
+  EXPECT_EQ(game.run("frames 1\nexpect-dump activeScene P\nexpect-dump loadedScenes [\"P\"]\nexpect-dump frame 1"), 0)
+      << game.log.text();
+}
+
+TEST(Interpreter, ExpectSaveLooksIntoTheSaveFileByJsonPointer) {
+  test::TempFolder folder;
+  Game game(60, folder.path());
+  const std::string file = (folder.path() / "SAVE" / "data.sav").string();
+  EXPECT_EQ(game.run("expect-save /A/name Room"), 1);
+  EXPECT_EQ(game.log.lines().back().text, "script:1: expect-save: there is no save file " + file);
+
+  std::filesystem::create_directories(folder.path() / "SAVE");
+  std::ofstream(file) << R"({"A": {"name": "Room", "list": [1, 2], "map": {"Lock": true}}})";
+  EXPECT_EQ(game.run("expect-save /A/name Room\nexpect-save /A/list [1, 2]\nexpect-save /A/map/Lock true"), 0)
+      << game.log.text();
+  const std::pair<const char*, const char*> failures[] = {
+      {"expect-save /A/map/Door true", "script:1: expect-save: the save has nothing at /A/map/Door"},
+      {"expect-save /A/name Hall", "script:1: expect-save: the save's /A/name is \"Room\", expected Hall"},
+      {"expect-save A/name Room", "script:1: expect-save: \"A/name\" is not a JSON pointer (\"/Record/field/key\")"},
+  };
+  for (const auto& [script, error] : failures) {
+    EXPECT_EQ(game.run(script), 1) << script;
+    EXPECT_EQ(game.log.lines().back().text, error);
+  }
+  std::ofstream(file) << "{";
+  EXPECT_EQ(game.run("expect-save /A/name Room"), 1);
+  EXPECT_EQ(game.log.lines().back().text, "script:1: expect-save: the save file " + file + " is not JSON");
+}
 
 TEST(Interpreter, TapObjectPressesAtTheObjectsScreenCentreAndScreenshotWritesTheFrame) {
   Game game;

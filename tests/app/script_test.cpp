@@ -53,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodLine{"expect P/A position [1, 2, 0]", Op::Expect, {"P/A", "position", "[1, 2, 0]"}},
                     GoodLine{"expect P/A SpriteRenderer.color \"#FF0000FF\"", Op::Expect,
                              {"P/A", "SpriteRenderer.color", "\"#FF0000FF\""}},
+                    GoodLine{"expect-dump heldItems [\"Heart\", \"BoxKey\"]", Op::ExpectDump,
+                             {"heldItems", "[\"Heart\", \"BoxKey\"]"}},
+                    GoodLine{"expect-save /ObjectManager/interactiveStateDict/Lock true", Op::ExpectSave,
+                             {"/ObjectManager/interactiveStateDict/Lock", "true"}},
                     GoodLine{"screenshot out.png", Op::Screenshot, {"out.png"}}, GoodLine{"quit\r", Op::Quit, {}}));
 
 TEST(Script, SkipsBlankLinesAndCommentsAndCountsLines) {
@@ -121,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"call P/A Comp", "script:1: call: expected PATH COMPONENT OPERATION [ARG]"},
         BadLine{"expect P/A activeSelf", "script:1: expect: expected PATH FIELD VALUE"},
         BadLine{"expect-log", "script:1: expect-log: expected the text to look for"},
+        BadLine{"expect-dump frame", "script:1: expect-dump: expected FIELD VALUE"},
+        BadLine{"expect-save /A", "script:1: expect-save: expected POINTER VALUE"},
         BadLine{"dump-object", "script:1: dump-object: expected an object path"},
         BadLine{"screenshot", "script:1: screenshot: expected a file name"},
         BadLine{"repeat", "script:1: repeat: expected a whole number of runs (1 or more), got \"\""},

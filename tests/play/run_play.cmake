@@ -10,7 +10,9 @@
 # folder WORK/data, unless a line `# data: keep-from NAME` asks for a copy of the data folder that
 # the playthrough NAME.script left behind (a relaunch; tests/CMakeLists.txt runs NAME first). A
 # line `# save: RELATIVE_FILE` makes each run end with a check that the save file the run left,
-# WORK/data/SAVE/data.sav, equals that file of the repository byte for byte.
+# WORK/data/SAVE/data.sav, equals that file of the repository byte for byte; a line
+# `# dump: RELATIVE_FILE` checks that the last `dump` line the run printed equals the one line of
+# that file.
 foreach(var RUNNER SCRIPT WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "run_play.cmake needs -D${var}=...")
@@ -50,6 +52,15 @@ if(save_line)
   set(expected_save "${repo}/${expected_save}")
 endif()
 
+set(expected_dump "")
+file(STRINGS "${SCRIPT}" dump_line REGEX "^# dump: " LIMIT_COUNT 1)
+if(dump_line)
+  string(REGEX REPLACE "^# dump: *" "" dump_file "${dump_line}")
+  string(STRIP "${dump_file}" dump_file)
+  file(READ "${repo}/${dump_file}" expected_dump)
+  string(STRIP "${expected_dump}" expected_dump)
+endif()
+
 foreach(run 1 2)
   file(REMOVE_RECURSE "${WORK}/data")
   file(MAKE_DIRECTORY "${WORK}")
@@ -66,6 +77,19 @@ foreach(run 1 2)
   file(READ "${WORK}/run${run}.txt" output)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "run ${run} of ${SCRIPT} ended with status ${status}:\n${output}")
+  endif()
+  if(dump_line)
+    string(FIND "${output}" "{\"dump\":" dump_start REVERSE)
+    if(dump_start EQUAL -1)
+      message(FATAL_ERROR "run ${run} of ${SCRIPT} printed no dump line, expected the one of ${dump_file}")
+    endif()
+    string(SUBSTRING "${output}" ${dump_start} -1 last_dump)
+    string(FIND "${last_dump}" "\n" dump_end)
+    string(SUBSTRING "${last_dump}" 0 ${dump_end} last_dump)
+    if(NOT last_dump STREQUAL expected_dump)
+      message(FATAL_ERROR "run ${run} of ${SCRIPT}: the last dump line differs from ${dump_file}:\n${last_dump}\n"
+                          "expected:\n${expected_dump}")
+    endif()
   endif()
   if(expected_save)
     execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK}/data/SAVE/data.sav" "${expected_save}"

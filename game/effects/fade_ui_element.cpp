@@ -1,0 +1,43 @@
+#include "game/effects/fade_ui_element.h"
+
+#include "engine/engine.h"
+#include "engine/tween/presentation_tweens.h"
+#include "game/core/missing_reference.h"
+
+// The listener is bound to this component: once it is destroyed the button skips it.
+void FadeUIElement::start() {
+  if (engine::ui::Button* button = fadeButton.get())
+    button->onClick.addListener(engine::Callback::bind<&FadeUIElement::FadeAndShowNext>(this));
+}
+
+void FadeUIElement::FadeAndShowNext() {
+  currentFadeOutTween.kill();
+  nextFadeInTween.kill();
+  engine::TweenManager& tweens = engine().tweens();
+  if (engine::ui::Image* image = fadeImage.get())
+    currentFadeOutTween = engine::tweens::fade(tweens, *image, 0, 1);
+  else
+    reportMissing(reportedImage, *this, "FadeUIElement", "fadeImage");
+
+  engine::GameObject* next = nextImageObject.get();
+  if (!next) {
+    reportMissing(reportedNext, *this, "FadeUIElement", "nextImageObject");
+    return;
+  }
+  next->setActive(true);
+  if (engine::ui::Image* nextImage = next->getComponent<engine::ui::Image>())
+    nextFadeInTween = engine::tweens::fade(tweens, *nextImage, 1, 1).onComplete(engine::Callback::bind<&FadeUIElement::finish>(this));
+  else
+    reportMissing(reportedNext, *this, "FadeUIElement", "nextImageObject's Image");
+}
+
+void FadeUIElement::finish() { onfinish.invoke(); }
+
+void registerFadeUIElement(engine::Registry& reg) {
+  reg.component<FadeUIElement>("FadeUIElement")
+      .field<&FadeUIElement::fadeButton>("fadeButton")
+      .field<&FadeUIElement::fadeImage>("fadeImage")
+      .field<&FadeUIElement::nextImageObject>("nextImageObject")
+      .field<&FadeUIElement::onfinish>("onfinish")
+      .method<&FadeUIElement::FadeAndShowNext>("FadeAndShowNext");
+}

@@ -1,0 +1,34 @@
+#include "game/effects/image_flash.h"
+
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/tween/presentation_tweens.h"
+
+void ImageFlash::awake() { spriteImage = gameObject()->getComponent<engine::ui::Image>(); }
+
+void ImageFlash::start() {
+  engine::ui::Image* image = spriteImage.get();
+  if (!image) {
+    // The message names the sprite flash: both flashes share their wording.
+    engine::log::error("SpriteFlash: Image component is not assigned.");
+    return;
+  }
+  engine::TweenManager& tweens = engine().tweens();
+  const float half = flashDuration * 0.5f;
+  flashSequence = tweens.sequence();
+  flashSequence.append(engine::tweens::fade(tweens, *image, 1, half).ease(engine::Ease::InQuad))
+      .append(engine::tweens::fade(tweens, *image, 0, half).ease(engine::Ease::OutQuad))
+      .loops(flashCount, engine::LoopType::Restart)
+      .onComplete(engine::Callback::bind<&ImageFlash::settle>(this));
+}
+
+void ImageFlash::settle() {
+  if (engine::ui::Image* image = spriteImage.get()) image->color.a = 1;
+}
+
+void registerImageFlash(engine::Registry& reg) {
+  reg.component<ImageFlash>("ImageFlash")
+      .field<&ImageFlash::spriteImage>("spriteImage")
+      .field<&ImageFlash::flashDuration>("flashDuration")
+      .field<&ImageFlash::flashCount>("flashCount");
+}

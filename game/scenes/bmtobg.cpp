@@ -1,0 +1,22 @@
+#include "game/scenes/bmtobg.h"
+
+#include "engine/engine.h"
+#include "game/audio/globals.h"
+#include "game/audio/sound_manager.h"
+
+void Bmtobg::changebm() {
+  engine().tweens().scale(gameObject(), {2, 2, 2}, 2);
+  if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound(Globals::sound_firelose, 1);
+  engine().tweens().delayedCall(3, engine::Callback::bind<&Bmtobg::finish>(this));
+}
+
+void Bmtobg::finish() { onFinish.invoke(); }
+
+void Bmtobg::bmani() {}
+
+void registerBmtobg(engine::Registry& reg) {
+  reg.component<Bmtobg>("Bmtobg")
+      .field<&Bmtobg::onFinish>("onFinish")
+      .method<&Bmtobg::changebm>("changebm")
+      .method<&Bmtobg::bmani>("bmani");
+}

@@ -1,0 +1,12 @@
+#include "game/scenes/s1_034ghost.h"
+
+#include "engine/engine.h"
+
+void S1_034ghost::pressghost() {
+  engine().tweens().localMove(gameObject(), {0, 0, 0}, 1).ease(engine::Ease::InOutQuad);
+  onfinish.invoke();
+}
+
+void registerS1_034ghost(engine::Registry& reg) {
+  reg.component<S1_034ghost>("S1_034ghost").field<&S1_034ghost::onfinish>("onfinish").method<&S1_034ghost::pressghost>("pressghost");
+}

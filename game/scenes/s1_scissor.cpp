@@ -1,0 +1,20 @@
+#include "game/scenes/s1_scissor.h"
+
+#include "engine/engine.h"
+
+void S1_Scissor::Scissorcut() {
+  engine().tweens().localMove(gameObject(), {300, 440, 0}, 1).ease(engine::Ease::InOutQuad);
+  engine().tweens().delayedCall(1.5f, engine::Callback::bind<&S1_Scissor::cut>(this));
+}
+
+void S1_Scissor::cut() {
+  if (engine::GameObject* a = A.get()) a->setActive(false);
+  if (engine::GameObject* b = B.get()) b->setActive(true);
+}
+
+void registerS1_Scissor(engine::Registry& reg) {
+  reg.component<S1_Scissor>("S1_Scissor")
+      .field<&S1_Scissor::A>("A")
+      .field<&S1_Scissor::B>("B")
+      .method<&S1_Scissor::Scissorcut>("Scissorcut");
+}
