@@ -347,7 +347,10 @@ void Engine::destroy(Component* component) {
 }
 
 void Engine::markDestroyed(GameObject& o) {
-  static_cast<Object&>(o).destroyed_ = true;
+  if (!o.destroyed()) {
+    static_cast<Object&>(o).destroyed_ = true;
+    if (o.parent_) ++o.parent_->destroyedChildren_;
+  }
   for (const auto& c : o.components_) {
     static_cast<Object&>(*c).destroyed_ = true;
     scheduler_.stopAll(c.get());
@@ -375,6 +378,7 @@ void Engine::tearDown(GameObject& o) {
   auto it = std::find_if(siblings.begin(), siblings.end(), [&o](const auto& s) { return s.get() == &o; });
   std::unique_ptr<GameObject> freed = std::move(*it);
   siblings.erase(it);
+  if (o.parent_) --o.parent_->destroyedChildren_;
 }
 
 void Engine::tearDownDestroyed() {

@@ -33,26 +33,44 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::siblings() {
   return parent_ ? parent_->children_ : scene_->roots_;
 }
 
+GameObject* GameObject::child(size_t index) const {
+  if (destroyedChildren_ == 0) return index < children_.size() ? children_[index].get() : nullptr;
+  for (const auto& c : children_)
+    if (!c->destroyed() && index-- == 0) return c.get();
+  return nullptr;
+}
+
 int GameObject::siblingIndex() const {
-  auto& list = const_cast<GameObject*>(this)->siblings();
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].get() == this) return static_cast<int>(i);
+  if (destroyed()) return -1;
+  int index = 0;
+  for (const auto& sibling : const_cast<GameObject*>(this)->siblings()) {
+    if (sibling.get() == this) return index;
+    if (!sibling->destroyed()) ++index;
+  }
   return -1;
 }
 
 void GameObject::setSiblingIndex(int index) {
-  auto& list = siblings();
   const int from = siblingIndex();
-  const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+  if (from < 0) return;
+  auto& list = siblings();
+  const int live = static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& o) { return !o->destroyed(); }));
+  const int to = std::clamp(index, 0, live - 1);
   if (from == to) return;
-  auto self = std::move(list[from]);
-  list.erase(list.begin() + from);
-  list.insert(list.begin() + to, std::move(self));
+  auto at = std::find_if(list.begin(), list.end(), [this](const auto& o) { return o.get() == this; });
+  auto self = std::move(*at);
+  list.erase(at);
+  // Before the sibling that now holds position `to`, or last; destroyed siblings keep their
+  // places in between.
+  auto before = list.begin();
+  for (int seen = 0; before != list.end(); ++before)
+    if (!(*before)->destroyed() && seen++ == to) break;
+  list.insert(before, std::move(self));
   engine().markOrderChanged();
 }
 
 void GameObject::setParent(GameObject* parent) {
-  if (parent == parent_) return;
+  if (parent == parent_ || destroyed()) return;
   for (GameObject* p = parent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
   const Vec3 world = transform_.position();

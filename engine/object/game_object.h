@@ -41,14 +41,21 @@ class GameObject final : public Object {
   GameObject* parent() const { return parent_; }
   Scene& scene() const { return *scene_; }
   Engine& engine() const;
-  size_t childCount() const { return children_.size(); }
-  GameObject* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+  /// The children that are not destroyed. A destroyed child leaves the count and the sibling
+  /// order at once, though it stays allocated (and its pointer valid) until the frame ends.
+  size_t childCount() const { return children_.size() - destroyedChildren_; }
+  /// The child at `index` among those that are not destroyed, or null past the end.
+  GameObject* child(size_t index) const;
   /// The direct child with that name, or null.
   GameObject* findChild(std::string_view name) const;
-  /// Position among the siblings (or among the scene's roots).
+  /// Position among the siblings that are not destroyed (or among the scene's roots); -1 for a
+  /// destroyed object.
   int siblingIndex() const;
+  /// Moves the object to that position among its siblings, clamped to the first and last
+  /// (nothing happens to a destroyed object).
   void setSiblingIndex(int index);
-  /// Moves the object under `parent` (null: to its scene's roots), keeping its world position.
+  /// Moves the object under `parent` (null: to its scene's roots), keeping its world position
+  /// (nothing happens to a destroyed object).
   void setParent(GameObject* parent);
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -98,7 +105,11 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   Transform transform_{*this};
+  // Destroyed children stay in `children_` until the frame's tear-down frees them, so that the
+  // engine's walks over a list that a step may change never see an element vanish;
+  // `destroyedChildren_` counts them, and the public view leaves them out.
   std::vector<std::unique_ptr<GameObject>> children_;
+  size_t destroyedChildren_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
 };
 

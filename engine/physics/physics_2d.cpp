@@ -27,16 +27,7 @@ void Physics2D::refresh() {
   const uint64_t changes = Transform::changeCount();
   if (!orderChanged && !newFrame && transformChanges_ == changes) return;
   if (orderChanged) {
-    shapes_.clear();
-    watches_.clear();
-    engine_.forEachActiveObject([this](GameObject& o) {
-      for (const auto& c : o.components())
-        if (auto* box = dynamic_cast<BoxCollider2D*>(c.get()); box && !box->destroyed()) {
-          shapes_.push_back({box, o.getComponent<SpriteRenderer>(), {}, {}, {}, {}, false});
-          watches_.push_back({&o, o.parent(), 0});
-        }
-    });
-    bounds_.resize(shapes_.size());
+    collect();
     orderVersion_ = engine_.orderVersion();
   }
   transformChanges_ = changes;
@@ -70,6 +61,56 @@ void Physics2D::refresh() {
   }
 }
 
+void Physics2D::collect() {
+  shapes_.clear();
+  watches_.clear();
+  pictures_.clear();
+  path_.clear();
+  int groups = 0;
+  int place = 0;
+  engine_.forEachActiveObject([&](GameObject& o) {
+    // Depth first: the parent is on the path, and whatever lies past it has been left.
+    while (!path_.empty() && path_.back().first != o.parent()) path_.pop_back();
+    int group = path_.empty() ? -1 : path_.back().second;
+    const bool ownColliders = std::any_of(o.components().begin(), o.components().end(), [](const auto& c) {
+      return !c->destroyed() && dynamic_cast<BoxCollider2D*>(c.get());
+    });
+    if (ownColliders) group = groups++;
+    for (const auto& c : o.components()) {
+      const int at = place++;
+      if (c->destroyed()) continue;
+      if (auto* box = dynamic_cast<BoxCollider2D*>(c.get())) {
+        shapes_.push_back({box, group, at, {}, {}, {}, {}, false});
+        watches_.push_back({&o, o.parent(), 0});
+      } else if (auto* renderer = dynamic_cast<SpriteRenderer*>(c.get()); renderer && group >= 0) {
+        pictures_.push_back({renderer, group, at});
+      }
+    }
+    path_.emplace_back(&o, group);
+  });
+  // A door's pictures may be interleaved with its handle's in hierarchy order; grouping keeps
+  // each collider's pictures together (and in hierarchy order within the group).
+  std::stable_sort(pictures_.begin(), pictures_.end(), [](const Picture& a, const Picture& b) { return a.group < b.group; });
+  pictureGroups_.assign(static_cast<size_t>(groups) + 1, 0);
+  for (const Picture& p : pictures_) ++pictureGroups_[static_cast<size_t>(p.group) + 1];
+  for (size_t g = 1; g < pictureGroups_.size(); ++g) pictureGroups_[g] += pictureGroups_[g - 1];
+  bounds_.resize(shapes_.size());
+}
+
+Physics2D::DrawnAt Physics2D::drawnAt(const Shape& shape) const {
+  DrawnAt top{0, shape.place};
+  bool pictured = false;
+  const auto group = static_cast<size_t>(shape.pictures);
+  for (int i = pictureGroups_[group]; i < pictureGroups_[group + 1]; ++i) {
+    const Picture& p = pictures_[static_cast<size_t>(i)];
+    if (!p.renderer->enabled()) continue;
+    const DrawnAt at{p.renderer->sortingOrder, p.place};
+    if (!pictured || at.order > top.order || (at.order == top.order && at.place > top.place)) top = at;
+    pictured = true;
+  }
+  return top;
+}
+
 void Physics2D::place(size_t index, const Affine2& world) {
   Shape& s = shapes_[index];
   const BoxCollider2D& box = *s.collider;
@@ -94,7 +135,7 @@ void Physics2D::place(size_t index, const Affine2& world) {
 BoxCollider2D* Physics2D::overlapPoint(Vec2 p) {
   refresh();
   BoxCollider2D* best = nullptr;
-  int bestOrder = 0;
+  DrawnAt bestAt{};
   const size_t n = bounds_.size();
   for (size_t i = 0; i < n; ++i) {
     const Bounds& b = bounds_[i];
@@ -107,11 +148,11 @@ BoxCollider2D* Physics2D::overlapPoint(Vec2 p) {
       constexpr float kSlack = 1e-5f;
       if (std::abs(local.x) > s.half.x + kSlack || std::abs(local.y) > s.half.y + kSlack) continue;
     }
-    const int order = s.renderer && s.renderer->enabled() ? s.renderer->sortingOrder : 0;
-    // Colliders are in hierarchy order, so a tie goes to the later one: the one drawn last.
-    if (!best || order >= bestOrder) {
+    const DrawnAt at = drawnAt(s);
+    // Colliders come in hierarchy order, so a tie (shared pictures) goes to the later one.
+    if (!best || at.order > bestAt.order || (at.order == bestAt.order && at.place >= bestAt.place)) {
       best = s.collider;
-      bestOrder = order;
+      bestAt = at;
     }
   }
   return best;

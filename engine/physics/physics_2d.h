@@ -21,8 +21,16 @@ class Physics2D {
   explicit Physics2D(Engine& engine) : engine_(engine) {}
 
   /// The enabled collider on an active object whose box contains `world` (edges included), or
-  /// null. Of several, the one drawn on top: the highest sorting order of its object's sprite
-  /// renderer (no enabled renderer counts as 0), then the latest in hierarchy order.
+  /// null. Of several, the one whose picture is drawn on top, so a tap hits what the player sees.
+  ///
+  /// A collider's pictures are the enabled sprite renderers on its own object and on the active
+  /// objects below it, down to (not into) objects that have colliders of their own: a door whose
+  /// picture sits on a child is judged by that child's picture, and a handle with its own
+  /// collider keeps its picture to itself. Of a collider's pictures, the one drawn last decides:
+  /// highest sorting order, then latest in hierarchy order, as the renderer draws them. A
+  /// collider without an enabled picture counts as sorting order 0 at its own place in the
+  /// hierarchy. Between two colliders the one whose deciding picture is drawn later wins; two
+  /// colliders that share their pictures go to the later one.
   BoxCollider2D* overlapPoint(Vec2 world);
 
  private:
@@ -33,7 +41,8 @@ class Physics2D {
   // The rest, read only for colliders whose bounds contain the point, and when remade.
   struct Shape {
     BoxCollider2D* collider;
-    SpriteRenderer* renderer;
+    int pictures;  // index into `pictureGroups_`: the colliders of one object share their pictures
+    int place;     // the collider's place in hierarchy order, among all components
     Affine2 toLocal;
     Vec2 offset, half;
     Vec2 size;  // the collider's size the bounds were made from
@@ -47,8 +56,22 @@ class Physics2D {
     uint64_t placedAt;  // Transform::changeCount() when the bounds were made
   };
 
+  // A sprite renderer that counts for the colliders of one object, and its place in hierarchy
+  // order among all components (what breaks ties of sorting order, as in drawing).
+  struct Picture {
+    SpriteRenderer* renderer;
+    int group;
+    int place;
+  };
+  // Which of two candidates is drawn later: sorting order, then hierarchy place.
+  struct DrawnAt {
+    int order, place;
+  };
+
   void refresh();
+  void collect();
   void place(size_t index, const Affine2& world);
+  DrawnAt drawnAt(const Shape& shape) const;
 
   Engine& engine_;
   // World boxes are kept from query to query and remade one by one, only for colliders that
@@ -61,6 +84,12 @@ class Physics2D {
   std::vector<Bounds> bounds_;
   std::vector<Shape> shapes_;
   std::vector<Watch> watches_;
+  // Every collider's pictures, grouped: group g is pictures_[pictureGroups_[g] .. pictureGroups_[g + 1]).
+  std::vector<Picture> pictures_;
+  std::vector<int> pictureGroups_;
+  // The objects from a root down to the one being collected, each with its picture group (-1:
+  // none), kept to reuse its memory.
+  std::vector<std::pair<const GameObject*, int>> path_;
   uint64_t orderVersion_ = UINT64_MAX;
   uint64_t transformChanges_ = UINT64_MAX;
   uint64_t frame_ = UINT64_MAX;

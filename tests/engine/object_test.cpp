@@ -2,6 +2,7 @@
 
 #include "engine/object/ref.h"
 #include "support/code_scenes.h"
+#include "support/recorder.h"
 
 namespace {
 
@@ -75,6 +76,43 @@ TEST(Hierarchy, ActiveFlagsSiblingOrderAndReparentingKeepWorldPosition) {
   // (0,0) - (10,0) rotated by -90 degrees is (0,10), halved by the parent's scale.
   EXPECT_NEAR(a->transform().localPosition().x, 0, 1e-5);
   EXPECT_NEAR(a->transform().localPosition().y, 5, 1e-5);
+}
+
+TEST(Hierarchy, ADestroyedChildLeavesTheSiblingOrderAtOnceAndIsFreedAtTheFrameEnd) {
+  ObjectWorld w;
+  std::vector<std::string> journal;
+  GameObject* row = w.scene.createObject("Row");
+  GameObject* a = w.scene.createObject("A", row);
+  GameObject* b = w.scene.createObject("B", row);
+  GameObject* c = w.scene.createObject("C", row);
+  GameObject* d = w.scene.createObject("D", row);
+  b->addComponent<test::Recorder>(journal);
+  GameObject* lone = w.scene.createObject("Lone");
+  w.frame();
+  journal.clear();
+
+  w.engine.destroy(b);
+  EXPECT_EQ(row->childCount(), 3u);
+  EXPECT_EQ(row->child(1), c);
+  EXPECT_EQ(row->child(3), nullptr);
+  EXPECT_EQ(c->siblingIndex(), 1);
+  EXPECT_EQ(d->siblingIndex(), 2);
+  EXPECT_EQ(b->siblingIndex(), -1);
+  // Moves count among the live siblings too.
+  d->setSiblingIndex(0);
+  EXPECT_EQ(row->child(0), d);
+  EXPECT_EQ(a->siblingIndex(), 1);
+  d->setSiblingIndex(99);
+  EXPECT_EQ(d->siblingIndex(), 2);
+  // A destroyed root leaves the scene's order too.
+  w.engine.destroy(row);
+  EXPECT_EQ(lone->siblingIndex(), 0);
+  // Still allocated until the frame ends: its name reads, and tear-down runs its steps then.
+  EXPECT_EQ(b->name(), "B");
+  EXPECT_TRUE(journal.empty());
+  w.frame();
+  EXPECT_EQ(journal, (std::vector<std::string>{"B.disable", "B.destroy"}));
+  EXPECT_EQ(w.scene.roots().size(), 1u);
 }
 
 TEST(Lookup, ComponentsOfAClassAndTagsOnActiveObjectsInStableOrder) {

@@ -21,6 +21,10 @@ using engine::Vec3;
 //             so it covers x 21..23, y 0..3
 //   R         x 30, 2 × 2 turned 45 degrees
 //   S         x 40, order 5 renderer disabled (counts as 0), then T later with order 0
+//   U, V      x 50: U's picture is on its child (order 4); V comes later with its own order 2
+//   W, X      x 60: W has its own order 1 and a grandchild picture order 6; X later, order 3
+//   Y, Q      x 70: Y order 0 has a child Z with its own collider (far off, at x 80) and picture
+//             order 9, which is Z's alone; Q comes later with order 1
 struct Layout {
   test::RenderWorld w;
 
@@ -46,7 +50,17 @@ struct Layout {
     box("R", {30, 0, 0}, {2, 2})->transform().setLocalEulerAngles({0, 0, 45});
     box("S", {40, 0, 0}, {2, 2}, 5)->getComponent<engine::SpriteRenderer>()->setEnabled(false);
     box("T", {40, 0, 0}, {2, 2}, 0);
+    picture("UPicture", 4, box("U", {50, 0, 0}, {2, 2}));
+    box("V", {50, 0, 0}, {2, 2}, 2);
+    picture("WPicture", 6, w.scene.createObject("WFrame", box("W", {60, 0, 0}, {2, 2}, 1)));
+    box("X", {60, 0, 0}, {2, 2}, 3);
+    picture("ZPicture", 9, box("Z", {10, 0, 0}, {2, 2}, -1, box("Y", {70, 0, 0}, {2, 2}, 0)));
+    box("Q", {70, 0, 0}, {2, 2}, 1);
     w.frame();
+  }
+
+  void picture(const char* name, int order, GameObject* parent) {
+    w.scene.createObject(name, parent)->addComponent<engine::SpriteRenderer>()->sortingOrder = order;
   }
 
   std::string hit(Vec2 p) {
@@ -86,7 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                     PointCase{"scaled parent: unscaled box would hold it", {20.9f, 1}, ""},
                     PointCase{"turned box: along the diagonal", {30, 1.3f}, "R"},
                     PointCase{"turned box: in its bounds, outside the box", {30.9f, 0.9f}, ""},
-                    PointCase{"disabled renderer counts as order 0", {40, 0}, "T"}));
+                    PointCase{"disabled renderer counts as order 0", {40, 0}, "T"},
+                    PointCase{"a picture on a child decides for the collider", {50, 0}, "U"},
+                    PointCase{"the collider's topmost picture decides", {60, 0}, "W"},
+                    PointCase{"a child collider's picture is its own", {70, 0}, "Q"},
+                    PointCase{"the child collider itself", {80, 0}, "Z"}));
 
 TEST(PointQuery, SeesChangesMadeEarlierInTheSameFrame) {
   Layout layout;
@@ -101,6 +119,10 @@ TEST(PointQuery, SeesChangesMadeEarlierInTheSameFrame) {
   EXPECT_EQ(layout.hit({10, 0}), "E");
   layout.w.scene.find("D")->getComponent<engine::SpriteRenderer>()->sortingOrder = 4;
   EXPECT_EQ(layout.hit({5, 0}), "D");
+
+  // A child's picture switched off leaves its collider with the rest of its pictures.
+  layout.w.scene.find("U/UPicture")->getComponent<engine::SpriteRenderer>()->setEnabled(false);
+  EXPECT_EQ(layout.hit({50, 0}), "V");
 
   layout.w.engine.destroy(layout.w.scene.find("B"));
   EXPECT_EQ(layout.hit({0.5f, 0}), "");
