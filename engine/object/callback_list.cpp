@@ -12,9 +12,9 @@ void CallbackList::invoke() {
   for (const Call& call : calls_) {
     GameObject* target = call.target.get();
     if (!target) continue;
-    Component* component = call.component->findOn(*target);
-    if (!component) continue;
-    call.method->call(call.component->self(component), call.arg);
+    void* self = call.component->selfOn(*target);
+    if (!self) continue;
+    call.method->call(self, call.arg);
   }
   // Listeners added meanwhile wait for the next invoke; removed ones are blanked, not erased.
   // A listener whose object has gone skips itself.

@@ -23,6 +23,7 @@ namespace engine {
 
 // Each engine component type adds its registration call here as it is written.
 void registerEngineComponents(Registry& registry) {
+  registry.registerObjectOperations();
   registerSceneSwitcher(registry);
   registerAudioSource(registry);
   registerCamera(registry);

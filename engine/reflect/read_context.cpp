@@ -100,7 +100,7 @@ bool ReadContext::resolveRefs(const Scene& scene) {
         break;
       }
       case PendingRef::Kind::CallTarget:
-        if (!ref.component->findOn(*object))
+        if (!ref.component->selfOn(*object))
           return failAt(ref.where, "no " + ref.component->name + " component on " + quote(ref.path));
         *static_cast<Ref<GameObject>*>(ref.slot) = object;
         break;

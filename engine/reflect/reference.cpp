@@ -51,8 +51,12 @@ void fieldTable(std::ostream& out, const FieldTable& fields, const void* instanc
 void componentSection(std::ostream& out, const ComponentType& type, const Registry& registry) {
   out << "### " << type.name << "\n\n";
   std::unique_ptr<Component> instance = type.create ? type.create() : nullptr;
-  if (!instance) out << "Abstract: a base that fields and callback lists can name; it is not placed itself.\n\n";
-  fieldTable(out, type.fields, instance ? type.selfConst(instance.get()) : nullptr, registry);
+  if (type.type == typeid(GameObject)) {
+    out << "The operations of every object: a callback list or `call` names the type \"GameObject\" and any object.\n\n";
+  } else {
+    if (!instance) out << "Abstract: a base that fields and callback lists can name; it is not placed itself.\n\n";
+    fieldTable(out, type.fields, instance ? type.selfConst(instance.get()) : nullptr, registry);
+  }
   // Every type has the bindable "enabled"; the preamble says so once.
   if (type.methods.size() <= 1) return;
   out << "| operation | argument | meaning |\n|---|---|---|\n";

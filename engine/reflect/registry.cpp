@@ -144,6 +144,13 @@ void Registry::addEnum(std::string_view name, std::type_index type, std::vector<
   lookup_->enumsByClass.emplace(type, &entry);
 }
 
+void Registry::registerObjectOperations() {
+  ComponentType& type = addComponent("GameObject", typeid(GameObject));
+  type.selfOn = [](GameObject& o) -> void* { return &o; };
+  type.methods.push_back(detail::makeMethod<GameObject, &GameObject::setActive>(
+      "SetActive", "shows (true) or hides (false) the object with everything below it"));
+}
+
 std::vector<const ComponentType*> Registry::componentTypes() const {
   std::vector<const ComponentType*> all;
   for (const ComponentType& t : lookup_->components) all.push_back(&t);
@@ -271,7 +278,7 @@ bool Registry::call(GameObject& object, std::string_view component, std::string_
     error = "unknown component type " + quote(component);
     return false;
   }
-  Component* target = type->findOn(object);
+  void* target = type->selfOn(object);
   if (!target) {
     error = "no " + type->name + " component on " + quote(objectPath(object));
     return false;
@@ -321,7 +328,7 @@ bool Registry::call(GameObject& object, std::string_view component, std::string_
     error = type->name + "." + m->name + " takes " + argKindName(m->arg);
     return false;
   }
-  m->call(type->self(target), value);
+  m->call(target, value);
   return true;
 }
 

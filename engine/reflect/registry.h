@@ -74,6 +74,9 @@ struct ComponentType {
   const void* (*selfConst)(const Component* component) = nullptr;
   /// The first live component on the object that is of this class (or derives from it).
   Component* (*findOn)(const GameObject& object) = nullptr;
+  /// What the type's operations run on, on `object`: the class's own pointer of `findOn`'s
+  /// component, or the object itself for the "GameObject" type; null when there is none.
+  void* (*selfOn)(GameObject& object) = nullptr;
 
   /// The operation with that name, or null.
   const Method* findMethod(std::string_view name) const;
@@ -240,6 +243,7 @@ class Registry {
     type.self = [](Component* c) -> void* { return static_cast<T*>(c); };
     type.selfConst = [](const Component* c) -> const void* { return static_cast<const T*>(c); };
     type.findOn = [](const GameObject& o) -> Component* { return o.getComponent<T>(); };
+    type.selfOn = [](GameObject& o) -> void* { return o.getComponent<T>(); };
     // Every component can be switched on and off from a callback list, as its "enabled" key
     // does in a scene file.
     type.methods.push_back(Method{"enabled", ArgKind::Bool,
@@ -249,6 +253,10 @@ class Registry {
                                   "switches the component on (true) or off (false)"});
     return ComponentBuilder<T>(type);
   }
+
+  /// Registers the type "GameObject": the operations every object has (`SetActive`), which
+  /// callback lists and the runner's `call` name like a component type's. It is never placed.
+  void registerObjectOperations();
 
   /// Registers enumeration E under `name`, with the name of each value.
   template <typename E>

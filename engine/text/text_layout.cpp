@@ -21,8 +21,13 @@ bool breaksAnywhere(char32_t c) {
 
 bool inList(char32_t c, std::u32string_view list) { return list.find(c) != std::u32string_view::npos; }
 
+// The unified ideographs, most of any Chinese text, are in neither list below: answering for
+// them first keeps wrapping a typed dialog line from scanning the lists once per character.
+bool isIdeograph(char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
+
 // Closing punctuation and marks that belong to the character before them.
 bool neverStartsLine(char32_t c) {
+  if (isIdeograph(c)) return false;
   return inList(c, U"。，！？、；：」』）》〉】〕〗〙〛．・ー～〜％”’…—‥"
                    U"！），．：；？］｝｠"
                    U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
@@ -30,7 +35,7 @@ bool neverStartsLine(char32_t c) {
 }
 
 // Opening brackets and marks that belong to the character after them.
-bool neverEndsLine(char32_t c) { return inList(c, U"（「『《〈【〔〖〘〚“‘＄￥([{｟"); }
+bool neverEndsLine(char32_t c) { return !isIdeograph(c) && inList(c, U"（「『《〈【〔〖〘〚“‘＄￥([{｟"); }
 
 // Whether a line may start at `chars[i]` (i > 0) when the text is wrapped.
 bool canBreakBefore(const std::u32string& chars, size_t i) {

@@ -54,6 +54,18 @@ INSTANTIATE_TEST_SUITE_P(
                     CallCase{"Probe", "Jump", std::nullopt, R"(unknown operation "Jump" on Probe)"},
                     CallCase{"Ghost", "Ping", std::nullopt, R"(unknown component type "Ghost")"}));
 
+TEST_F(GoodScene, EveryObjectAndComponentCanBeSwitchedFromACall) {
+  std::string error;
+  ASSERT_TRUE(content.registry.call(*hall, "GameObject", "SetActive", "false", error)) << error;
+  EXPECT_FALSE(hall->activeSelf());
+  ASSERT_TRUE(content.registry.call(*hall, "GameObject", "SetActive", "true", error)) << error;
+  EXPECT_TRUE(hall->activeSelf());
+  ASSERT_TRUE(content.registry.call(*hall, "Probe", "enabled", "false", error)) << error;
+  EXPECT_FALSE(probe->enabled());
+  EXPECT_FALSE(content.registry.call(*hall, "GameObject", "SetActive", "1", error));
+  EXPECT_EQ(error, R"(GameObject.SetActive takes a boolean, not "1")");
+}
+
 TEST_F(GoodScene, InvokeChecksTheArgumentKind) {
   std::string error;
   EXPECT_TRUE(content.registry.invoke(*probe, "Scale", engine::CallArgument(3), error));
