@@ -41,9 +41,27 @@
 #include "game/localization/set_text_alignment.h"
 #include "game/localization/ui_text_localize.h"
 #include "game/puzzles/book_shelf_onfinish.h"
+#include "game/puzzles/correct_sequential_input_puzzle.h"
+#include "game/puzzles/correct_sequential_input_puzzle_glass.h"
+#include "game/puzzles/correct_sequential_input_puzzle_snake.h"
+#include "game/puzzles/correct_sequential_input_puzzle_snake_manager.h"
+#include "game/puzzles/correct_sequential_input_puzzle_suit.h"
+#include "game/puzzles/correct_sequential_manager.h"
+#include "game/puzzles/interactable_object.h"
+#include "game/puzzles/jig_saw_manager.h"
+#include "game/puzzles/jig_saw_puzzle.h"
+#include "game/puzzles/jig_saw_puzzle_box.h"
+#include "game/puzzles/jig_saw_puzzle_color.h"
 #include "game/puzzles/mini_game.h"
 #include "game/puzzles/mini_game_data.h"
 #include "game/puzzles/mini_game_sq.h"
+#include "game/puzzles/position_controller.h"
+#include "game/puzzles/puzzle_piece_button.h"
+#include "game/puzzles/puzzles.h"
+#include "game/puzzles/sequence_equal_jig_saw.h"
+#include "game/puzzles/sequencial_input_controller.h"
+#include "game/puzzles/tile_rotator.h"
+#include "game/puzzles/tile_rotator_manager.h"
 #include "game/scenes/active_three_objectt.h"
 #include "game/scenes/bmtobg.h"
 #include "game/scenes/s0_logic_end.h"
@@ -91,6 +109,24 @@ void registerGameComponents(engine::Registry& reg) {
   registerMiniGameSQ(reg);
   registerMiniGame(reg);
   registerBookShelfOnfinish(reg);
+  Varnholt::Knotwork::registerPuzzles(reg);
+  Varnholt::Knotwork::registerInteractableObject(reg);
+  Varnholt::Knotwork::registerPositionController(reg);
+  Varnholt::Knotwork::registerJigSawPuzzle(reg);
+  Varnholt::Knotwork::registerJigSawPuzzleBox(reg);
+  Varnholt::Knotwork::registerJigSawPuzzleColor(reg);
+  Varnholt::Knotwork::registerJigSawManager(reg);
+  Varnholt::Knotwork::registerSequencialInputController(reg);
+  Varnholt::Knotwork::registerCorrectSequentialInputPuzzle(reg);
+  Varnholt::Knotwork::registerCorrectSequentialInputPuzzleGlass(reg);
+  Varnholt::Knotwork::registerCorrectSequentialInputPuzzleSnake(reg);
+  Varnholt::Knotwork::registerCorrectSequentialInputPuzzleSuit(reg);
+  Varnholt::Knotwork::registerCorrectSequentialManager(reg);
+  Varnholt::Knotwork::registerCorrectSequentialInputPuzzleSnakeManager(reg);
+  registerTileRotator(reg);
+  registerTileRotatorManager(reg);
+  registerPuzzlePieceButton(reg);
+  registerSequenceEqualJigSaw(reg);
   Lexora::registerLocalizationData(reg);
   Lexora::registerUITextLocalize(reg);
   registerChangeView(reg);

@@ -1,0 +1,11 @@
+#include "game/puzzles/jig_saw_puzzle_color.h"
+
+namespace Varnholt::Knotwork {
+
+void registerJigSawPuzzleColor(engine::Registry& reg) {
+  auto builder = JigSawPuzzleColor::registerHead<JigSawPuzzleColor>(reg, "JigSawPuzzleColor");
+  builder.field<&JigSawPuzzleColor::OnFinish>("OnFinish");
+  JigSawPuzzleColor::registerTail(builder);
+}
+
+}  // namespace Varnholt::Knotwork

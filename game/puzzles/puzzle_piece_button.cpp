@@ -1,0 +1,59 @@
+#include "game/puzzles/puzzle_piece_button.h"
+
+#include "engine/engine.h"
+#include "engine/reflect/registry.h"
+#include "engine/tween/presentation_tweens.h"
+#include "engine/ui/rect_transform.h"
+#include "game/audio/globals.h"
+#include "game/audio/sound_manager.h"
+#include "game/core/missing_reference.h"
+#include "game/puzzles/sequence_equal_jig_saw.h"
+
+void PuzzlePieceButton::start() {
+  button = gameObject()->getComponent<engine::ui::Button>();
+  image = gameObject()->getComponent<engine::ui::Image>();
+  if (image) originalColor = image->color;
+  if (button) button->onClick.addListener(engine::Callback::bind<&PuzzlePieceButton::OnButtonClick>(this));
+}
+
+void PuzzlePieceButton::OnButtonClick() {
+  if (SequenceEqualJigSaw* puzzle = engine().findFirst<SequenceEqualJigSaw>())
+    puzzle->OnPieceClick(gameObject());
+  else
+    reportMissing(reportedPuzzle, *this, "PuzzlePieceButton", "SequenceEqualJigSaw of the loaded scenes");
+  if (SoundManager::instance) SoundManager::instance->PlaySound(Globals::sound_Click, 1);
+}
+
+void PuzzlePieceButton::ChangeColor() {
+  if (image) image->color = selectedColor;
+}
+
+void PuzzlePieceButton::ResetColor() {
+  if (image) image->color = originalColor;
+}
+
+engine::Vec2 PuzzlePieceButton::place() {
+  if (glide.alive()) return target;
+  auto* rect = gameObject()->getComponent<engine::ui::RectTransform>();
+  return rect ? rect->anchoredPosition() : engine::Vec2{};
+}
+
+void PuzzlePieceButton::moveTo(engine::Vec2 to) {
+  auto* rect = gameObject()->getComponent<engine::ui::RectTransform>();
+  if (!rect) {
+    reportMissing(reportedRect, *this, "PuzzlePieceButton", "RectTransform");
+    return;
+  }
+  glide.kill();
+  target = to;
+  glide = engine::tweens::anchorMove(engine().tweens(), *rect, to, kMoveSeconds).ease(engine::Ease::OutBack);
+}
+
+void registerPuzzlePieceButton(engine::Registry& reg) {
+  reg.component<PuzzlePieceButton>("PuzzlePieceButton")
+      .field<&PuzzlePieceButton::initialNumber>("initialNumber")
+      .field<&PuzzlePieceButton::selectedColor>("selectedColor")
+      .field<&PuzzlePieceButton::originalColor>("originalColor")
+      .method<&PuzzlePieceButton::ChangeColor>("ChangeColor")
+      .method<&PuzzlePieceButton::ResetColor>("ResetColor");
+}
