@@ -328,7 +328,9 @@ void Engine::enable(Component& c) {
 void Engine::disable(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
+  c.disabling_ = true;
   c.onDisable();
+  c.disabling_ = false;
 }
 
 void Engine::destroy(GameObject* object) {

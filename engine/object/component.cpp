@@ -1,5 +1,7 @@
 #include "engine/object/component.h"
 
+#include "engine/base/log.h"
+#include "engine/base/quote.h"
 #include "engine/engine.h"
 #include "engine/object/game_object.h"
 
@@ -20,6 +22,16 @@ bool Component::isActiveAndEnabled() const {
 }
 
 RoutineId Component::startRoutine(Routine routine) {
+  const char* refusal = destroyed()                                   ? "it is destroyed"
+                        : disabling_                                  ? "it is being disabled"
+                        : !owner_ || !owner_->activeInHierarchy() ? "its object is inactive"
+                                                                      : nullptr;
+  if (refusal) {
+#ifndef NDEBUG
+    log::error("Routine not started on a component of " + quote(owner_ ? owner_->name() : "") + ": " + refusal);
+#endif
+    return {};
+  }
   return engine().scheduler().start(std::move(routine), this);
 }
 

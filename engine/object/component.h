@@ -34,7 +34,9 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
 
   /// Starts a routine owned by this component: it runs now up to its first wait and ends with
-  /// the owner (object leaving the active hierarchy, or destroy).
+  /// the owner (object leaving the active hierarchy, or destroy). A routine could not outlive a
+  /// component that is being disabled or destroyed, or whose object is inactive, so such a
+  /// start is refused: the routine never runs, the id is empty, and debug builds log one line.
   RoutineId startRoutine(Routine routine);
   void stopRoutine(RoutineId id);
   void stopAllRoutines();
@@ -61,6 +63,7 @@ class Component : public Object {
   bool enableCalled_ = false;  // onEnable ran without a matching onDisable yet
   bool started_ = false;
   bool startQueued_ = false;
+  bool disabling_ = false;  // inside onDisable
   int routineCount_ = 0;
 };
 

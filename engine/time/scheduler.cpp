@@ -24,7 +24,7 @@ RoutineId Scheduler::start(Routine routine, Component* owner) {
   }
   Task& task = tasks_[index];
   task.coroutine = routine.release();
-  task.owner = owner;
+  task.owner = owner ? owner->handle() : Handle{};
   task.cancelled = false;
   ++live_;
   if (owner) ++owner->routineCount_;
@@ -47,8 +47,19 @@ void Scheduler::stop(RoutineId id) {
 
 void Scheduler::stopAll(const Component* owner) {
   if (!owner || owner->routineCount_ == 0) return;
+  const Handle h = owner->handle();
   for (uint32_t i = 0; i < tasks_.size(); ++i)
-    if (tasks_[i].coroutine && tasks_[i].owner == owner) stop({i, tasks_[i].generation});
+    if (tasks_[i].coroutine && tasks_[i].owner == h) stop({i, tasks_[i].generation});
+}
+
+Component* Scheduler::ownerOf(const Task& task) {
+  return task.owner ? static_cast<Component*>(Object::resolve(task.owner)) : nullptr;
+}
+
+void Scheduler::resume(uint32_t index) {
+  if (tasks_[index].owner && !ownerOf(tasks_[index])) return finish(index);
+  tasks_[index].coroutine.promise().wait.operation.reset();
+  run(index);
 }
 
 void Scheduler::run(uint32_t index) {
@@ -72,9 +83,10 @@ void Scheduler::enlist(uint32_t index) {
 void Scheduler::finish(uint32_t index) {
   Task& task = tasks_[index];
   Routine::CoroutineHandle coroutine = task.coroutine;
-  if (task.owner) --task.owner->routineCount_;
+  // An owner marked destroyed no longer counts its routines: it never starts another.
+  if (Component* owner = ownerOf(task)) --owner->routineCount_;
   task.coroutine = {};
-  task.owner = nullptr;
+  task.owner = {};
   if (++task.generation == 0) task.generation = 1;
   freeSlots_.push_back(index);
   --live_;
@@ -111,8 +123,7 @@ void Scheduler::resumeReady() {
   for (RoutineId id : waiting_) {
     if (!running(id)) continue;
     if (ready(tasks_[id.index])) {
-      tasks_[id.index].coroutine.promise().wait.operation.reset();
-      run(id.index);
+      resume(id.index);
     } else {
       stillWaiting_.push_back(id);
     }
@@ -127,7 +138,7 @@ void Scheduler::resumeReady() {
       if (!running(id)) continue;
       const Wait& wait = tasks_[id.index].coroutine.promise().wait;
       if (wait.kind == Wait::Kind::Routine && !running(wait.routine))
-        run(id.index);
+        resume(id.index);
       else
         stillWaiting_.push_back(id);
     }

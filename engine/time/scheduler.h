@@ -21,6 +21,8 @@ class Scheduler {
   Scheduler& operator=(const Scheduler&) = delete;
 
   /// Takes the routine and runs it up to its first wait. Returns an empty id if it ended there.
+  /// The owner is held by its checked handle: a routine whose owner is gone is ended, never
+  /// resumed (components refuse to start routines they could not keep; see `Component`).
   RoutineId start(Routine routine, Component* owner);
   /// Stops a routine; it is never resumed again. Stopping a running routine (from inside itself)
   /// ends it when it next suspends.
@@ -38,7 +40,7 @@ class Scheduler {
  private:
   struct Task {
     Routine::CoroutineHandle coroutine;
-    Component* owner = nullptr;
+    Handle owner;  // none for routines without an owner
     uint32_t generation = 1;
     uint64_t waitFrame = 0;  // frame in which the current wait began
     bool cancelled = false;
@@ -46,6 +48,10 @@ class Scheduler {
   };
 
   bool ready(Task& task);
+  // The live owner of a task, or null when it has none or it is gone.
+  static Component* ownerOf(const Task& task);
+  // Resumes the task unless its owner has gone meanwhile, in which case it ends.
+  void resume(uint32_t index);
   void run(uint32_t index);
   void finish(uint32_t index);
   void enlist(uint32_t index);

@@ -32,12 +32,43 @@ double Sequence::duration() const {
 
 TweenState* TweenManager::buildable(Handle sequence) {
   TweenState* s = find(sequence);
-  if (!s || s->kind != TweenKind::Sequence || s->parent != kNoTween) return nullptr;
-  if (s->started) {
-    log::error("Tween sequence: it has started playing and takes no more parts");
-    return nullptr;
+  return s && s->kind == TweenKind::Sequence && s->parent == kNoTween ? s : nullptr;
+}
+
+void TweenManager::adopt(uint32_t sequence, uint32_t part) {
+  TweenState& s = at(sequence);
+  TweenState& p = at(part);
+  p.parent = sequence;
+  p.pending = s.started;
+  p.offset = s.started ? s.pendingLength : s.duration;
+  p.prevSibling = s.lastChild;
+  if (s.lastChild != kNoTween)
+    at(s.lastChild).nextSibling = part;
+  else
+    s.firstChild = part;
+  s.lastChild = part;
+  s.appended = s.appended || s.started;
+}
+
+double TweenManager::takeInAppended(uint32_t index, int64_t loopsDone) {
+  TweenState& s = at(index);
+  for (uint32_t p = s.firstChild; p != kNoTween; p = at(p).nextSibling) {
+    TweenState& part = at(p);
+    if (!part.pending) continue;
+    part.pending = false;
+    // Summed in float, as offsets of parts appended before playing are, so a part at the very
+    // end of the timeline sits exactly at its end.
+    part.offset = s.duration + static_cast<float>(part.offset);
   }
-  return s;
+  const double shift = static_cast<double>(loopsDone) * s.duration;
+  s.duration += s.pendingLength;
+  s.pendingLength = 0;
+  s.appended = false;
+  s.time = std::max(0.0, s.time - shift);
+  s.timeBase += shift;
+  if (s.loops >= 0) s.loops -= static_cast<int>(loopsDone);
+  s.loopsDone += static_cast<int>(loopsDone);
+  return shift;
 }
 
 void TweenManager::appendTween(Handle sequence, Handle tween) {
@@ -50,15 +81,9 @@ void TweenManager::appendTween(Handle sequence, Handle tween) {
     return;
   }
   if (t->loops < 0) t->loops = 1;
-  t->parent = sequence.index;
-  t->offset = s->duration;
-  s->duration = static_cast<float>(s->duration + t->extent());
-  t->prevSibling = s->lastChild;
-  if (s->lastChild != kNoTween)
-    at(s->lastChild).nextSibling = tween.index;
-  else
-    s->firstChild = tween.index;
-  s->lastChild = tween.index;
+  const auto length = static_cast<float>(t->extent());
+  adopt(sequence.index, tween.index);
+  (s->started ? s->pendingLength : s->duration) += length;
   --alive_;
   if (passDepth_ > 0)
     untidy_ = true;
@@ -67,32 +92,31 @@ void TweenManager::appendTween(Handle sequence, Handle tween) {
 }
 
 void TweenManager::appendInterval(Handle sequence, float seconds) {
-  if (TweenState* s = buildable(sequence)) s->duration += std::max(0.0f, seconds);
+  if (TweenState* s = buildable(sequence)) {
+    (s->started ? s->pendingLength : s->duration) += std::max(0.0f, seconds);
+    s->appended = s->appended || s->started;
+  }
 }
 
 void TweenManager::appendCallback(Handle sequence, Callback callback) {
   if (!buildable(sequence)) return;
   const uint32_t index = allocate(TweenKind::Call);
   // Allocation may add a block but never moves slots, so the sequence is found again by index.
-  TweenState& s = at(sequence.index);
-  TweenState& c = at(index);
-  c.onComplete = callback;
-  c.parent = sequence.index;
-  c.offset = s.duration;
-  c.prevSibling = s.lastChild;
-  if (s.lastChild != kNoTween)
-    at(s.lastChild).nextSibling = index;
-  else
-    s.firstChild = index;
-  s.lastChild = index;
+  at(index).onComplete = callback;
+  adopt(sequence.index, index);
 }
 
-void TweenManager::playSequence(uint32_t index, double from, double to) {
+void TweenManager::playSequence(uint32_t index, double from, double to, bool takeIn) {
   TweenState& s = at(index);
-  const double length = s.duration;
+  double length = s.duration;
   if (length <= 0) {
-    // Only calls and instant parts: each loop runs them all at once.
+    // Only calls and instant parts: each loop runs them all at once, an endless sequence one
+    // loop per advance, so what was appended meanwhile joins now.
     if (s.backwards) return;
+    if (takeIn && s.appended && s.loops < 0) {
+      takeInAppended(index, 0);
+      if (s.duration > 0) return;  // it has length now: it plays from the next advance
+    }
     const int runs = s.loops < 0 ? 1 : s.loops;
     for (int r = 0; r < runs && !s.dead; ++r) sweepLoop(index, r, 0, 0, true);
     return;
@@ -106,6 +130,17 @@ void TweenManager::playSequence(uint32_t index, double from, double to) {
       const double loopEnd = static_cast<double>(loop + 1) * length;
       if (t >= loopEnd) {
         ++loop;
+        continue;
+      }
+      // Parts appended while it played join when a loop begins, if a loop follows at all; a
+      // back-and-forth sequence takes them in at a forward loop, so they are played in order.
+      if (takeIn && s.appended && loop > 0 && t <= loopStart && (s.loops < 0 || loop < s.loops) &&
+          (s.loopType == LoopType::Restart || loop % 2 == 0)) {
+        const double shift = takeInAppended(index, loop);
+        t = std::max(0.0, t - shift);
+        to -= shift;
+        loop = 0;
+        length = s.duration;
         continue;
       }
       const double pieceEnd = std::min(to, loopEnd);
@@ -141,6 +176,10 @@ void TweenManager::sweepLoop(uint32_t index, int64_t loop, double from, double t
   for (uint32_t p = ahead ? s.firstChild : s.lastChild; p != kNoTween && !s.dead;) {
     TweenState& part = at(p);
     const uint32_t following = ahead ? part.nextSibling : part.prevSibling;
+    if (part.pending) {
+      p = following;
+      continue;
+    }
     const double begin = part.offset;
     const double end = begin + (part.kind == TweenKind::Call ? 0 : part.extent());
     bool reached;

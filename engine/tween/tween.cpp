@@ -22,7 +22,8 @@ TweenState* TweenControl<Self>::own() const {
 template <typename Self>
 Self& TweenControl<Self>::loops(int count, LoopType type) {
   if (TweenState* t = own()) {
-    t->loops = count < 0 ? -1 : std::max(1, count);
+    // Loops played before a sequence took in appended parts count towards `count`.
+    t->loops = count < 0 ? -1 : std::max(1, count - t->loopsDone);
     t->loopType = type;
   }
   return self();
@@ -94,6 +95,9 @@ Self& TweenControl<Self>::playBackwards() {
 template <typename Self>
 Self& TweenControl<Self>::restart() {
   if (TweenState* t = own()) {
+    if (t->loops >= 0) t->loops += t->loopsDone;
+    t->loopsDone = 0;
+    t->timeBase = 0;
     t->time = 0;
     t->delayLeft = t->delay;
     t->backwards = false;
@@ -122,7 +126,7 @@ bool TweenControl<Self>::isComplete() const {
 template <typename Self>
 double TweenControl<Self>::elapsed() const {
   const TweenState* t = state();
-  return t ? t->time : 0;
+  return t ? t->timeBase + t->time : 0;
 }
 
 template class TweenControl<Tween>;

@@ -334,14 +334,14 @@ void TweenManager::advanceTween(uint32_t index, float dt) {
     if (t.time < kSnap) t.time = 0;
   }
   if (t.kind == TweenKind::Sequence) {
-    playSequence(index, before, t.time);
+    playSequence(index, before, t.time, true);
     if (t.dead) return;
   } else if (target) {
     renderTween(t, *target);
   }
   if (t.backwards) {
     if (t.time <= 0) t.playing = false;
-  } else if (t.time >= total) {
+  } else if (t.time >= t.total()) {  // a sequence that took in parts has a new total
     completeTween(index);
   }
 }
@@ -388,7 +388,7 @@ void TweenManager::finishTween(uint32_t index) {
   t.delayLeft = 0;
   t.backwards = false;
   if (t.kind == TweenKind::Sequence) {
-    playSequence(index, before, t.time);
+    playSequence(index, before, t.time, false);
     if (t.dead) return;
   } else if (target) {
     renderTween(t, *target);

@@ -168,7 +168,14 @@ class TweenManager {
   void appendInterval(Handle sequence, float seconds);
   void appendCallback(Handle sequence, Callback callback);
   TweenState* buildable(Handle sequence);
-  void playSequence(uint32_t index, double from, double to);
+  // Links `part` as the last child of `sequence`, on the timeline or, once it plays, pending.
+  void adopt(uint32_t sequence, uint32_t part);
+  // Puts the pending parts on the timeline, `loopsDone` loops of the old length behind the
+  // playhead; returns how far the playhead moved back.
+  double takeInAppended(uint32_t index, int64_t loopsDone);
+  // Plays the sequence's timeline from `from` to `to`; with `takeIn`, parts appended while it
+  // played join at the next loop they may.
+  void playSequence(uint32_t index, double from, double to, bool takeIn);
   void sweepLoop(uint32_t index, int64_t loop, double from, double to, bool fromInclusive);
   void placePart(uint32_t part, double local, bool mayComplete);
 

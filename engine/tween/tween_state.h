@@ -65,6 +65,15 @@ struct TweenState {
   uint32_t firstChild = kNoTween;
   uint32_t lastChild = kNoTween;
   double offset = 0;  // where the tween starts within its sequence
+  // Appending to a sequence that plays: the parts wait, flagged `pending`, with offsets counted
+  // from the end of the timeline, until the sequence takes them in at its next loop; it then
+  // counts its playhead and loops from there on, keeping what lies behind in `timeBase` and
+  // `loopsDone`.
+  bool pending = false;    // a part appended while its sequence played, not yet on the timeline
+  bool appended = false;   // a sequence with pending parts
+  float pendingLength = 0;  // length of the pending parts and intervals
+  int loopsDone = 0;       // loops played before the parts last taken in
+  double timeBase = 0;     // playhead time before the parts last taken in
 
   /// Length of all loops; infinite for endless loops.
   double total() const {

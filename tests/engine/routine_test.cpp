@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
 #include "support/code_scenes.h"
 
 namespace {
@@ -186,5 +187,94 @@ TEST(RoutineOrder, ReadyRoutinesResumeInTheOrderTheyBeganWaiting) {
   for (int i = 0; i < 5; ++i) engine.step(1.0 / 60);
   EXPECT_EQ(resumeOrder, (std::vector<std::string>{"Early", "Late", "Early", "Early"}));
 }
+
+// Refused starts -------------------------------------------------------------------------------
+
+std::vector<std::string> refusedJournal;
+
+// Never touches its component, so only the scheduler's own bookkeeping could reach freed memory.
+Routine noteRanAndResumed() {
+  refusedJournal.push_back("ran");
+  co_await engine::NextFrame{};
+  refusedJournal.push_back("resumed");
+}
+
+// Starts a routine in the step it is told to, and records what the start returned.
+class LateStarter : public engine::Component {
+ public:
+  enum class In { Disable, Destroy, Never };
+  explicit LateStarter(In in) : in_(in) {}
+  engine::RoutineId id{1, 1};
+  void kick() { id = startRoutine(noteRanAndResumed()); }
+
+ protected:
+  void onDisable() override {
+    if (in_ == In::Disable) kick();
+  }
+  void onDestroy() override {
+    if (in_ == In::Destroy) kick();
+  }
+
+ private:
+  In in_;
+};
+
+struct RefusalCase {
+  const char* name;
+  LateStarter::In in;
+  void (*act)(engine::Engine& engine, LateStarter& starter);
+  friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RoutineRefused : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RoutineRefused, NeverRunsAndLeavesNothingBehind) {
+  test::CodeScenes scenes;
+  scenes.add("T", [](engine::Scene&) {});
+  engine::Engine engine(test::settingsWithScenes({"P", "T"}), scenes);
+  engine.loadScene("T");
+  engine.step(1.0 / 60);
+  auto* starter = engine.findScene("T")->createObject("Starter")->addComponent<LateStarter>(GetParam().in);
+  engine.step(1.0 / 60);
+  refusedJournal.clear();
+  engine::log::Capture capture;
+  GetParam().act(engine, *starter);
+  for (int i = 0; i < 3; ++i) engine.step(1.0 / 60);
+  EXPECT_TRUE(refusedJournal.empty());
+  EXPECT_EQ(engine.scheduler().count(), 0u);
+#ifndef NDEBUG
+  EXPECT_EQ(capture.lines().size(), 1u) << capture.text();
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoutineRefused,
+    testing::Values(
+        RefusalCase{"InOnDisableWhileItsObjectIsDestroyed", LateStarter::In::Disable,
+                    [](engine::Engine& e, LateStarter& s) { e.destroy(s.gameObject()); }},
+        RefusalCase{"InOnDestroyWhileItsObjectIsDestroyed", LateStarter::In::Destroy,
+                    [](engine::Engine& e, LateStarter& s) { e.destroy(s.gameObject()); }},
+        RefusalCase{"InOnDisableWhileItsSceneUnloads", LateStarter::In::Disable,
+                    [](engine::Engine& e, LateStarter&) { e.unloadSceneAsync("T"); }},
+        RefusalCase{"InOnDestroyWhileItsSceneUnloads", LateStarter::In::Destroy,
+                    [](engine::Engine& e, LateStarter&) { e.unloadSceneAsync("T"); }},
+        RefusalCase{"InOnDisableOfTheComponentAlone", LateStarter::In::Disable,
+                    [](engine::Engine&, LateStarter& s) {
+                      s.setEnabled(false);
+                      EXPECT_FALSE(s.id);
+                    }},
+        RefusalCase{"OnAnInactiveObject", LateStarter::In::Never,
+                    [](engine::Engine&, LateStarter& s) {
+                      s.gameObject()->setActive(false);
+                      s.kick();
+                      EXPECT_FALSE(s.id);
+                    }},
+        RefusalCase{"OnADestroyedComponent", LateStarter::In::Never,
+                    [](engine::Engine& e, LateStarter& s) {
+                      e.destroy(&s);
+                      s.kick();
+                      EXPECT_FALSE(s.id);
+                    }}),
+    [](const testing::TestParamInfo<RefusalCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -140,18 +140,50 @@ TEST(Sequence, KillWithCompleteRunsTheRestOfTheTimeline) {
   EXPECT_EQ(calls.lines, (std::vector<std::string>{"call", "complete"}));
 }
 
-TEST(Sequence, AppendingAfterItStartedIsRefusedAndTheTweenPlaysAlone) {
+// Appending while it plays: the parts wait and join at the end of the timeline from the next loop.
+TEST(Sequence, AppendedWhilePlayingJoinsAtTheNextLoop) {
   TweenWorld w;
+  test::CallLog calls{&w.engine.clock()};
   Sequence s = w.tweens.sequence();
-  s.append(w.tweens.localMoveAxis(w.object, engine::Axis::Y, 1, 1)).loops(-1);
+  s.append(w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.2f).ease(Ease::Linear)).loops(-1);
   w.frames(1);
   engine::log::Capture capture;
-  Tween late = w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.2f).ease(Ease::Linear);
-  s.append(late);
-  EXPECT_EQ(capture.lines().size(), 1u);
-  EXPECT_EQ(s.duration(), 1);
+  s.append(w.tweens.localMoveAxis(w.object, engine::Axis::Y, 1, 0.2f).ease(Ease::Linear))
+      .appendInterval(0.1f)
+      .appendCallback(calls.line("end"));
+  EXPECT_NEAR(s.duration(), 0.2, 1e-6);  // not yet
+  const auto y = [&w] { return w.object->transform().localPosition().y; };
+  std::vector<std::pair<float, float>> xy;  // after frames 2 to 9
+  for (int frame = 2; frame <= 9; ++frame) {
+    w.frames(1);
+    xy.emplace_back(w.x(), y());
+  }
+  // Loop 1 ends at 0.2 s; loop 2 (0.2 to 0.7 s) moves x, then y, pauses and calls; loop 3
+  // starts again from x's start, and y's part is reached again at 0.9 s.
+  const std::vector<std::pair<float, float>> expected{{1, 0}, {0.5f, 0}, {1, 0},    {1, 0.5f},
+                                                      {1, 1}, {0, 1},    {0.5f, 1}, {1, 0}};
+  for (size_t i = 0; i < xy.size(); ++i) {
+    EXPECT_NEAR(xy[i].first, expected[i].first, kTolerance) << "frame " << i + 2;
+    EXPECT_NEAR(xy[i].second, expected[i].second, kTolerance) << "frame " << i + 2;
+  }
+  EXPECT_NEAR(s.duration(), 0.5, 1e-6);
+  EXPECT_NEAR(s.elapsed(), 0.9, 1e-6);
+  EXPECT_EQ(calls.lines, std::vector<std::string>{"end@7"});
+  EXPECT_TRUE(capture.lines().empty()) << capture.text();
+}
+
+TEST(Sequence, LoopsCountedBeforeAppendingStillCount) {
+  TweenWorld w;
+  Sequence s = w.tweens.sequence();
+  s.append(w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.2f).ease(Ease::Linear)).loops(3);
   w.frames(1);
-  EXPECT_NEAR(w.x(), 0.5f, kTolerance);
+  s.append(w.tweens.localMoveAxis(w.object, engine::Axis::Y, 1, 0.2f).ease(Ease::Linear));
+  w.frames(5);  // loop 1 to 0.2 s, loop 2 from 0.2 to 0.6 s
+  EXPECT_TRUE(s.alive());
+  EXPECT_NEAR(w.object->transform().localPosition().y, 1, kTolerance);
+  s.loops(2);  // the two loops played are all it has
+  w.frames(1);
+  EXPECT_FALSE(s.alive());
 }
 
 TEST(Sequence, PartWithADestroyedTargetStopsWritingAndTheSequenceGoesOn) {
