@@ -29,11 +29,9 @@ void writeText(const fs::path& file, const std::string& text) {
 // recurse as deep to write it).
 std::string chain(int depth) {
   std::string text;
-  for (int i = 0; i < depth; ++i) text += R"({"name": "o", "children": [)";
-  text.back() = ']';  // the innermost object has an empty child list
-  text.pop_back();
-  text += "[]";
-  for (int i = 0; i < depth; ++i) text += "]}";
+  for (int i = 1; i < depth; ++i) text += R"({"name": "o", "children": [)";
+  text += R"({"name": "leaf"})";
+  for (int i = 1; i < depth; ++i) text += "]}";
   return text;
 }
 

@@ -59,18 +59,16 @@ std::string chain(int depth, const std::string& innermost = R"("name": "leaf")")
 
 std::string deepScene(const std::string& objects) { return R"({"name": "Deep", "objects": [)" + objects + "]}"; }
 
-std::string placeAt(int depth) {
-  std::string place = "objects[0]";
-  for (int i = 1; i < depth; ++i) place += ".children[0]";
-  return place;
-}
-
 TEST(SceneDepth, TwoHundredFiftySixLevelsLoadAndOneMoreFailsNamingThePlace) {
   WrittenContent content;
   content.write("scenes/Deep.scene.json", deepScene(chain(256)));
   EXPECT_EQ(content.load(), "");
   content.write("scenes/Deep.scene.json", deepScene(chain(257)));
-  EXPECT_EQ(content.load(), "scenes/Deep.scene.json: " + placeAt(257) + ": objects nest deeper than 256 levels");
+  // The place keeps its first and last levels.
+  EXPECT_EQ(content.load(),
+            "scenes/Deep.scene.json: objects[0].children[0].children[0].children[0].children[0].children[0]"
+            "...children[0].children[0].children[0].children[0].children[0].children[0]: objects nest deeper "
+            "than 256 levels");
 }
 
 TEST(SceneDepth, FifteenThousandLevelsFailWithoutRecursion) {
