@@ -220,10 +220,14 @@ void Engine::attachScene(std::unique_ptr<Scene> scene) {
   loadedOrder_.push_back(raw);
   if (!active_) active_ = raw;
   markOrderChanged();
-  // Wake-up and enable object by object in hierarchy order; a root added meanwhile by a wake-up
-  // is already live and handled when created.
-  const size_t roots = raw->roots_.size();
-  for (size_t i = 0; i < roots && i < raw->roots_.size(); ++i) refreshActivation(*raw->roots_[i]);
+  // Wake-up and enable object by object in hierarchy order. The roots are listed first: a wake-up
+  // may move its root to the holding scene, and walking the shrinking list would then skip the
+  // root after it. A root added meanwhile by a wake-up is already live and handled when created;
+  // destroyed ones stay allocated until the frame's tear-down.
+  std::vector<GameObject*> roots;
+  roots.reserve(raw->roots_.size());
+  for (const auto& root : raw->roots_) roots.push_back(root.get());
+  for (GameObject* root : roots) refreshActivation(*root);
 }
 
 AsyncOperationPtr Engine::unloadSceneAsync(std::string_view name) {

@@ -72,10 +72,8 @@ void SequentialInputPuzzle<Record>::OnButtonPressed(InteractableObject* button) 
   char digits[12];
   const char* end = std::to_chars(digits, digits + sizeof digits, button->ObjectValue()).ptr;
   const std::string_view decimal(digits, static_cast<size_t>(end - digits));
-  std::string line = "Button ";
-  line += decimal;
-  line += " is pressed";
-  engine::log::info(line);
+  logLine.assign("Button ").append(decimal).append(" is pressed");
+  engine::log::info(logLine);
   resultString += decimal;
   if (screenText)
     screenText->text += '*';

@@ -79,6 +79,8 @@ class SequentialInputPuzzle : public Puzzles {
   int index = 0;
   std::vector<std::string> answers;
   std::vector<std::string> hints;
+  // The press's log line, built in place so that a press allocates nothing once it has grown.
+  std::string logLine;
   bool refused = false;
   bool reportedButtons = false;
   bool reportedScreenText = false;

@@ -49,7 +49,8 @@ void SwapPuzzle<Record>::StartGame() {
 template <typename Record>
 void SwapPuzzle<Record>::OnTileTapped(InteractableObject* tile) {
   engine::GameObject& object = *tile->gameObject();
-  engine::log::info(object.name() + " is pressed");
+  logLine.assign(object.name()).append(" is pressed");
+  engine::log::info(logLine);
   const int k = object.siblingIndex();
   if (k < 0 || static_cast<size_t>(k) >= tiles.size()) {
     reportContentError(*this, className,

@@ -82,6 +82,8 @@ class SwapPuzzle : public Puzzles {
   std::string_view className;
   std::string answerValue;
   bool isSelected = false;
+  // The tap's log line, built in place so that a tap allocates nothing once it has grown.
+  std::string logLine;
   bool reportedTiles = false;
   bool reportedUnlockText = false;
   bool reportedHintText = false;

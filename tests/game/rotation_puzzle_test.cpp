@@ -34,8 +34,13 @@ struct Tile {
 struct RotationWorld : test::GameWorld {
   Finish finish{&journal};
 
-  explicit RotationWorld(std::vector<Tile> tiles, bool withManager = true) : GameWorld({"Panel", "Other"}, [](engine::Scene&) {}) {
-    room("Panel", [this, tiles, withManager](engine::Scene& s) {
+  enum class Manager { None, Last, First };
+
+  explicit RotationWorld(std::vector<Tile> tiles, Manager where = Manager::Last)
+      : GameWorld({"Panel", "Other"}, [](engine::Scene&) {}) {
+    room("Panel", [this, tiles, where](engine::Scene& s) {
+      // A manager placed before the panel moves its root away while the scene wakes.
+      engine::GameObject* first = where == Manager::First ? s.createObject("Manager") : nullptr;
       engine::GameObject* canvas = s.createObject("Canvas");
       canvas->addComponent<engine::ui::Canvas>();
       std::vector<TileRotator*> listed;
@@ -49,8 +54,8 @@ struct RotationWorld : test::GameWorld {
         tile->targetAngle = tiles[i].target;
         if (tiles[i].listed) listed.push_back(tile);
       }
-      if (!withManager) return;
-      auto* manager = s.createObject("Manager")->addComponent<TileRotatorManager>();
+      if (where == Manager::None) return;
+      auto* manager = (first ? first : s.createObject("Manager"))->addComponent<TileRotatorManager>();
       for (TileRotator* tile : listed) manager->tiles.emplace_back(tile);
       manager->onfinish.addListener(engine::Delegate<void()>::bind<&Finish::Run>(&finish));
     });
@@ -113,7 +118,7 @@ TEST(TileRotator, ATileOutsideTheListTurnsAndChecksButDoesNotCount) {
 }
 
 TEST(TileRotator, WithoutAManagerATurnSaysSoOnceAndStillTurns) {
-  RotationWorld w({{0, 90}}, false);
+  RotationWorld w({{0, 90}}, RotationWorld::Manager::None);
   w.click(0);
   w.click(0);
   EXPECT_EQ(w.tile(0).currentAngle, 180);
@@ -131,6 +136,12 @@ TEST(TileRotatorManager, TheFirstStaysWhileItsTilesLiveAndLaterOnesDestroyTheirO
   w.step();
   EXPECT_EQ(TileRotatorManager::Instance.get(), first);
   EXPECT_EQ(w.engine.findObject("Panel/Second"), nullptr);
+}
+
+TEST(TileRotatorManager, AManagerBeforeThePanelInItsSceneLeavesThePanelAwake) {
+  RotationWorld w({{0, 90}}, RotationWorld::Manager::First);
+  w.click(0);
+  EXPECT_EQ(w.journal.take(), (Journal{kClick, kCombine, "log Game Complete!", "onfinish", "log Rotator!"}));
 }
 
 // A manager whose tiles went with their scene gives way: the second visit's manager, with its own
