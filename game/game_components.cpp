@@ -6,11 +6,28 @@
 #include "game/dialog/dialog_system.h"
 #include "game/dialog/dialog_type_system.h"
 #include "game/dialog/text_highlighter.h"
+#include "game/effects/button_hover_and_click.h"
+#include "game/effects/button_hover_effect.h"
+#include "game/effects/calm_water_effect.h"
+#include "game/effects/dia_cursor_tik.h"
+#include "game/effects/fade_in_out_then_disable.h"
 #include "game/effects/fade_pic.h"
 #include "game/effects/fade_pic2.h"
 #include "game/effects/fade_ui_element.h"
 #include "game/effects/image_flash.h"
+#include "game/effects/image_flash_and_grow.h"
+#include "game/effects/image_random_movement.h"
+#include "game/effects/image_shake.h"
+#include "game/effects/image_zoom.h"
+#include "game/effects/particle_manger.h"
+#include "game/effects/sequential_activation.h"
+#include "game/effects/smooth_breathing.h"
 #include "game/effects/sprite_flash.h"
+#include "game/effects/sprite_move_left.h"
+#include "game/effects/sprite_shake.h"
+#include "game/effects/sprite_zoom.h"
+#include "game/effects/swing_then_disable.h"
+#include "game/effects/title_awake.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/menu.h"
 #include "game/flow/object_manager.h"
@@ -130,6 +147,23 @@ void registerGameComponents(engine::Registry& reg) {
   Lexora::registerLocalizationData(reg);
   Lexora::registerUITextLocalize(reg);
   registerChangeView(reg);
+  registerButtonHoverAndClick(reg);
+  registerButtonHoverEffect(reg);
+  registerFadeInOutThenDisable(reg);
+  registerImageFlashAndGrow(reg);
+  registerImageRandomMovement(reg);
+  registerImageShake(reg);
+  registerImageZoom(reg);
+  registerSequentialActivation(reg);
+  registerSwingThenDisable(reg);
+  registerSpriteMoveLeft(reg);
+  registerSpriteZoom(reg);
+  registerTitleAwake(reg);
+  registerCalmWaterEffect(reg);
+  registerSpriteShake(reg);
+  registerSmoothBreathing(reg);
+  registerDiaCursorTik(reg);
+  registerParticleManger(reg);
   registerSetTextAlignment(reg);
   registerDialogSystem(reg);
   registerDialogTypeSystem(reg);

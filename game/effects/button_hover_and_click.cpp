@@ -1,0 +1,136 @@
+#include "game/effects/button_hover_and_click.h"
+
+#include "engine/engine.h"
+#include "engine/reflect/registry.h"
+#include "engine/ui/event_trigger.h"
+#include "game/audio/globals.h"
+#include "game/audio/sound_manager.h"
+#include "game/core/missing_reference.h"
+
+namespace {
+
+constexpr engine::Color kNotReadyGrey{0.5f, 0.5f, 0.5f, 1};
+
+void playSound(std::string_view path) {
+  if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound(path, 1);
+}
+
+}  // namespace
+
+void ButtonHoverAndClick::start() {
+  engine::GameObject* self = gameObject();
+  button = self->getComponent<engine::ui::Button>();
+  rectTransform = self->getComponent<engine::ui::RectTransform>();
+  image = self->getComponent<engine::ui::Image>();
+  if (image) originalColor = image->color;
+  if (info) info->setActive(false);
+  using Listener = engine::Delegate<void()>;
+  if (button)
+    button->onClick.addListener(Listener::bind<&ButtonHoverAndClick::OnButtonClick>(this));
+  else
+    reportMissing(*this, "ButtonHoverAndClick", "button (a Button on its object)");
+  if (auto* trigger = self->getComponent<engine::ui::EventTrigger>()) {
+    trigger->addListener(engine::ui::PointerEvent::Enter, Listener::bind<&ButtonHoverAndClick::OnHoverEnter>(this));
+    trigger->addListener(engine::ui::PointerEvent::Exit, Listener::bind<&ButtonHoverAndClick::OnHoverExit>(this));
+  } else {
+    reportMissing(*this, "ButtonHoverAndClick", "EventTrigger (on its object)");
+  }
+}
+
+void ButtonHoverAndClick::OnHoverEnter() {
+  isHovering = true;
+  if (!isReady) {
+    if (image) image->color = kNotReadyGrey;
+    return;
+  }
+  engine::Transform& t = transform();
+  // A second enter without an exit starts the breath again from where the first began, rather
+  // than from a swing of it.
+  if (breath) {
+    breath.kill();
+    t.setLocalScale(breathRest);
+  }
+  breathRest = t.localScale();
+  breath = engine()
+               .tweens()
+               .scale(gameObject(), breathRest * (1 + scaleMultiplier), animationDuration * 0.5f)
+               .ease(engine::Ease::InOutQuad)
+               .loops(-1, engine::LoopType::Yoyo);
+}
+
+void ButtonHoverAndClick::OnHoverExit() {
+  isHovering = false;
+  if (!isReady) {
+    if (image) image->color = originalColor;
+    return;
+  }
+  engine().tweens().kill(gameObject());
+  transform().setLocalScale({1, 1, 1});
+}
+
+void ButtonHoverAndClick::OnButtonClick() {
+  if (!isReady || sequenceRunning()) {
+    if (info) info->setActive(true);
+    playSound(Globals::sound_Click);
+    return;
+  }
+  if (objectToActivate || objectToDeactivate) isDeactivating = true;
+  startPulse(Half::Show);
+  startPulse(Half::Hide);
+  playSound(Globals::sound_stepcastle);
+}
+
+void ButtonHoverAndClick::startPulse(Half half) {
+  engine::GameObject* target = (half == Half::Show ? objectToActivate : objectToDeactivate).get();
+  if (!target) return;
+  Pulse& p = pulse(half);
+  p.target = target;
+  p.rest = target->transform().localScale();
+  p.step = engine()
+               .tweens()
+               .scale(target, p.rest * (1 + scaleMultiplier), animationDuration)
+               .onComplete(engine::Callback::bind<&ButtonHoverAndClick::pulseGrown>(this, half));
+}
+
+void ButtonHoverAndClick::pulseGrown(Half half) {
+  Pulse& p = pulse(half);
+  engine::GameObject* target = p.target.get();
+  if (!target) return pulseEnded(half);
+  p.step = engine()
+               .tweens()
+               .scale(target, p.rest, animationDuration)
+               .onComplete(engine::Callback::bind<&ButtonHoverAndClick::pulseEnded>(this, half));
+}
+
+void ButtonHoverAndClick::pulseEnded(Half half) {
+  if (engine::GameObject* target = pulse(half).target.get()) target->setActive(!target->activeSelf());
+  // The sequence is over with its hide half, or with the show half when there is no hide half.
+  if (half == Half::Hide) {
+    isDeactivating = false;
+    onfinish.invoke();
+  } else if (!objectToDeactivate) {
+    isDeactivating = false;
+  }
+}
+
+bool ButtonHoverAndClick::sequenceRunning() {
+  // A pulse whose object was destroyed is dropped without ending; the sequence is over then too.
+  if (isDeactivating && !showPulse.step && !hidePulse.step) isDeactivating = false;
+  return isDeactivating;
+}
+
+void registerButtonHoverAndClick(engine::Registry& reg) {
+  reg.component<ButtonHoverAndClick>("ButtonHoverAndClick")
+      .field<&ButtonHoverAndClick::objectToActivate>("objectToActivate")
+      .field<&ButtonHoverAndClick::objectToDeactivate>("objectToDeactivate")
+      .field<&ButtonHoverAndClick::info>("info")
+      .field<&ButtonHoverAndClick::isReady>("isReady")
+      .field<&ButtonHoverAndClick::scaleMultiplier>("scaleMultiplier")
+      .field<&ButtonHoverAndClick::animationDuration>("animationDuration")
+      .field<&ButtonHoverAndClick::button>("button")
+      .field<&ButtonHoverAndClick::rectTransform>("rectTransform")
+      .field<&ButtonHoverAndClick::originalColor>("originalColor")
+      .field<&ButtonHoverAndClick::isHovering>("isHovering")
+      .field<&ButtonHoverAndClick::isDeactivating>("isDeactivating")
+      .field<&ButtonHoverAndClick::onfinish>("onfinish");
+}

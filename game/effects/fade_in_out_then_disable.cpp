@@ -1,0 +1,37 @@
+#include "game/effects/fade_in_out_then_disable.h"
+
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/reflect/registry.h"
+#include "engine/tween/presentation_tweens.h"
+
+void FadeInOutThenDisable::awake() { imageToFade = gameObject()->getComponent<engine::ui::Image>(); }
+
+void FadeInOutThenDisable::onEnable() {
+  if (!imageToFade) {
+    engine::log::error("ImageToFade is not assigned.");
+    return;
+  }
+  // An enabling while the last fade still runs starts the fade afresh instead of a second one.
+  fade.kill();
+  fade = engine::tweens::fade(engine().tweens(), *imageToFade, 1, fadeDuration).onComplete(
+      engine::Callback::bind<&FadeInOutThenDisable::fadeOut>(this));
+}
+
+void FadeInOutThenDisable::fadeOut() {
+  if (!imageToFade) return;
+  fade = engine::tweens::fade(engine().tweens(), *imageToFade, 0, fadeDuration).onComplete(
+      engine::Callback::bind<&FadeInOutThenDisable::finish>(this));
+}
+
+void FadeInOutThenDisable::finish() {
+  gameObject()->setActive(false);
+  finishEvent.invoke();
+}
+
+void registerFadeInOutThenDisable(engine::Registry& reg) {
+  reg.component<FadeInOutThenDisable>("FadeInOutThenDisable")
+      .field<&FadeInOutThenDisable::imageToFade>("imageToFade")
+      .field<&FadeInOutThenDisable::fadeDuration>("fadeDuration")
+      .field<&FadeInOutThenDisable::finishEvent>("finishEvent");
+}

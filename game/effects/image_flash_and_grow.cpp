@@ -1,0 +1,53 @@
+#include "game/effects/image_flash_and_grow.h"
+
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/reflect/registry.h"
+#include "engine/tween/presentation_tweens.h"
+#include "game/core/missing_reference.h"
+
+namespace {
+constexpr int kFlashes = 9;
+constexpr double kGrowAfterSeconds = 3;
+constexpr engine::Vec3 kGrownScale{3, 3, 1};
+}  // namespace
+
+void ImageFlashAndGrow::start() { imageComponent = gameObject()->getComponent<engine::ui::Image>(); }
+
+void ImageFlashAndGrow::flashEff() {
+  if (!imageComponent) return reportMissing(reportedImage, *this, "ImageFlashAndGrow", "imageComponent (an Image on its object)");
+  if (flashColors.empty()) {
+    engine::log::error("ImageFlashAndGrow: flashColors is empty; there is no colour to flash.");
+    return;
+  }
+  // A call while a flash runs starts over from the colour the image had before it.
+  if (engine().scheduler().running(flashRoutine)) {
+    stopRoutine(flashRoutine);
+    flashSequence.kill();
+    imageComponent->color = restColor;
+  }
+  restColor = imageComponent->color;
+  const engine::Color chosen = flashColors[engine().random().range(0, static_cast<int>(flashColors.size()))];
+  engine::TweenManager& tweens = engine().tweens();
+  flashSequence = tweens.sequence();
+  flashSequence.append(engine::tweens::color(tweens, *imageComponent, chosen, flashDuration)).loops(kFlashes);
+  flashRoutine = startRoutine(growAfterFlash());
+}
+
+engine::Routine ImageFlashAndGrow::growAfterFlash() {
+  co_await engine::WaitSeconds(kGrowAfterSeconds);
+  flashSequence.kill();
+  if (imageComponent)
+    engine().tweens().scale(imageComponent->gameObject(), kGrownScale, growDuration).ease(engine::Ease::InOutQuad);
+  onfinish.invoke();
+}
+
+void registerImageFlashAndGrow(engine::Registry& reg) {
+  reg.component<ImageFlashAndGrow>("ImageFlashAndGrow")
+      .field<&ImageFlashAndGrow::flashColors>("flashColors")
+      .field<&ImageFlashAndGrow::flashDuration>("flashDuration")
+      .field<&ImageFlashAndGrow::growDuration>("growDuration")
+      .field<&ImageFlashAndGrow::imageComponent>("imageComponent")
+      .field<&ImageFlashAndGrow::onfinish>("onfinish")
+      .method<&ImageFlashAndGrow::flashEff>("flashEff");
+}

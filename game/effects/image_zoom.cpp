@@ -1,0 +1,63 @@
+#include "game/effects/image_zoom.h"
+
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/reflect/registry.h"
+#include "game/core/missing_reference.h"
+
+namespace {
+constexpr float kZoomSeconds = 0.5f;
+}
+
+void ImageZoom::start() {
+  started = true;
+  engine::GameObject* image = target();
+  if (!image) return;
+  rectTransform = image->getComponent<engine::ui::RectTransform>();
+  originalPosition = image->transform().position();
+  originalScale = image->transform().localScale();
+}
+
+engine::GameObject* ImageZoom::target() {
+  if (targetImage) return targetImage->gameObject();
+  reportMissing(reportedTarget, *this, "ImageZoom", "targetImage");
+  return nullptr;
+}
+
+// Both movements aim at the scale taken at start, so a zoom or a restore over a running one
+// replaces it and never drifts.
+void ImageZoom::OnPointerClick() {
+  engine::GameObject* image = target();
+  if (!image || !started) return;
+  zoom.kill();
+  image->transform().setLocalPosition({0, 0, 0});
+  const engine::Vec3 zoomed{originalScale.x * zoomScale, originalScale.y * zoomScale, originalScale.z};
+  zoom = engine()
+             .tweens()
+             .scale(image, zoomed, kZoomSeconds)
+             .ease(engine::Ease::InOutQuad)
+             .onComplete(engine::Callback::bind<&ImageZoom::zoomed>(this));
+  engine::log::info("Image zoomed.");
+}
+
+void ImageZoom::zoomed() { onZoom.invoke(); }
+
+void ImageZoom::RestoreOriginalScale() {
+  engine::GameObject* image = target();
+  if (!image || !started) return;
+  zoom.kill();
+  image->transform().setPosition(originalPosition);
+  zoom = engine().tweens().scale(image, originalScale, kZoomSeconds).ease(engine::Ease::InOutQuad);
+}
+
+void registerImageZoom(engine::Registry& reg) {
+  reg.component<ImageZoom>("ImageZoom")
+      .field<&ImageZoom::targetImage>("targetImage")
+      .field<&ImageZoom::zoomScale>("zoomScale")
+      .field<&ImageZoom::onZoom>("onZoom")
+      .field<&ImageZoom::originalScale>("originalScale")
+      .field<&ImageZoom::originalPosition>("originalPosition")
+      .field<&ImageZoom::rectTransform>("rectTransform")
+      .method<&ImageZoom::OnPointerClick>("OnPointerClick")
+      .method<&ImageZoom::RestoreOriginalScale>("RestoreOriginalScale");
+}

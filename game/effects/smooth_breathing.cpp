@@ -1,0 +1,31 @@
+#include "game/effects/smooth_breathing.h"
+
+#include "engine/engine.h"
+#include "engine/reflect/registry.h"
+
+void SmoothBreathing::start() {
+  engine::TweenManager& tweens = engine().tweens();
+  restScale = transform().localScale();
+  const float half = period * 0.5f;
+  breathSequence = tweens.sequence();
+  if (loopWhenValueEqualsNegativeOne == -1) {
+    breathSequence.append(tweens.scale(gameObject(), restScale * (1 + scaleAmp.x), half).ease(engine::Ease::InOutSine))
+        .loops(-1, engine::LoopType::Restart);
+  }
+  // Without the growth this step keeps the scale where it is: nothing visible happens.
+  breathSequence.append(tweens.scale(gameObject(), restScale, half).ease(engine::Ease::InOutSine));
+}
+
+// Killed in mid-breath, the sequence would leave the object part grown; it is put back at rest.
+void SmoothBreathing::onDestroy() {
+  if (!breathSequence) return;
+  breathSequence.kill();
+  transform().setLocalScale(restScale);
+}
+
+void registerSmoothBreathing(engine::Registry& reg) {
+  reg.component<SmoothBreathing>("SmoothBreathing")
+      .field<&SmoothBreathing::scaleAmp>("scaleAmp")
+      .field<&SmoothBreathing::period>("period")
+      .field<&SmoothBreathing::loopWhenValueEqualsNegativeOne>("loopWhenValueEqualsNegativeOne");
+}

@@ -1,0 +1,18 @@
+#include "game/effects/sprite_move_left.h"
+
+#include "engine/engine.h"
+#include "engine/reflect/registry.h"
+
+void SpriteMoveLeft::start() {
+  const float targetX = -transform().localPosition().x - moveDistance;
+  engine().tweens().moveX(gameObject(), targetX, duration).onComplete(engine::Callback::bind<&SpriteMoveLeft::moveEnded>(this));
+}
+
+void SpriteMoveLeft::moveEnded() { onMoveComplete.invoke(); }
+
+void registerSpriteMoveLeft(engine::Registry& reg) {
+  reg.component<SpriteMoveLeft>("SpriteMoveLeft")
+      .field<&SpriteMoveLeft::moveDistance>("moveDistance")
+      .field<&SpriteMoveLeft::duration>("duration")
+      .field<&SpriteMoveLeft::onMoveComplete>("onMoveComplete");
+}
