@@ -16,9 +16,15 @@ struct Rgba {
   float r, g, b, a;
 };
 
+// Clamped as floats before the cast: a float beyond int's range (or NaN) has no int value.
+int pixelIndex(float at, int size) {
+  const float clamped = std::clamp(std::floor(at), 0.0f, static_cast<float>(size - 1));
+  return std::isnan(clamped) ? 0 : static_cast<int>(clamped);
+}
+
 Rgba sample(const Image& image, float u, float v) {
-  const int x = std::clamp(static_cast<int>(std::floor(u)), 0, image.width - 1);
-  const int y = std::clamp(static_cast<int>(std::floor(v)), 0, image.height - 1);
+  const int x = pixelIndex(u, image.width);
+  const int y = pixelIndex(v, image.height);
   const size_t i = (static_cast<size_t>(y) * image.width + x) * image.bytesPerPixel();
   if (image.format == Image::Format::Alpha8) return {1, 1, 1, image.pixels[i] / 255.0f};
   const uint8_t* p = &image.pixels[i];
@@ -50,10 +56,13 @@ void fill(const DrawQuad& q, Image& target) {
   const float maxX = std::max({o.x, q.corners[1].x, q.corners[3].x, far.x});
   const float minY = std::min({o.y, q.corners[1].y, q.corners[3].y, far.y});
   const float maxY = std::max({o.y, q.corners[1].y, q.corners[3].y, far.y});
-  const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
-  const int x1 = std::min(target.width, static_cast<int>(std::ceil(maxX)));
-  const int y1 = std::min(target.height, static_cast<int>(std::ceil(maxY)));
+  // Corners far off the screen or not numbers at all (a scale chain gone to infinity) cover
+  // nothing that can be drawn; the bounds are clamped to the target before they become ints.
+  if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY)) return;
+  const auto column = [&](float x) { return static_cast<int>(std::clamp(x, 0.0f, static_cast<float>(target.width))); };
+  const auto row = [&](float y) { return static_cast<int>(std::clamp(y, 0.0f, static_cast<float>(target.height))); };
+  const int x0 = column(std::floor(minX)), x1 = column(std::ceil(maxX));
+  const int y0 = row(std::floor(minY)), y1 = row(std::ceil(maxY));
   const bool textured = q.image && q.image->width > 0 && q.image->height > 0 &&
                         q.image->pixels.size() >= static_cast<size_t>(q.image->width) * q.image->height * q.image->bytesPerPixel();
   for (int y = y0; y < y1; ++y) {

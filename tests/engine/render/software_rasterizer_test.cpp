@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "engine/render/software_rasterizer.h"
@@ -95,6 +96,25 @@ TEST(SoftwareRasterizer, KnownColoursAtKnownPixels) {
       {6, 0, {0, 255, 0, 255}, "mirrored texel 1,0"},
   };
   for (const Probe& p : probes) EXPECT_EQ(at(out, p.x, p.y), p.expected) << p.what;
+}
+
+TEST(SoftwareRasterizer, CornersBeyondIntsOrNotNumbersDrawNothing) {
+  const Image tiny = picture();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  DrawList list;
+  list.width = 4;
+  list.height = 4;
+  list.background = {0, 0, 0, 1};
+  list.quads = {rect({-3e30f, -3e30f}, {3e30f, 3e30f}, {1, 0, 0, 1}, &tiny),
+                rect({nan, 0}, {2, 2}, {1, 0, 0, 1}), rect({0, 0}, {inf, inf}, {1, 0, 0, 1}),
+                rect({-1e20f, 0}, {1e20f, 4}, {0, 1, 0, 1})};
+  Image frame;
+  engine::rasterize(list, frame);
+  // The huge finite quads still cover the frame (clamped, sampled at the picture's edges);
+  // the ones that are not numbers are skipped.
+  EXPECT_EQ(at(frame, 0, 0), (Pixel{0, 255, 0, 255}));
+  EXPECT_EQ(at(frame, 3, 3), (Pixel{0, 255, 0, 255}));
 }
 
 TEST(SoftwareRasterizer, StraightAlphaOverATransparentFrameAndATurnedQuad) {
