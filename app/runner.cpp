@@ -9,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/crash_report.h"
 #include "app/input_recorder.h"
+#include "app/quiet_standard_error.h"
 #include "app/script.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -89,13 +91,22 @@ int runCommandLine(int argc, const char* const* argv) {
   Options options;
   std::string error;
   if (!parseCommandLine(argc, argv, options, error)) {
+    engine::log::printTo(diagnostics());
     engine::log::error(error);
     return 2;
   }
   if (options.help) {
-    printLine(kUsage);
+    std::fputs(kHelp, stdout);
     return 0;
   }
+  if (options.version) {
+    printLine("adventure " ADVENTURE_VERSION);
+    return 0;
+  }
+  // A scripted run prints its log among its dump lines; a player's run keeps it on standard error.
+  if (!options.script) engine::log::printTo(diagnostics());
+  if (options.contentDir.empty()) options.contentDir = defaultContentDir(ADVENTURE_CONTENT_DIR);
+  const CrashReport crashReport(ADVENTURE_VERSION, options.contentDir);
   if (options.reference || options.schema) {
     engine::Registry registry;
     engine::registerEngineComponents(registry);
@@ -155,12 +166,14 @@ int runSession(const Options& options, const Content& content, const Script& scr
   engine::EngineSettings settings;
   settings.game = content.game;
   settings.dataFolder = options.dataDir ? *options.dataDir : engine::defaultDataFolder(content.game.name);
+  CrashReport::logTo(settings.dataFolder);
   settings.language = options.language ? *options.language : engine::localeLanguageTag();
   settings.seed = options.seed;
   // The localization service is static: it is connected to this session's content and system
   // language, and disconnected after the engine (whose labels unsubscribe as they go) is gone.
   const LocalizationSession localization(content.resources, settings.language);
   engine::Engine engine(std::move(settings), content.scenes, content.resources);
+  const CrashReport::ClockWatch crashFrame(engine.clock());
   SoundingClips sounding{&engine};
   engine.dumpFields().add("sounding", engine::DumpFields::Provider::bind<&SoundingClips::list>(&sounding));
   engine.dumpFields().add("curLanguageType", engine::DumpFields::Provider::bind<&LocalizationSession::language>());
@@ -193,13 +206,18 @@ int runSession(const Options& options, const Content& content, const Script& scr
   std::unique_ptr<engine::SdlWindow> window;
   if (!options.headless) {
     std::string error;
-    window = engine::SdlWindow::open(content.game.name, screen, error);
+    std::unique_ptr<engine::SdlAudioDevice> audio;
+    {
+      const QuietStandardError startUpNoise(!options.verbose);
+      window = engine::SdlWindow::open(content.game.name, screen, error);
+      if (window) audio = engine::SdlAudioDevice::open();
+    }
     if (!window) {
       engine::log::error(error);
       return 2;
     }
     engine.setScreenSize(window->drawableSize());
-    if (std::unique_ptr<engine::SdlAudioDevice> audio = engine::SdlAudioDevice::open()) engine.setAudio(std::move(audio));
+    if (audio) engine.setAudio(std::move(audio));
   }
   if (!engine.launch()) return 2;
   if (window && !options.script) {

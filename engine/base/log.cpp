@@ -5,6 +5,8 @@
 namespace engine::log {
 namespace {
 Capture* current = nullptr;
+std::FILE* printed = stdout;
+std::FILE* copied = nullptr;
 
 const char* prefix(Level level) {
   switch (level) {
@@ -37,11 +39,19 @@ std::string Capture::text() const {
   return out;
 }
 
+void printTo(std::FILE* stream) { printed = stream; }
+
+void copyTo(std::FILE* file) { copied = file; }
+
 void write(Level level, std::string_view text) {
+  if (copied) {
+    std::fprintf(copied, "%s %.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
+    std::fflush(copied);
+  }
   if (current) current->lines_.push_back({level, std::string(text)});
   if (current && !current->print_) return;
-  std::printf("%s %.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
-  std::fflush(stdout);
+  std::fprintf(printed, "%s %.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
+  std::fflush(printed);
 }
 
 void info(std::string_view text) { write(Level::Info, text); }

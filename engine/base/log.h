@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +16,15 @@ struct Line {
   std::string text;
 };
 
-/// Writes an informational line ("[info] TEXT" on standard output).
+/// Sends the printed lines to `stream` (standard output until changed): a scripted run prints its
+/// log among its dump lines, a player's run keeps its diagnostics on standard error.
+void printTo(std::FILE* stream);
+/// Also appends every line, printed or only captured, to `file` (the run's log file); null stops.
+void copyTo(std::FILE* file);
+
+/// Writes an informational line ("[info] TEXT", printed).
 void info(std::string_view text);
-/// Writes an error line ("[error] TEXT" on standard output).
+/// Writes an error line ("[error] TEXT", printed).
 void error(std::string_view text);
 /// Writes a diagnostic line ("[trace] TEXT"), for the runner's --trace.
 void trace(std::string_view text);
