@@ -1,6 +1,7 @@
 #include "engine/base/log.h"
 
 #include <cstdio>
+#include <string>
 
 namespace engine::log {
 namespace {
@@ -16,6 +17,25 @@ const char* prefix(Level level) {
   }
   return "";
 }
+// The line as written: a control character (a NUL, a line break, an escape) is shown as \xNN, so
+// a text from a file can neither cut the line nor forge another.
+std::string escaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      out += c;
+      continue;
+    }
+    constexpr char kHex[] = "0123456789abcdef";
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0xF];
+  }
+  return out;
+}
+
 }  // namespace
 
 Capture::Capture(bool print) : print_(print), outer_(current) { current = this; }
@@ -44,14 +64,21 @@ void printTo(std::FILE* stream) { printed = stream; }
 void copyTo(std::FILE* file) { copied = file; }
 
 void write(Level level, std::string_view text) {
+  std::string line = escaped(text);
   if (copied) {
-    std::fprintf(copied, "%s %.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
+    std::fprintf(copied, "%s %s\n", prefix(level), line.c_str());
     std::fflush(copied);
   }
-  if (current) current->lines_.push_back({level, std::string(text)});
-  if (current && !current->print_) return;
-  std::fprintf(printed, "%s %.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
+  if (current && !current->print_) {
+    current->lines_.push_back({level, std::move(line)});
+    return;
+  }
+  std::fputs(prefix(level), printed);
+  std::fputc(' ', printed);
+  std::fwrite(line.data(), 1, line.size(), printed);
+  std::fputc('\n', printed);
   std::fflush(printed);
+  if (current) current->lines_.push_back({level, std::move(line)});
 }
 
 void info(std::string_view text) { write(Level::Info, text); }

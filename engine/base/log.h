@@ -16,6 +16,9 @@ struct Line {
   std::string text;
 };
 
+// Every line is written and captured with its control characters (NUL, line breaks) shown as
+// \xNN, so that a text from a file can neither cut a line short nor add one.
+
 /// Sends the printed lines to `stream` (standard output until changed): a scripted run prints its
 /// log among its dump lines, a player's run keeps its diagnostics on standard error.
 void printTo(std::FILE* stream);
