@@ -13,12 +13,11 @@
 #include "app/input_recorder.h"
 #include "app/quiet_standard_error.h"
 #include "app/script.h"
+#include "app/window_module.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_platform.h"
-#include "engine/platform/sdl/sdl_audio_device.h"
-#include "engine/platform/sdl/sdl_platform.h"
-#include "engine/platform/sdl/sdl_window.h"
+#include "engine/platform/window_backend.h"
 #include "engine/assets/resources.h"
 #include "engine/reflect/engine_components.h"
 #include "engine/reflect/reference.h"
@@ -203,14 +202,16 @@ int runSession(const Options& options, const Content& content, const Script& scr
                                                           static_cast<float>(options.size->height)}
                                            : content.game.referenceResolution;
   engine.setScreenSize(screen);
-  std::unique_ptr<engine::SdlWindow> window;
+  std::unique_ptr<engine::GameWindow> window;
   if (!options.headless) {
     std::string error;
-    std::unique_ptr<engine::SdlAudioDevice> audio;
+    engine::WindowBackend* backend = nullptr;
+    std::unique_ptr<engine::AudioDevice> audio;
     {
       const QuietStandardError startUpNoise(!options.verbose);
-      window = engine::SdlWindow::open(content.game.name, screen, error);
-      if (window) audio = engine::SdlAudioDevice::open();
+      backend = loadWindowBackend(error);
+      if (backend) window = backend->openWindow(content.game.name, screen, error);
+      if (window) audio = backend->openAudio();
     }
     if (!window) {
       engine::log::error(error);
@@ -221,7 +222,7 @@ int runSession(const Options& options, const Content& content, const Script& scr
   }
   if (!engine.launch()) return 2;
   if (window && !options.script) {
-    engine::SdlPlatform(engine, *window).run();
+    window->play(engine);
     return 0;
   }
 
