@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -183,10 +185,22 @@ int runSession(const Options& options, const Content& content, const Script& scr
 
   // Every scene is read and built once into a scene that never goes live, so that bad content
   // stops the game at the start, naming its file and place, instead of in the middle of a play.
-  for (const std::string& name : content.game.scenes) {
+  // The files are read and parsed in parallel (reading is safe off the main thread); the
+  // builds, and so the first error reported, follow the game's order of scenes.
+  struct Read {
+    std::unique_ptr<engine::SceneSource::Document> document;
     std::string error;
-    std::unique_ptr<engine::SceneSource::Document> document = content.scenes.read(name, error);
-    engine::Scene scratch(engine, name);
+  };
+  std::vector<std::future<Read>> reads;
+  for (const std::string& name : content.game.scenes)
+    reads.push_back(std::async(std::launch::async, [&scenes = content.scenes, &name] {
+      Read read;
+      read.document = scenes.read(name, read.error);
+      return read;
+    }));
+  for (size_t i = 0; i < reads.size(); ++i) {
+    auto [document, error] = reads[i].get();
+    engine::Scene scratch(engine, content.game.scenes[i]);
     if (!document || !content.scenes.build(*document, scratch, error)) {
       engine::log::error(error);
       return 2;
