@@ -10,6 +10,8 @@ namespace {
 // The headless clock steps by 1/fps; the engine clamps frame times at 0.1 s, hence at least 10.
 constexpr int kMinFps = 10;
 constexpr int kMaxFps = 1000;
+// Larger than any display, small enough that a headless frame's pixels fit in memory.
+constexpr int kMaxSide = 8192;
 
 template <typename Number>
 bool parseWhole(std::string_view text, Number& value) {
@@ -17,17 +19,26 @@ bool parseWhole(std::string_view text, Number& value) {
   return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
 
+// "WIDTHxHEIGHT", each a whole number of pixels from 1 to kMaxSide.
+bool parseSize(std::string_view text, ScreenSize& size) {
+  const size_t x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  return parseWhole(text.substr(0, x), size.width) && parseWhole(text.substr(x + 1), size.height) &&
+         size.width >= 1 && size.width <= kMaxSide && size.height >= 1 && size.height <= kMaxSide;
+}
+
 }  // namespace
 
 const char* const kUsage =
     "usage: adventure [--content DIR] [--data-dir DIR] [--lang TAG] [--headless] [--script FILE|-] "
-    "[--fps N] [--seed N] [--record FILE] [--trace] | --reference | --schema";
+    "[--fps N] [--seed N] [--size WxH] [--record FILE] [--trace] | --reference | --schema";
 
 bool parseCommandLine(int argc, const char* const* argv, Options& options, std::string& error) {
   for (int i = 0; i < argc; ++i) {
     const std::string_view option = argv[i];
     const bool takesValue = option == "--content" || option == "--data-dir" || option == "--lang" ||
-                            option == "--script" || option == "--fps" || option == "--seed" || option == "--record";
+                            option == "--script" || option == "--fps" || option == "--seed" || option == "--size" ||
+                            option == "--record";
     if (takesValue && (i + 1 >= argc || std::string_view(argv[i + 1]).empty())) {
       error = std::string(option) + ": expected a value";
       return false;
@@ -54,6 +65,14 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
         error = "--seed: expected a whole number from 0 to 18446744073709551615, got \"" + std::string(value) + "\"";
         return false;
       }
+    } else if (option == "--size") {
+      ScreenSize size;
+      if (!parseSize(value, size)) {
+        error = "--size: expected WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxSide) + ", got \"" +
+                std::string(value) + "\"";
+        return false;
+      }
+      options.size = size;
     } else if (option == "--headless") {
       options.headless = true;
     } else if (option == "--trace") {

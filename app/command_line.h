@@ -7,9 +7,15 @@
 
 namespace runner {
 
+/// A screen's or window's size in pixels.
+struct ScreenSize {
+  int width = 0;
+  int height = 0;
+};
+
 /// The runner's command line:
 /// `adventure [--content DIR] [--data-dir DIR] [--lang TAG] [--headless] [--script FILE|-]
-/// [--fps N] [--seed N] [--record FILE] [--trace]`.
+/// [--fps N] [--seed N] [--size WxH] [--record FILE] [--trace]`.
 struct Options {
   /// The content folder (with game.json); empty until `resolveContentDir` picks the default.
   std::filesystem::path contentDir;
@@ -25,6 +31,9 @@ struct Options {
   int fps = 60;
   /// Seed of the random generator.
   uint64_t seed = 0;
+  /// The headless screen's size, or the window's size at the start; the game's reference
+  /// resolution when absent.
+  std::optional<ScreenSize> size;
   /// Where to write the session's input as a replayable script.
   std::optional<std::filesystem::path> record;
   /// Print every bus event as it is raised.

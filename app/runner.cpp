@@ -186,10 +186,14 @@ int runSession(const Options& options, const Content& content, const Script& scr
   }
   // The window opens only for content that loads, and before the launch, so that the first
   // frame step already sees the window's size and sound.
+  const engine::Vec2 screen = options.size ? engine::Vec2{static_cast<float>(options.size->width),
+                                                          static_cast<float>(options.size->height)}
+                                           : content.game.referenceResolution;
+  engine.setScreenSize(screen);
   std::unique_ptr<engine::SdlWindow> window;
   if (!options.headless) {
     std::string error;
-    window = engine::SdlWindow::open(content.game.name, content.game.referenceResolution, error);
+    window = engine::SdlWindow::open(content.game.name, screen, error);
     if (!window) {
       engine::log::error(error);
       return 2;

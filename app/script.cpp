@@ -68,7 +68,19 @@ bool parseCount(std::string_view word, uint64_t& value) {
   return !word.empty() && ec == std::errc() && end == word.data() + word.size();
 }
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+// A word from the script in double quotes, for an error line: at most a few hundred bytes of it
+// (whole UTF-8 characters), so a huge line is never echoed whole.
+std::string inQuotes(std::string_view s) {
+  constexpr size_t kMax = 200;
+  if (s.size() <= kMax) return "\"" + std::string(s) + "\"";
+  size_t cut = kMax;
+  while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
+  return "\"" + std::string(s.substr(0, cut)) + "\"...";
+}
+
+// Pointer positions beyond this are refused: far outside any screen, and still exact as floats.
+constexpr double kMaxPointerPixels = 1e6;
+
 
 // Parses the arguments after the command name; returns the problem, or an empty string.
 std::string parseArguments(Command& c, std::string_view name, std::string_view rest) {
@@ -105,6 +117,8 @@ std::string parseArguments(Command& c, std::string_view name, std::string_view r
       if (y.empty()) return usage + "expected X Y (screen pixels)";
       if (!parseNumber(x, c.x)) return usage + "X is not a number: " + inQuotes(x);
       if (!parseNumber(y, c.y)) return usage + "Y is not a number: " + inQuotes(y);
+      if (std::abs(c.x) > kMaxPointerPixels || std::abs(c.y) > kMaxPointerPixels)
+        return usage + "the position is out of range (at most 1000000 pixels either way)";
       break;
     }
     case Op::TapObject:

@@ -36,9 +36,10 @@ void TweenAdvance(benchmark::State& state) {
 }
 BENCHMARK(TweenAdvance)->Arg(1000);
 
-// Heap allocations per tween start: 1,000 starts per iteration, killed between iterations.
 // A completion with a scene object as its context, the shape of a chained effect.
 void arrived(engine::GameObject*) {}
+
+// Heap allocations per tween start: 1,000 starts per iteration, killed between iterations.
 
 void TweenStartAllocations(benchmark::State& state) {
   Bench b(1000);

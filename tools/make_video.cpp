@@ -5,6 +5,8 @@
 //   make_video ROOT        writes ROOT/content/Resources/Video/{opening,ending}.ogv and
 //                          ROOT/tests/fixtures/video/quadrants_{420,422,444}.ogv and, for the
 //                          scene-file tests, ROOT/tests/fixtures/content/Resources/Video/quadrants.ogv
+//                          and, for the video benchmark, the opening at 1280 x 720 as
+//                          ROOT/tests/fixtures/scenes/opening_1280x720.ogv
 //
 // The fixtures are 64 x 32 pictures placed at (16, 16) in a 96 x 64 coded frame whose margin is
 // magenta, at 10 frames per second. Picture k has four flat quadrants (top left, top right,
@@ -249,6 +251,30 @@ void makeGameVideo(const fs::path& file, void (*render)(Canvas&, double)) {
   }
 }
 
+// The opening enlarged four times (bilinear), for measuring playback at a phone's resolution
+// without keeping a large file in the game's content.
+void makeLargeOpening(const fs::path& file) {
+  constexpr int kScale = 4;
+  const Layout layout{kWidth * kScale, kHeight * kScale, 0, 0, kWidth * kScale, kHeight * kScale, TH_PF_420, kFps, 50, 64};
+  Encoder encoder(file, layout);
+  for (int i = 0; i < kFrames; ++i) {
+    Canvas picture(kWidth, kHeight, {0, 0, 0});
+    renderOpening(picture, static_cast<double>(i) / (kFrames - 1));
+    Canvas frame(layout.frameWidth, layout.frameHeight, {0, 0, 0});
+    for (int y = 0; y < frame.height; ++y)
+      for (int x = 0; x < frame.width; ++x) {
+        const double sx = std::clamp((x + 0.5) / kScale - 0.5, 0.0, kWidth - 1.0);
+        const double sy = std::clamp((y + 0.5) / kScale - 0.5, 0.0, kHeight - 1.0);
+        const int x0 = static_cast<int>(sx), y0 = static_cast<int>(sy);
+        const int x1 = std::min(x0 + 1, kWidth - 1), y1 = std::min(y0 + 1, kHeight - 1);
+        const Rgb top = mix(picture.at(x0, y0), picture.at(x1, y0), sx - x0);
+        const Rgb bottom = mix(picture.at(x0, y1), picture.at(x1, y1), sx - x0);
+        frame.at(x, y) = mix(top, bottom, sy - y0);
+      }
+    encoder.add(frame, i == kFrames - 1);
+  }
+}
+
 // The fixtures ------------------------------------------------------------------------------
 
 constexpr Rgb kPalette[4] = {{220, 40, 40}, {40, 200, 60}, {40, 60, 220}, {230, 210, 40}};
@@ -287,7 +313,10 @@ int main(int argc, char** argv) {
   const fs::path fixtureContent = root / "tests" / "fixtures" / "content" / "Resources" / "Video";
   fs::create_directories(fixtureContent);
   makeFixture(fixtureContent / "quadrants.ogv", TH_PF_420);
-  for (const fs::path& f : {videos / "opening.ogv", videos / "ending.ogv"})
+  const fs::path benchFixture = root / "tests" / "fixtures" / "scenes" / "opening_1280x720.ogv";
+  fs::create_directories(benchFixture.parent_path());
+  makeLargeOpening(benchFixture);
+  for (const fs::path& f : {videos / "opening.ogv", videos / "ending.ogv", benchFixture})
     std::cout << f.string() << ": " << fs::file_size(f) << " bytes\n";
   return 0;
 }

@@ -12,6 +12,12 @@ PACKAGES="cmake g++ ninja-build pkg-config nlohmann-json3-dev libgtest-dev libbe
 libsdl2-dev libsdl2-mixer-dev libogg-dev libtheora-dev libvorbis-dev
 libpng-dev libfreetype-dev xvfb xauth python3 python3-jsonschema"
 
+# A clang build (the sanitizer build of CI, which also builds the fuzz targets) needs clang and
+# its sanitizer and fuzzer runtimes.
+case "${CMAKE_ARGS:-}" in
+  *clang*|*ADVENTURE_FUZZ=ON*) PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev" ;;
+esac
+
 root=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-}
 [ $# -gt 0 ] && shift

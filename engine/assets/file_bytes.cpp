@@ -1,29 +1,109 @@
 #include "engine/assets/file_bytes.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace engine {
+namespace {
 
-bool readMediaFile(const std::filesystem::path& file, std::string_view label, std::string_view kind,
-                   std::vector<uint8_t>& bytes, std::string& error) {
-  const std::string name = label.empty() ? file.string() : std::string(label);
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec) {
-    error = name + ": cannot open the file";
+// Closes the descriptor whichever way reading ends.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::string systemError() { return std::strerror(errno); }
+
+template <typename Bytes>
+bool readInto(const std::filesystem::path& file, std::uintmax_t maxBytes, Bytes& bytes, std::string& problem) {
+  if (hasControlCharacter(file.native())) {
+    problem = "the name holds a control character";
     return false;
   }
-  if (size > kMaxMediaFileBytes) {
-    error = name + ": " + std::to_string(size) + " bytes is too large for a " + std::string(kind);
+  // Non-blocking, so that opening a FIFO returns at once; it is refused just below, before any read.
+  const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0) {
+    problem = errno == ENOENT || errno == ENOTDIR ? "cannot open the file" : "cannot open the file: " + systemError();
     return false;
   }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) {
+    problem = "cannot read the file: " + systemError();
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    problem = S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file";
+    return false;
+  }
+  const auto size = static_cast<std::uintmax_t>(info.st_size);
+  const std::string tooLarge = "larger than the " + std::to_string(maxBytes) + " bytes allowed";
+  if (size > maxBytes) {
+    problem = std::to_string(size) + " bytes, " + tooLarge;
+    return false;
+  }
+  // The file may change while it is read: read to its end, but never much past the limit.
   bytes.resize(static_cast<size_t>(size));
-  std::ifstream in(file, std::ios::binary);
-  if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-    error = name + ": cannot read the file";
+  size_t filled = 0;
+  while (true) {
+    if (filled == bytes.size()) {
+      if (filled > maxBytes) break;
+      bytes.resize(filled + 4096);
+    }
+    const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      problem = "cannot read the file: " + systemError();
+      return false;
+    }
+    if (got == 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  if (filled > maxBytes) {
+    problem = "grew while it was read, " + tooLarge;
     return false;
   }
+  bytes.resize(filled);
   return true;
+}
+
+}  // namespace
+
+bool hasControlCharacter(std::string_view name) {
+  for (const char c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  return false;
+}
+
+bool readFileBytes(const std::filesystem::path& file, std::uintmax_t maxBytes, std::string& bytes,
+                   std::string& problem) {
+  return readInto(file, maxBytes, bytes, problem);
+}
+
+bool readFileBytes(const std::filesystem::path& file, std::uintmax_t maxBytes, std::vector<uint8_t>& bytes,
+                   std::string& problem) {
+  return readInto(file, maxBytes, bytes, problem);
+}
+
+bool readMediaFile(const std::filesystem::path& file, std::string_view label, std::vector<uint8_t>& bytes,
+                   std::string& error) {
+  const std::string name = label.empty() ? file.string() : std::string(label);
+  std::string problem;
+  if (readFileBytes(file, kMaxMediaFileBytes, bytes, problem)) return true;
+  error = name + ": " + problem;
+  return false;
 }
 
 }  // namespace engine

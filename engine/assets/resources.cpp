@@ -1,11 +1,10 @@
 #include "engine/assets/resources.h"
 
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/file_bytes.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
 #include "engine/reflect/json_file.h"
@@ -18,15 +17,6 @@ namespace engine {
 namespace {
 
 using json = nlohmann::json;
-
-bool readFile(const std::filesystem::path& file, std::string& out) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  out = std::move(text).str();
-  return true;
-}
 
 // Paths come from content and saves: keep them inside the resource folder.
 bool safePath(std::string_view path) {
@@ -47,8 +37,9 @@ bool safePath(std::string_view path) {
 std::shared_ptr<Resource> loadText(const std::filesystem::path& file, std::string_view label, Resources&,
                                    std::string& error) {
   std::string text;
-  if (!readFile(file, text)) {
-    error = std::string(label) + ": cannot read the file";
+  std::string problem;
+  if (!readFileBytes(file, kMaxContentFileBytes, text, problem)) {
+    error = std::string(label) + ": " + problem;
     return nullptr;
   }
   return std::make_shared<TextAsset>(file.stem().string(), std::move(text));

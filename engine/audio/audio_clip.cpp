@@ -13,7 +13,7 @@ namespace engine {
 bool decodeAudioFile(const std::filesystem::path& file, AudioClip& out, std::string& error, std::string_view label) {
   const std::string name = label.empty() ? file.string() : std::string(label);
   std::vector<uint8_t> bytes;
-  if (!readMediaFile(file, label, "sound", bytes, error)) return false;
+  if (!readMediaFile(file, label, bytes, error)) return false;
   const auto startsWith = [&bytes](const char* magic) {
     return bytes.size() >= 4 && std::equal(magic, magic + 4, bytes.begin());
   };

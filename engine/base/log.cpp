@@ -1,6 +1,7 @@
 #include "engine/base/log.h"
 
 #include <cstdio>
+#include <string>
 
 namespace engine::log {
 namespace {
@@ -14,6 +15,25 @@ const char* prefix(Level level) {
   }
   return "";
 }
+// The line as written: a control character (a NUL, a line break, an escape) is shown as \xNN, so
+// a text from a file can neither cut the line nor forge another.
+std::string escaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      out += c;
+      continue;
+    }
+    constexpr char kHex[] = "0123456789abcdef";
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0xF];
+  }
+  return out;
+}
+
 }  // namespace
 
 Capture::Capture(bool print) : print_(print), outer_(current) { current = this; }
@@ -38,10 +58,17 @@ std::string Capture::text() const {
 }
 
 void write(Level level, std::string_view text) {
-  if (current) current->lines_.push_back({level, std::string(text)});
-  if (current && !current->print_) return;
-  std::printf("%s %.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
+  std::string line = escaped(text);
+  if (current && !current->print_) {
+    current->lines_.push_back({level, std::move(line)});
+    return;
+  }
+  std::fputs(prefix(level), stdout);
+  std::fputc(' ', stdout);
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
   std::fflush(stdout);
+  if (current) current->lines_.push_back({level, std::move(line)});
 }
 
 void info(std::string_view text) { write(Level::Info, text); }

@@ -15,6 +15,9 @@ struct Line {
   std::string text;
 };
 
+// Every line is written and captured with its control characters (NUL, line breaks) shown as
+// \xNN, so that a text from a file can neither cut a line short nor add one.
+
 /// Writes an informational line ("[info] TEXT" on standard output).
 void info(std::string_view text);
 /// Writes an error line ("[error] TEXT" on standard output).

@@ -20,10 +20,14 @@ bool hasHandlers(const GameObject& object) {
 
 }  // namespace
 
-GameObject* ScenePointer::handlerAt(Vec2 screen) {
+BoxCollider2D* ScenePointer::colliderAt(Vec2 screen) {
   Camera* camera = engine_.renderer().mainCamera();
-  if (!camera) return nullptr;
-  BoxCollider2D* hit = engine_.physics().overlapPoint(camera->screenToWorld(screen));
+  if (!camera || !engine_.renderer().viewport().contains(screen)) return nullptr;
+  return engine_.physics().overlapPoint(camera->screenToWorld(screen));
+}
+
+GameObject* ScenePointer::handlerAt(Vec2 screen) {
+  BoxCollider2D* hit = colliderAt(screen);
   GameObject* object = hit ? hit->gameObject() : nullptr;
   while (object && !hasHandlers(*object)) object = object->parent();
   return object;

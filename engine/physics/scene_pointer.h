@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class BoxCollider2D;
 class Engine;
 
 /// A pointer press or release that the user-interface layer hands on to the scene.
@@ -37,7 +38,8 @@ class ScenePointerHandler {
 /// Delivers scene presses (the pointer phase of the frame step, after the user-interface
 /// layer): the point query through the main camera picks the collider under the pointer, and
 /// the enabled handlers of its object (or of the nearest ancestor with handlers) receive down,
-/// up and click. Without a main camera nothing in the scene is under the pointer.
+/// up and click. Without a main camera, and on the bars around the reference area, nothing in
+/// the scene is under the pointer.
 class ScenePointer {
  public:
   /// The scene pointer of `engine`'s loaded scenes (the engine owns one and binds it to
@@ -46,6 +48,9 @@ class ScenePointer {
 
   /// Takes one press or release.
   void deliver(const ScenePress& press);
+  /// The collider the player taps at `screen`: the point query through the main camera; null
+  /// without one, or on the bars around the reference area.
+  BoxCollider2D* colliderAt(Vec2 screen);
   /// The object that would take a press at `screen`, or null.
   GameObject* handlerAt(Vec2 screen);
 

@@ -1,5 +1,6 @@
 #include "engine/reflect/codec.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 
@@ -20,12 +21,28 @@ bool expected(ReadContext& ctx, std::string_view what, const json& v) {
   return ctx.fail("expected " + std::string(what) + ", got " + v.type_name());
 }
 
+// A number in a content file beyond this either way is refused: far past any position, size,
+// speed or time a scene needs, it keeps what the engine computes from it finite.
+constexpr double kMaxFieldNumber = 1e6;
+
+bool inRange(const json& number) {
+  const double d = number.get<double>();
+  return d >= -kMaxFieldNumber && d <= kMaxFieldNumber;
+}
+
+// A number (or every number of an array) beyond kMaxFieldNumber fails the read.
+bool checkRange(const json& v, ReadContext& ctx) {
+  const auto bad = [](const json& n) { return n.is_number() && !inRange(n); };
+  const bool outside = v.is_array() ? std::any_of(v.begin(), v.end(), bad) : bad(v);
+  return !outside || ctx.fail("the number is out of range (at most 1000000 either way)");
+}
+
 // An array of `min`..`max` numbers into out[0..]; the rest of out is left as it is.
 bool readNumbers(const json& v, float* out, size_t min, size_t max) {
   if (!v.is_array() || v.size() < min || v.size() > max) return false;
   for (size_t i = 0; i < v.size(); ++i) {
     if (!v[i].is_number()) return false;
-    out[i] = v[i].get<float>();
+    out[i] = static_cast<float>(v[i].get<double>());
   }
   return true;
 }
@@ -142,7 +159,8 @@ bool readArgument(const Method& method, const json* v, CallArgument& arg, ReadCo
     }
     case ArgKind::Float:
       if (!v->is_number()) return expected(ctx, "a number", *v);
-      arg = v->get<float>();
+      if (!checkRange(*v, ctx)) return false;
+      arg = static_cast<float>(v->get<double>());
       return true;
     case ArgKind::Text:
       if (!v->is_string()) return expected(ctx, "a string", *v);
@@ -259,7 +277,8 @@ bool readValue(const Codec& codec, void* slot, const json& v, ReadContext& ctx) 
     }
     case Kind::Float:
       if (!v.is_number()) return expected(ctx, "a number", v);
-      *static_cast<float*>(slot) = v.get<float>();
+      if (!checkRange(v, ctx)) return false;
+      *static_cast<float*>(slot) = static_cast<float>(v.get<double>());
       return true;
     case Kind::Text:
       if (!v.is_string()) return expected(ctx, "a string", v);
@@ -267,12 +286,14 @@ bool readValue(const Codec& codec, void* slot, const json& v, ReadContext& ctx) 
       return true;
     case Kind::Vec2: {
       float n[2];
+      if (!checkRange(v, ctx)) return false;
       if (!readNumbers(v, n, 2, 2)) return expected(ctx, "an array of 2 numbers", v);
       *static_cast<Vec2*>(slot) = {n[0], n[1]};
       return true;
     }
     case Kind::Vec3: {
       float n[3] = {0, 0, 0};
+      if (!checkRange(v, ctx)) return false;
       if (!readNumbers(v, n, 2, 3)) return expected(ctx, "an array of 2 or 3 numbers", v);
       *static_cast<Vec3*>(slot) = {n[0], n[1], n[2]};
       return true;
@@ -281,6 +302,7 @@ bool readValue(const Codec& codec, void* slot, const json& v, ReadContext& ctx) 
       float n[4] = {1, 1, 1, 1};
       Color& color = *static_cast<Color*>(slot);
       if (v.is_string() && parseHexColor(v.get_ref<const std::string&>(), color)) return true;
+      if (!checkRange(v, ctx)) return false;
       if (!readNumbers(v, n, 3, 4))
         return expected(ctx, R"(a colour: [r, g, b], [r, g, b, a], "#RRGGBB" or "#RRGGBBAA")", v);
       color = {n[0], n[1], n[2], n[3]};

@@ -25,14 +25,24 @@ GameObject* findBelow(GameObject& base, std::string_view path) {
 }  // namespace
 
 std::string JsonLocation::text() const {
+  // A place deep in a tree keeps its first and last levels; the ones between become "...", so
+  // that the error line stays short.
+  constexpr size_t kKept = 12;
+  const bool elided = segments_.size() > 2 * kKept;
   std::string out;
-  for (const Segment& s : segments_) {
+  for (size_t i = 0; i < segments_.size(); ++i) {
+    const bool afterGap = elided && i == kKept;
+    if (afterGap) {
+      out += "...";
+      i = segments_.size() - kKept;
+    }
+    const Segment& s = segments_[i];
     if (s.index != kNoIndex) {
       out += '[';
       out += std::to_string(s.index);
       out += ']';
     } else {
-      if (!out.empty()) out += '.';
+      if (!out.empty() && !afterGap) out += '.';
       out += s.key;
     }
   }

@@ -30,7 +30,8 @@ class JsonLocation {
   void pop() { segments_.pop_back(); }
   /// True at the document's root.
   bool empty() const { return segments_.empty(); }
-  /// The location as text; empty at the document's root.
+  /// The location as text; empty at the document's root. Past 24 levels the middle ones are
+  /// shown as "...".
   std::string text() const;
 
  private:

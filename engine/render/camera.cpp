@@ -14,23 +14,23 @@ void Camera::onDisable() { engine().renderer().removeCamera(*this); }
 
 float Camera::pixelsPerUnit() const {
   const float size = orthographicSize > 0 ? orthographicSize : 1e-6f;
-  return engine().screenSize().y / (2 * size);
+  return engine().renderer().viewport().size.y / (2 * size);
 }
 
 Affine2 Camera::worldToScreenMatrix() const {
   const Vec3 centre = transform().position();
-  const Vec2 screen = engine().screenSize();
+  const Vec2 middle = engine().renderer().viewport().centre();
   const float k = pixelsPerUnit();
-  return {k, 0, 0, -k, screen.x / 2 - centre.x * k, screen.y / 2 + centre.y * k};
+  return {k, 0, 0, -k, middle.x - centre.x * k, middle.y + centre.y * k};
 }
 
 Vec2 Camera::worldToScreen(Vec2 world) const { return worldToScreenMatrix().apply(world); }
 
 Vec2 Camera::screenToWorld(Vec2 pixels) const {
   const Vec3 centre = transform().position();
-  const Vec2 screen = engine().screenSize();
+  const Vec2 middle = engine().renderer().viewport().centre();
   const float k = pixelsPerUnit();
-  return {centre.x + (pixels.x - screen.x / 2) / k, centre.y - (pixels.y - screen.y / 2) / k};
+  return {centre.x + (pixels.x - middle.x) / k, centre.y - (pixels.y - middle.y) / k};
 }
 
 void registerCamera(Registry& registry) {

@@ -10,13 +10,15 @@ class Registry;
 
 /// An orthographic view of the world centred on its object's position (x, y; its rotation is
 /// not used). The first enabled camera on an active object, in hierarchy order, is the main
-/// camera: the one the scene is drawn and tapped through. Screen pixels have their origin at
+/// camera: the one the scene is drawn and tapped through. Its view fills the viewport (the
+/// reference area as the screen shows it): `orthographicSize` fixes the height, the reference
+/// resolution's shape the width, whatever the screen's shape. Screen pixels have their origin at
 /// the top left with y down; world y points up.
 class Camera : public Component {
  public:
-  /// Half the view height in world units; the width follows the screen's aspect.
+  /// Half the view height in world units; the width follows the reference resolution's shape.
   float orthographicSize = 5;
-  /// What the frame is cleared to.
+  /// What the frame is cleared to, and the colour of the bars around the reference area.
   Color backgroundColor{0, 0, 0, 1};
 
   /// The main camera of the engine's loaded scenes, or null when there is none.

@@ -20,8 +20,8 @@ struct DrawQuad {
 };
 
 /// What one frame draws, back to front: the scene's sprites through the main camera in sorting
-/// order, then the canvases in order. The engine builds it each frame; a backend only executes
-/// it, and headless tests read it.
+/// order, then the canvases in order, then the bars around the reference area (see `Viewport`).
+/// The engine builds it each frame; a backend only executes it, and headless tests read it.
 struct DrawList {
   /// Clear colour of the frame (the main camera's background).
   Color background{0, 0, 0, 1};

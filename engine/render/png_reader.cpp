@@ -1,17 +1,19 @@
 #include "engine/render/png_reader.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <vector>
 
 #include <png.h>
 
+#include "engine/assets/file_bytes.h"
+
 namespace engine {
 namespace {
 
-// Pictures larger than this on either side are refused rather than allocated: a corrupt or
-// hostile header must not make us reserve gigabytes.
+// Pictures larger than this on either side, or in all, are refused before anything is
+// allocated: a corrupt or hostile header must not make us reserve gigabytes.
 constexpr png_uint_32 kMaxSide = 16384;
+constexpr uint64_t kMaxPixels = 64u << 20;
 
 }  // namespace
 
@@ -23,7 +25,8 @@ std::shared_ptr<Image> decodePng(const void* data, size_t size, std::string& err
     error = std::string("not a readable PNG (") + png.message + ")";
     return nullptr;
   }
-  if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
+  if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide ||
+      static_cast<uint64_t>(png.width) * png.height > kMaxPixels) {
     png_image_free(&png);
     error = "PNG size " + std::to_string(png.width) + "x" + std::to_string(png.height) + " is out of range";
     return nullptr;
@@ -44,13 +47,12 @@ std::shared_ptr<Image> decodePng(const void* data, size_t size, std::string& err
 
 std::shared_ptr<Image> readPng(const std::filesystem::path& file, std::string& error, std::string_view label) {
   const std::string name = label.empty() ? file.string() : std::string(label);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = name + ": cannot open the file";
+  std::vector<uint8_t> bytes;
+  std::string problem;
+  if (!readFileBytes(file, kMaxContentFileBytes, bytes, problem)) {
+    error = name + ": " + problem;
     return nullptr;
   }
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::string problem;
   std::shared_ptr<Image> image = decodePng(bytes.data(), bytes.size(), problem);
   if (!image) error = name + ": " + problem;
   return image;

@@ -35,7 +35,29 @@ void appendSprite(DrawList& list, const SpriteRenderer& renderer, const Affine2&
   list.quads.push_back(q);
 }
 
+// The parts of the screen outside the viewport, covered in `colour`: two bars at most.
+void appendBars(DrawList& list, const Viewport& view, Color colour) {
+  const float w = static_cast<float>(list.width), h = static_cast<float>(list.height);
+  const Vec2 min = view.origin, max = view.origin + view.size;
+  auto bar = [&](Vec2 a, Vec2 b) {
+    if (b.x <= a.x || b.y <= a.y) return;
+    DrawQuad q;
+    q.corners[0] = a;
+    q.corners[1] = {b.x, a.y};
+    q.corners[2] = b;
+    q.corners[3] = {a.x, b.y};
+    q.color = colour;
+    list.quads.push_back(q);
+  };
+  bar({0, 0}, {w, min.y});
+  bar({0, max.y}, {w, h});
+  bar({0, min.y}, {min.x, max.y});
+  bar({max.x, min.y}, {w, max.y});
+}
+
 }  // namespace
+
+Viewport Renderer::viewport() const { return fitViewport(engine_.screenSize(), engine_.config().referenceResolution); }
 
 void Renderer::refresh() {
   if (orderVersion_ == engine_.orderVersion()) return;
@@ -132,6 +154,9 @@ void Renderer::build() {
     }
   }
   for (DrawLayer* layer : layers_) layer->appendTo(list_);
+  Color bars = list_.background;
+  bars.a = 1;
+  appendBars(list_, viewport(), bars);
 }
 
 void Renderer::addLayer(DrawLayer& layer) {

@@ -6,6 +6,7 @@
 #include "engine/render/draw_layer.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/glyph_images.h"
+#include "engine/render/viewport.h"
 
 namespace engine {
 
@@ -16,8 +17,9 @@ class Engine;
 /// Builds the frame's draw list (the frame step's draw phase): clear to the main camera's
 /// background, the scene's sprites and particle effects through the main camera in sorting
 /// order then hierarchy order (sprite renderers, particle effects and scene labels share one
-/// order), then each registered draw layer in registration order. Without
-/// a main camera the scene draws nothing, but the layers still draw.
+/// order), then each registered draw layer in registration order, and last the bars around the
+/// viewport in the background colour (opaque), so that nothing shows outside the reference area.
+/// Without a main camera the scene draws nothing, but the layers still draw.
 class Renderer {
  public:
   /// The renderer of `engine`'s loaded scenes (the engine owns one).
@@ -29,6 +31,9 @@ class Renderer {
   const DrawList& drawList() const { return list_; }
   DrawList& drawList() { return list_; }
 
+  /// Where the reference area lands on the screen this frame (see `Viewport`): the one transform
+  /// the camera, the canvases and the pointer share.
+  Viewport viewport() const;
   /// The first enabled camera on an active object, in hierarchy order, or null.
   Camera* mainCamera();
   /// An enabled camera joins the list it chooses the main camera from; a disabled one leaves it.

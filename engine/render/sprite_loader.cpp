@@ -1,5 +1,7 @@
 #include "engine/render/sprite_loader.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/resources.h"
@@ -11,9 +13,14 @@ namespace {
 
 using json = nlohmann::json;
 
+// Numbers beyond this either way are refused, before they are narrowed to floats.
+constexpr double kMaxNumber = 1e6;
+
+bool saneNumber(const json& v) { return v.is_number() && std::abs(v.get<double>()) <= kMaxNumber; }
+
 bool readVec2(const json& v, Vec2& out) {
-  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-  out = {v[0].get<float>(), v[1].get<float>()};
+  if (!v.is_array() || v.size() != 2 || !saneNumber(v[0]) || !saneNumber(v[1])) return false;
+  out = {static_cast<float>(v[0].get<double>()), static_cast<float>(v[1].get<double>())};
   return true;
 }
 
@@ -34,11 +41,11 @@ bool applyOverrides(const std::filesystem::path& file, const std::string& label,
         return false;
       }
     } else if (key == "pixelsPerUnit") {
-      if (!value.is_number() || value.get<float>() <= 0) {
-        error = label + ": pixelsPerUnit: expected a number above 0";
+      if (!saneNumber(value) || value.get<double>() <= 0) {
+        error = label + ": pixelsPerUnit: expected a number above 0 and at most 1000000";
         return false;
       }
-      sprite.pixelsPerUnit = value.get<float>();
+      sprite.pixelsPerUnit = static_cast<float>(value.get<double>());
     } else {
       error = label + ": unknown key \"" + key + "\"";
       return false;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/file_bytes.h"
 #include "engine/reflect/codec.h"
 #include "engine/reflect/json_file.h"
 #include "engine/reflect/read_context.h"
@@ -14,8 +15,29 @@ namespace {
 
 // A scene name becomes the file scenes/NAME.scene.json, so it must be one plain file name.
 bool plainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos &&
+         !hasControlCharacter(name);
 }
+
+// The font and the resource folder are relative paths of plain names inside the content folder;
+// one leading ".." reaches a sibling folder, so a content folder that only adds scenes can share
+// another's resources. Nothing reaches further out.
+bool confinedPath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.find_first_of("\\:") != path.npos || hasControlCharacter(path))
+    return false;
+  if (path.starts_with("../")) path.remove_prefix(3);
+  size_t start = 0;
+  while (true) {
+    const size_t slash = path.find('/', start);
+    const std::string_view part = path.substr(start, slash == path.npos ? path.npos : slash - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    if (slash == path.npos) return true;
+    start = slash + 1;
+  }
+}
+
+// Larger than any screen: a reference resolution beyond it is a mistake, not a layout.
+constexpr float kMaxResolution = 16384;
 
 }  // namespace
 
@@ -49,14 +71,18 @@ bool loadGameConfig(const std::filesystem::path& contentDir, GameConfig& out, st
         ok = readValue(codecOf<Vec2>(), &config.referenceResolution, value, ctx);
         if (ok && (config.referenceResolution.x <= 0 || config.referenceResolution.y <= 0))
           ok = ctx.fail("the resolution must be positive");
+        else if (ok && (config.referenceResolution.x > kMaxResolution || config.referenceResolution.y > kMaxResolution))
+          ok = ctx.fail("the resolution must be at most 16384 on each side");
       } else if (key == "pixelsPerUnit") {
         ok = readValue(codecOf<float>(), &config.pixelsPerUnit, value, ctx);
         if (ok && config.pixelsPerUnit <= 0) ok = ctx.fail("must be positive");
       } else if (key == "font") {
         ok = readValue(codecOf<std::string>(), &config.font, value, ctx);
+        if (ok && !config.font.empty() && !confinedPath(config.font))
+          ok = ctx.fail(quote(config.font) + " is not a path inside the content folder");
       } else if (key == "resources") {
         ok = readValue(codecOf<std::string>(), &config.resources, value, ctx);
-        if (ok && config.resources.empty()) ok = ctx.fail("expected a folder relative to the content folder");
+        if (ok && !confinedPath(config.resources)) ok = ctx.fail("expected a folder relative to the content folder");
       } else {
         ok = ctx.fail("unknown key");
       }

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/file_bytes.h"
 #include "engine/assets/resources.h"
 #include "engine/reflect/codec.h"
 #include "engine/reflect/json_file.h"
@@ -16,6 +17,11 @@ namespace engine {
 namespace {
 
 using json = nlohmann::json;
+
+// Deepest object tree a scene may build, prefab instances included: far more than any real
+// scene needs, and it bounds the recursion of reading and building.
+constexpr int kMaxObjectDepth = 256;
+constexpr const char* kTooDeep = "objects nest deeper than 256 levels";
 
 struct Prefab {
   std::string file;  // "prefabs/x.prefab.json"
@@ -32,7 +38,9 @@ struct ParsedScene final : SceneSource::Document {
 
 // A prefab path is "prefabs/..." with plain names only, so it cannot leave the content folder.
 bool validPrefabPath(std::string_view path) {
-  if (!path.starts_with("prefabs/") || path.find('\\') != path.npos || path.find(':') != path.npos) return false;
+  if (!path.starts_with("prefabs/") || path.find('\\') != path.npos || path.find(':') != path.npos ||
+      hasControlCharacter(path))
+    return false;
   size_t start = 0;
   while (true) {
     const size_t slash = path.find('/', start);
@@ -52,6 +60,16 @@ class PrefabCollector {
 
   bool object(const json& node, JsonLocation& at, std::string_view file) {
     if (!node.is_object()) return fail(file, at, "expected an object");
+    // Counts prefab levels too: an instance's objects sit below it in the built tree.
+    if (depth_ == kMaxObjectDepth) return fail(file, at, kTooDeep);
+    ++depth_;
+    const bool ok = members(node, at, file);
+    --depth_;
+    return ok;
+  }
+
+ private:
+  bool members(const json& node, JsonLocation& at, std::string_view file) {
     auto prefab = node.find("prefab");
     if (prefab != node.end()) {
       at.push("prefab");
@@ -71,7 +89,6 @@ class PrefabCollector {
     return true;
   }
 
- private:
   bool prefab(const json& value, JsonLocation& at, std::string_view file) {
     if (!value.is_string()) return fail(file, at, std::string("expected a prefab path, got ") + value.type_name());
     const std::string& path = value.get_ref<const std::string&>();
@@ -104,6 +121,7 @@ class PrefabCollector {
   ParsedScene& doc_;
   std::string& error_;
   std::vector<std::string> walking_;
+  int depth_ = 0;
 };
 
 // Building half. An object is built from layers: the prefab chain (deepest first) and then the
@@ -121,7 +139,7 @@ class Builder {
     for (size_t i = 0; i < objects.size(); ++i) {
       Layer at = top;
       at.location.push(i);
-      if (!object(objects[i], at, nullptr)) break;
+      if (!object(objects[i], at, nullptr, 1)) break;
     }
     if (!ctx_.failed()) ctx_.resolveRefs(scene_);
     if (!ctx_.failed()) return true;
@@ -184,9 +202,11 @@ class Builder {
     }
   }
 
-  bool object(const json& node, const Layer& at, GameObject* parent) {
+  bool object(const json& node, const Layer& at, GameObject* parent, int depth) {
     enter(at);
     if (!node.is_object()) return ctx_.fail("expected an object");
+    // Reading checked each file's own depth; a prefab used deep in a tree adds to it here.
+    if (depth > kMaxObjectDepth) return ctx_.fail(kTooDeep);
     std::vector<Layer> layers;
     expand(node, at, layers);
 
@@ -216,7 +236,7 @@ class Builder {
       auto inKey = ctx_.at(m.key);
       if (!objectKey(*self, m.key, *m.value)) return false;
     }
-    return components(*self, layers) && children(*self, layers);
+    return components(*self, layers) && children(*self, layers, depth);
   }
 
   bool objectKey(GameObject& self, std::string_view key, const json& value) {
@@ -338,7 +358,7 @@ class Builder {
     return true;
   }
 
-  bool children(GameObject& self, const std::vector<Layer>& layers) {
+  bool children(GameObject& self, const std::vector<Layer>& layers, int depth) {
     for (const Layer& l : layers) {
       auto list = l.node->find("children");
       if (list == l.node->end()) continue;
@@ -346,7 +366,7 @@ class Builder {
         Layer child{nullptr, l.file, l.via, l.refBase, false, l.location};
         child.location.push("children");
         child.location.push(i);
-        if (!object((*list)[i], child, &self)) return false;
+        if (!object((*list)[i], child, &self, depth + 1)) return false;
       }
     }
     return true;
@@ -366,7 +386,8 @@ class Builder {
 
 // Scene names come from the game's list; still, only a plain name may become a file path.
 bool plainSceneName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos &&
+         !hasControlCharacter(name);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/assets/file_bytes.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -55,8 +56,14 @@ std::shared_ptr<Font> Font::open(const std::filesystem::path& path, std::string_
     return font;
   }
   font->library_ = library;
+  // Read through the content reader, which refuses what is not a regular file before reading.
+  std::string problem;
+  if (!readFileBytes(path, kMaxContentFileBytes, font->bytes_, problem)) {
+    error = prefix + problem;
+    return font;
+  }
   FT_Face face = nullptr;
-  if (const FT_Error e = FT_New_Face(library, path.string().c_str(), 0, &face)) {
+  if (const FT_Error e = FT_New_Memory_Face(library, font->bytes_.data(), static_cast<FT_Long>(font->bytes_.size()), 0, &face)) {
     error = prefix + describe(e);
     return font;
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/assets/resource.h"
 #include "engine/text/glyph_atlas.h"
@@ -85,6 +86,8 @@ class Font : public Resource {
   Glyph box(int pixelSize, bool bold);
 
   std::filesystem::path path_;
+  // The file's bytes: the face reads its outlines from them while it lives.
+  std::vector<uint8_t> bytes_;
   ::FT_LibraryRec_* library_ = nullptr;
   ::FT_FaceRec_* face_ = nullptr;
   bool faceBold_ = false, faceItalic_ = false;

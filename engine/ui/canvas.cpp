@@ -7,13 +7,15 @@
 namespace engine::ui {
 
 void Canvas::place() {
-  const Vec2 screen = engine().screenSize();
-  const float scale = engine().ui().canvasScale();
+  const Viewport view = engine().renderer().viewport();
+  const float scale = view.scale;
+  // The viewport's centre in user-interface world space (origin bottom left, y up).
+  const Vec2 centre{view.centre().x, engine().screenSize().y - view.centre().y};
   Transform& t = transform();
   // Each value is written only when it changes: every transform write makes the point query's
   // cache stale, and the layout runs every frame.
   const Vec3 world = t.position();
-  if (world.x != screen.x * 0.5f || world.y != screen.y * 0.5f) t.setPosition({screen.x * 0.5f, screen.y * 0.5f, world.z});
+  if (world.x != centre.x || world.y != centre.y) t.setPosition({centre.x, centre.y, world.z});
   if (t.localEulerAngles() != Vec3{}) t.setLocalEulerAngles({});
   // The scale is set in the parent's space, so that a canvas below a scaled object still maps
   // reference pixels to screen pixels.

@@ -9,9 +9,10 @@ class Registry;
 namespace engine::ui {
 
 /// The root of a screen-space user-interface tree. Its object is placed by the layer: a
-/// rectangle of the game's reference resolution, scaled to fit the screen with its aspect kept
-/// and centred (letterboxed). Canvases draw over the scene in sorting order, then hierarchy
-/// order; a canvas inside another canvas's tree is drawn as a canvas of its own.
+/// rectangle of the game's reference resolution filling the viewport (scaled to fit the screen
+/// with its aspect kept and centred, exactly where the main camera shows the scene's reference
+/// area). Canvases draw over the scene in sorting order, then hierarchy order; a canvas inside
+/// another canvas's tree is drawn as a canvas of its own.
 class Canvas : public Component {
  public:
   /// Canvases with a higher order draw later (on top) and take the pointer first.

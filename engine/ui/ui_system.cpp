@@ -116,12 +116,7 @@ UiSystem::UiSystem(Engine& engine) : engine_(engine) { engine_.addDrawLayer(*thi
 
 UiSystem::~UiSystem() { engine_.removeDrawLayer(*this); }
 
-float UiSystem::canvasScale() const {
-  const Vec2 ref = engine_.config().referenceResolution;
-  const Vec2 screen = engine_.screenSize();
-  if (ref.x <= 0 || ref.y <= 0) return 1;
-  return std::min(screen.x / ref.x, screen.y / ref.y);
-}
+float UiSystem::canvasScale() const { return engine_.renderer().viewport().scale; }
 
 Vec2 UiSystem::screenToWorld(Vec2 screen) const { return {screen.x, engine_.screenSize().y - screen.y}; }
 
@@ -183,6 +178,8 @@ void UiSystem::layoutBelow(GameObject& object, const GameObject& root) {
 // Pointer ------------------------------------------------------------------------------------
 
 GameObject* UiSystem::raycast(Vec2 screen) {
+  // The bars around the reference area hide whatever reaches into them.
+  if (!engine_.renderer().viewport().contains(screen)) return nullptr;
   layout();
   sortCanvases();
   const Vec2 world = screenToWorld(screen);

@@ -61,7 +61,7 @@ class UiSystem final : public DrawLayer {
   const std::shared_ptr<Font>& defaultFont() const { return defaultFont_; }
 
   /// Reference pixels to screen pixels: the largest scale that fits the reference resolution
-  /// on the screen.
+  /// on the screen (the viewport's, which the scene shares).
   float canvasScale() const;
   /// A screen point (pixels, origin top left) in user-interface world space (origin bottom
   /// left, y up).
@@ -69,7 +69,8 @@ class UiSystem final : public DrawLayer {
   /// The inverse of `screenToWorld`.
   Vec2 worldToScreen(Vec2 world) const;
 
-  /// The element under a screen point, or null (whether or not an event system is enabled).
+  /// The element under a screen point, or null (whether or not an event system is enabled);
+  /// null on the bars around the reference area.
   GameObject* raycast(Vec2 screen);
 
   /// A canvas was enabled (it calls this itself).

@@ -9,7 +9,7 @@ namespace engine {
 bool readVideoFile(const std::filesystem::path& file, VideoClip& out, std::string& error, std::string_view label) {
   const std::string name = label.empty() ? file.string() : std::string(label);
   std::vector<uint8_t> bytes;
-  if (!readMediaFile(file, label, "video", bytes, error)) return false;
+  if (!readMediaFile(file, label, bytes, error)) return false;
   VideoDecoder decoder;
   std::string problem;
   if (!decoder.open(bytes, problem)) {

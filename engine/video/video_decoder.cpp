@@ -14,10 +14,47 @@ constexpr size_t kFeedBytes = 4096;
 // Larger pictures than any the game shows are refused before their buffers are made.
 constexpr uint32_t kMaxSide = 4096;
 
-uint8_t clampByte(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
+// Studio-range BT.601 to RGB in 8.8 fixed point, by table: each term of the conversion for each
+// byte value, rounding included in the luma term, and a saturating table for the sums (they
+// stay within -300..560 once shifted): per pixel a few reads and additions, no products and no
+// comparisons.
+struct Conversion {
+  int32_t lum[256], rFromCr[256], gFromCb[256], gFromCr[256], bFromCb[256];
+  uint8_t saturate[1024];
+  static constexpr int kSaturateOffset = 384;
 
-// Studio-range BT.601 to RGB in 8.8 fixed point, with the chroma planes sampled at the
-// picture's subsampling (4:2:0 halves both directions, 4:2:2 only the width).
+  constexpr Conversion() : lum(), rFromCr(), gFromCb(), gFromCr(), bFromCb(), saturate() {
+    for (int i = 0; i < 256; ++i) {
+      lum[i] = 298 * (i - 16) + 128;
+      rFromCr[i] = 409 * (i - 128);
+      gFromCb[i] = -100 * (i - 128);
+      gFromCr[i] = -208 * (i - 128);
+      bFromCb[i] = 516 * (i - 128);
+    }
+    for (int v = 0; v < 1024; ++v) saturate[v] = static_cast<uint8_t>(std::clamp(v - kSaturateOffset, 0, 255));
+  }
+  uint8_t byte(int sum) const { return saturate[(sum >> 8) + kSaturateOffset]; }
+};
+constexpr Conversion kConversion;
+
+// One row of the picture. `Shift` is the chroma's horizontal subsampling (1: one chroma sample
+// per two pixels) and `Phase` whether the row starts on the second pixel of a sample (an odd
+// left edge).
+template <int Shift, int Phase>
+void rowToRgba(const uint8_t* lum, const uint8_t* cb, const uint8_t* cr, int width, uint8_t* dst) {
+  const Conversion& k = kConversion;
+  for (int x = 0; x < width; ++x) {
+    const int c = k.lum[lum[x]];
+    const uint8_t u = cb[(x + Phase) >> Shift], v = cr[(x + Phase) >> Shift];
+    dst[4 * x] = k.byte(c + k.rFromCr[v]);
+    dst[4 * x + 1] = k.byte(c + k.gFromCb[u] + k.gFromCr[v]);
+    dst[4 * x + 2] = k.byte(c + k.bFromCb[u]);
+    dst[4 * x + 3] = 255;
+  }
+}
+
+// The whole picture, with the chroma planes sampled at the picture's subsampling (4:2:0 halves
+// both directions, 4:2:2 only the width).
 void toRgba(const th_ycbcr_buffer planes, const th_info& info, Image& out) {
   const int xShift = info.pixel_fmt == TH_PF_444 ? 0 : 1;
   const int yShift = info.pixel_fmt == TH_PF_420 ? 1 : 0;
@@ -27,22 +64,16 @@ void toRgba(const th_ycbcr_buffer planes, const th_info& info, Image& out) {
   out.height = h;
   out.format = Image::Format::Rgba8;
   out.pixels.resize(static_cast<size_t>(w) * h * 4);
-  uint8_t* dst = out.pixels.data();
+  const int px = static_cast<int>(info.pic_x);
+  const auto row = xShift == 0 ? &rowToRgba<0, 0> : (px & 1) ? &rowToRgba<1, 1> : &rowToRgba<1, 0>;
   for (int y = 0; y < h; ++y) {
     const int py = static_cast<int>(info.pic_y) + y;
-    const uint8_t* lum = planes[0].data + static_cast<ptrdiff_t>(py) * planes[0].stride;
-    const uint8_t* cb = planes[1].data + static_cast<ptrdiff_t>(py >> yShift) * planes[1].stride;
-    const uint8_t* cr = planes[2].data + static_cast<ptrdiff_t>(py >> yShift) * planes[2].stride;
-    for (int x = 0; x < w; ++x) {
-      const int px = static_cast<int>(info.pic_x) + x;
-      const int c = 298 * (lum[px] - 16);
-      const int d = cb[px >> xShift] - 128;
-      const int e = cr[px >> xShift] - 128;
-      *dst++ = clampByte((c + 409 * e + 128) >> 8);
-      *dst++ = clampByte((c - 100 * d - 208 * e + 128) >> 8);
-      *dst++ = clampByte((c + 516 * d + 128) >> 8);
-      *dst++ = 255;
-    }
+    const ptrdiff_t cy = py >> yShift, cx = px >> xShift;
+    const uint8_t* lum = planes[0].data + static_cast<ptrdiff_t>(py) * planes[0].stride + px;
+    const uint8_t* cb = planes[1].data + cy * planes[1].stride + cx;
+    const uint8_t* cr = planes[2].data + cy * planes[2].stride + cx;
+    uint8_t* dst = out.pixels.data() + static_cast<size_t>(y) * w * 4;
+    row(lum, cb, cr, w, dst);
   }
 }
 

@@ -46,7 +46,7 @@ void DialogReader::awake() {
 void DialogReader::GetTextFromFile(const engine::TextAsset* file) {
   textList.clear();
   if (!file) {
-    reportMissing(*this, "DialogReader", "textFile");
+    reportMissing(*this, typeName(), "textFile");
     return;
   }
   textList = SplitLines(file->text());
@@ -131,7 +131,7 @@ engine::Routine DialogReader::LineRoutine() {
 
 void DialogReader::SetLabel(std::string_view text) {
   if (!textLabel) {
-    reportMissing(reportedLabel_, *this, "DialogReader", "textLabel");
+    reportMissing(reportedLabel_, *this, typeName(), "textLabel");
     return;
   }
   textLabel->text = text;
@@ -147,7 +147,7 @@ std::array<const std::shared_ptr<const engine::Sprite>*, 6> DialogReader::Portra
 
 void DialogReader::ShowPortrait(size_t marker) {
   if (!headImage) {
-    reportMissing(reportedHead_, *this, "DialogReader", "headImage");
+    reportMissing(reportedHead_, *this, typeName(), "headImage");
     return;
   }
   headImage->sprite = *Portraits()[marker];

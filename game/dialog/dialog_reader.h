@@ -58,6 +58,9 @@ class DialogReader : public engine::Component {
   static std::vector<std::string> SplitLines(std::string_view text);
 
  protected:
+  /// The name scene files know the reader by, for its error lines.
+  virtual std::string_view typeName() const = 0;
+
   void awake() override;
   void onEnable() override;
   void update() override;

@@ -7,7 +7,10 @@ class Registry;
 }
 
 /// A dialog panel's reader under the name scenes use for it (see `DialogReader`).
-class DialogSystem final : public DialogReader {};
+class DialogSystem final : public DialogReader {
+ protected:
+  std::string_view typeName() const override { return "DialogSystem"; }
+};
 
 /// Makes `DialogSystem` placeable in scene files with the reader's fields.
 void registerDialogSystem(engine::Registry& reg);

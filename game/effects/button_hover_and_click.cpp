@@ -64,7 +64,8 @@ void ButtonHoverAndClick::OnHoverExit() {
     if (image) image->color = originalColor;
     return;
   }
-  engine().tweens().kill(gameObject());
+  // The transform's tweens only: as an Object, the scene object stands for its transform.
+  engine().tweens().kill(static_cast<const engine::Object*>(gameObject()));
   transform().setLocalScale({1, 1, 1});
 }
 

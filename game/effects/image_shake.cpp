@@ -23,7 +23,9 @@ void ImageShake::start() {
 void ImageShake::StopShake() {
   if (!imageToShake) return;
   engine::GameObject* image = imageToShake->gameObject();
-  engine().tweens().kill(image);
+  // The transform's tweens only (a fade of the image goes on): as an Object, the scene object
+  // stands for its transform.
+  engine().tweens().kill(static_cast<const engine::Object*>(image));
   image->transform().setLocalEulerAngles({0, 0, 0});
 }
 

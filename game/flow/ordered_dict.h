@@ -18,6 +18,9 @@ class OrderedDict {
     if (V* found = find(key)) return *found;
     return entries_.emplace_back(key, V{}).second;
   }
+  /// Adds an entry at the end without looking for `key`, which the caller knows is new (a reader
+  /// that checked its keys), so that filling a large map stays linear.
+  void appendNew(K key, V value) { entries_.emplace_back(std::move(key), std::move(value)); }
   /// The value under `key`, or null.
   V* find(const K& key) { return findIn(entries_, key); }
   /// The value under `key`, or null.

@@ -31,6 +31,8 @@ class SaveDocument {
 
     /// The record as a participant takes it; valid while this record lives.
     GameSaveData view();
+    /// Same fields with the same values.
+    friend bool operator==(const Record&, const Record&) = default;
   };
 
   /// Deepest nesting of objects and arrays accepted; the form itself needs three levels.

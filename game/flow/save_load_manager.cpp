@@ -7,12 +7,13 @@
 #include <cassert>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
+#include "engine/assets/file_bytes.h"
 #include "engine/base/log.h"
 #include "game/core/event_handler.h"
 #include "game/flow/save_document.h"
+#include "game/flow/save_file_layer.h"
 
 namespace fs = std::filesystem;
 
@@ -20,72 +21,102 @@ namespace {
 
 std::string systemError() { return std::strerror(errno); }
 
-bool writeAll(int fd, std::string_view text) {
+bool writeAll(SaveFileLayer& files, int fd, std::string_view text) {
   while (!text.empty()) {
-    const ssize_t written = ::write(fd, text.data(), text.size());
+    const ssize_t written = files.write(fd, text.data(), text.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
+    if (written <= 0) {
+      if (written == 0) errno = EIO;
+      return false;
+    }
     text.remove_prefix(static_cast<size_t>(written));
   }
   return true;
 }
 
+// Makes the entries of `folder` (a file created, renamed or removed in it) durable.
+bool syncFolder(SaveFileLayer& files, const fs::path& folder, std::string& problem) {
+  const int fd = files.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  if (fd < 0) {
+    problem = "cannot open the folder " + folder.string() + ": " + systemError();
+    return false;
+  }
+  bool ok = files.fsync(fd) == 0;
+  if (!ok) problem = "cannot sync the folder " + folder.string() + ": " + systemError();
+  if (files.close(fd) != 0 && ok) {
+    ok = false;
+    problem = "cannot sync the folder " + folder.string() + ": " + systemError();
+  }
+  return ok;
+}
+
+// A temporary file left by a crash is reused; one that is a folder or a link, which the game
+// never makes, is removed (a link itself, never what it points to) so that it cannot block
+// every later save.
+bool clearStaleTemp(const fs::path& temp, std::string& problem) {
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(temp, ec);
+  if (ec || status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular) return true;
+  fs::remove_all(temp, ec);
+  if (!ec) return true;
+  problem = "cannot remove the stale " + temp.string() + ": " + ec.message();
+  return false;
+}
+
 // Writes a temporary file beside `file`, syncs it and renames it over `file`, then syncs the
 // folder: at any moment the folder holds the old file or the new one, never a partial one. The
 // temporary file has a fixed name, so one left behind by a crash is reused, never piled up.
-bool replaceFile(const fs::path& file, std::string_view text, std::string& problem) {
+bool replaceFile(SaveFileLayer& files, const fs::path& file, std::string_view text, std::string& problem) {
   const fs::path temp = file.string() + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (!clearStaleTemp(temp, problem)) return false;
+  const int fd = files.open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
     problem = "cannot create " + temp.string() + ": " + systemError();
     return false;
   }
-  bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+  bool ok = writeAll(files, fd, text) && files.fsync(fd) == 0;
   if (!ok) problem = "cannot write " + temp.string() + ": " + systemError();
-  if (::close(fd) != 0 && ok) {
+  if (files.close(fd) != 0 && ok) {
     ok = false;
     problem = "cannot write " + temp.string() + ": " + systemError();
   }
-  if (ok && ::rename(temp.c_str(), file.c_str()) != 0) {
+  if (ok && files.rename(temp.c_str(), file.c_str()) != 0) {
     ok = false;
     problem = "cannot replace " + file.string() + ": " + systemError();
   }
   if (!ok) {
-    ::unlink(temp.c_str());
+    files.unlink(temp.c_str());
     return false;
   }
-  // Makes the rename itself durable; the new file is complete whether or not this succeeds.
-  const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
+  // The new file is in place; syncing the folder makes the rename itself durable.
+  return syncFolder(files, file.parent_path(), problem);
+}
+
+// Creates `folder` and the folders above it that are missing, syncing the folder each new one
+// is made in, so that a save written into them is not lost with their entries.
+bool createFolders(SaveFileLayer& files, const fs::path& folder, std::string& problem) {
+  std::vector<fs::path> missing;
+  std::error_code ec;
+  fs::path start = folder;
+  if (!start.has_filename()) start = start.parent_path();  // "DATA/SAVE/" is the folder "DATA/SAVE"
+  for (fs::path f = start; !f.empty() && !fs::exists(f, ec); f = f.parent_path()) {
+    missing.push_back(f);
+    if (f == f.parent_path()) break;
   }
+  fs::create_directories(folder, ec);
+  if (ec) {
+    problem = "cannot create the folder " + folder.string() + ": " + ec.message();
+    return false;
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+    if (!syncFolder(files, it->parent_path(), problem)) return false;
   return true;
 }
 
 bool readFile(const fs::path& file, std::string& text, std::string& problem) {
-  std::error_code ec;
-  const std::uintmax_t size = fs::file_size(file, ec);
-  if (ec) {
-    problem = "it cannot be read: " + ec.message();
-    return false;
-  }
-  if (size > SaveLoadManager::kMaxFileBytes) {
-    problem = "it is larger than 1 MB";
-    return false;
-  }
-  std::ifstream in(file, std::ios::binary);
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) {
-    problem = "it cannot be read";
-    return false;
-  }
-  // The file may have grown between the size check and the read.
-  if (text.size() > SaveLoadManager::kMaxFileBytes) {
-    problem = "it is larger than 1 MB";
-    return false;
-  }
-  return true;
+  if (engine::readFileBytes(file, SaveLoadManager::kMaxFileBytes, text, problem)) return true;
+  problem = "it cannot be read: " + problem;
+  return false;
 }
 
 // A text from the file, fit for one log line: control characters shown as '?', long texts cut.
@@ -147,16 +178,20 @@ void SaveLoadManager::Save() {
     engine::log::error("Save failed: " + problem);
     return;
   }
+  // A save the loader would refuse is never written: the old one is kept instead.
+  if (text.size() > kMaxFileBytes) {
+    engine::log::error("Save failed: the save would be " + std::to_string(text.size()) +
+                       " bytes, larger than the " + std::to_string(kMaxFileBytes) +
+                       " bytes a save may hold; the old save is kept");
+    return;
+  }
   const fs::path file = savePath();
   std::error_code ec;
-  if (!fs::exists(file, ec)) {
-    fs::create_directories(jsonFolder, ec);
-    if (ec) {
-      engine::log::error("Save failed: cannot create the folder " + jsonFolder + ": " + ec.message());
-      return;
-    }
+  if (!fs::exists(file, ec) && !createFolders(*files, jsonFolder, problem)) {
+    engine::log::error("Save failed: " + problem);
+    return;
   }
-  if (!replaceFile(file, text, problem)) {
+  if (!replaceFile(*files, file, text, problem)) {
     engine::log::error("Save failed: " + problem);
     return;
   }
@@ -196,8 +231,12 @@ void SaveLoadManager::Load() {
 void SaveLoadManager::OnStartNewGameEvent(int) {
   const fs::path file = savePath();
   std::error_code ec;
-  if (fs::exists(file, ec) && !fs::remove(file, ec))
-    engine::log::error("SaveLoadManager: cannot delete " + file.string() + ": " + ec.message());
+  if (!fs::exists(file, ec)) return;
+  std::string problem;
+  if (files->unlink(file.c_str()) != 0)
+    engine::log::error("SaveLoadManager: cannot delete " + file.string() + ": " + systemError());
+  else if (!syncFolder(*files, file.parent_path(), problem))
+    engine::log::error("SaveLoadManager: " + problem);
 }
 
 void SaveLoadManager::moveAside(const std::string& problem) {

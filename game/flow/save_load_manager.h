@@ -10,6 +10,7 @@
 #include "game/flow/game_save_data.h"
 #include "game/flow/isaveable.h"
 #include "game/flow/ordered_dict.h"
+#include "game/flow/save_file_layer.h"
 
 /// Keeps the one save slot, DATA/SAVE/data.sav under the persistent data folder: a save asks every
 /// registered participant for its record and writes them all as one document; a load hands every
@@ -23,13 +24,17 @@ class SaveLoadManager : public Singleton<SaveLoadManager> {
   /// with an error line, since the class name is the record's key.
   void Register(ISaveable* saveable);
   /// Writes every participant's record, replacing the file atomically (the old file or the new
-  /// one, never a partial one). A failed write logs one error line and keeps the old file.
+  /// one, never a partial one). A failed write, or a document larger than kMaxFileBytes, logs
+  /// one error line and keeps the old file.
   void Save();
   /// Hands every participant its record from the file. A missing file restores nothing; an
   /// unusable one (unreadable, too large, not a valid document, lacking a participant's record,
   /// naming an unknown scene) is moved aside as data.sav.bad with one error line, and then too
   /// nothing is restored.
   void Load();
+  /// Makes the save path's system calls through `layer` (a test's, to fail or stop one of
+  /// them); null goes back to the system's own calls. The layer must outlive its use.
+  void setFileLayer(SaveFileLayer* layer) { files = layer ? layer : &SaveFileLayer::system(); }
 
  protected:
   void awake() override;
@@ -49,6 +54,7 @@ class SaveLoadManager : public Singleton<SaveLoadManager> {
   void moveAside(const std::string& problem);
 
   std::string jsonFolder;
+  SaveFileLayer* files = &SaveFileLayer::system();
   std::vector<Registered> saveableList;
   // Borrows the participants' live containers; read only inside `Save`.
   OrderedDict<std::string, GameSaveData> saveDataDict;

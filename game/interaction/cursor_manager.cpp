@@ -59,6 +59,8 @@ engine::BoxCollider2D* CursorManager::ObjectAtMousePosition() const {
     reportedCamera = true;
     return nullptr;
   }
+  // The bars around the reference area hide the scene: nothing there is under the pointer.
+  if (!engine().renderer().viewport().contains(engine().input().pointer())) return nullptr;
   const engine::Vec3 world = mouseWorldPos();
   return engine().physics().overlapPoint({world.x, world.y});
 }

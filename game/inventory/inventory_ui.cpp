@@ -1,5 +1,9 @@
 #include "game/inventory/inventory_ui.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "engine/reflect/registry.h"
 #include "game/core/event_handler.h"
 #include "game/core/missing_reference.h"
@@ -53,7 +57,8 @@ size_t InventoryUI::heldCount() const {
 }
 
 void InventoryUI::SwitchItem(int amount) {
-  const int newIndex = currentIndex + amount;
+  // Summed wide: a step from a scene file may be any int, and the index must not overflow.
+  const int newIndex = static_cast<int>(std::clamp<int64_t>(int64_t{currentIndex} + amount, INT_MIN, INT_MAX));
   if (newIndex < currentIndex)
     setButtons(false, true);
   else if (newIndex > currentIndex)

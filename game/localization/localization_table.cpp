@@ -2,11 +2,10 @@
 
 #include <array>
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "engine/assets/csv_reader.h"
+#include "engine/assets/file_bytes.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "game/localization/localization_excel_config.h"
@@ -26,15 +25,14 @@ std::string headerText() {
 
 std::shared_ptr<engine::Resource> loadTable(const std::filesystem::path& file, std::string_view label,
                                             engine::Resources&, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  // An empty file reads as no characters (the stream then reports a failed insert, not an error).
-  if (!in || (in.peek() != std::ifstream::traits_type::eof() && !(text << in.rdbuf()))) {
-    error = std::string(label) + ": cannot read the file";
+  std::string text;
+  std::string problem;
+  if (!engine::readFileBytes(file, engine::kMaxContentFileBytes, text, problem)) {
+    error = std::string(label) + ": " + problem;
     return nullptr;
   }
   auto table = std::make_shared<LocalizationData>();
-  if (!ReadLocalizationTable(text.view(), label, *table, error)) return nullptr;
+  if (!ReadLocalizationTable(text, label, *table, error)) return nullptr;
   return table;
 }
 

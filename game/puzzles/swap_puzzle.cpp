@@ -69,7 +69,9 @@ void SwapPuzzle<Record>::OnTileTapped(InteractableObject* tile) {
 
 template <typename Record>
 void SwapPuzzle<Record>::Swap() {
-  if (initialIndex == -1 || finalIndex == -1) return;
+  // -1 is "not chosen"; so is any index that is no list position (the fields are scene-set too).
+  const auto chosen = [this](int i) { return i >= 0 && static_cast<size_t>(i) < tiles.size(); };
+  if (!chosen(initialIndex) || !chosen(finalIndex)) return;
   tempObject = tiles[initialIndex];
   tiles[initialIndex] = tiles[finalIndex];
   tiles[finalIndex] = tempObject;

@@ -1,5 +1,7 @@
 #include "game/puzzles/tile_rotator.h"
 
+#include <cstdint>
+
 #include "engine/base/log.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/registry.h"
@@ -18,8 +20,9 @@ void TileRotator::start() {
 }
 
 void TileRotator::RotateTile() {
-  // C++'s remainder takes the dividend's sign, as the turning rule wants: -180 goes to -90.
-  currentAngle = (currentAngle + 90) % 360;
+  // C++'s remainder takes the dividend's sign, as the turning rule wants: -180 goes to -90. The
+  // sum is taken in 64 bits, so that no authored angle can overflow it.
+  currentAngle = static_cast<int>((int64_t{currentAngle} + 90) % 360);
   if (tileImage)
     tileImage->transform().setLocalEulerAngles({0, 0, static_cast<float>(currentAngle)});
   else

@@ -1,5 +1,7 @@
 #include "app/runner.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,11 +24,16 @@ struct App {
   engine::log::Capture log;
   std::vector<std::string> printed;
 
-  explicit App(const std::string& name) : root(fs::path(testing::TempDir()) / ("runner_" + name)) {
+  explicit App(const std::string& name) : root(fs::path(testing::TempDir()) / ("runner_" + name + "_" + std::to_string(::getpid()))) {
     fs::remove_all(root);
     content = root / "content";
     fs::create_directories(root);
     fs::copy(fs::path(TEST_FIXTURES) / "two_scenes", content, fs::copy_options::recursive);
+  }
+
+  ~App() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
   }
 
   void write(const fs::path& file, const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }

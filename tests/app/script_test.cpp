@@ -87,8 +87,8 @@ TEST(Script, RepeatPutsItsBodyInAsOftenAsAskedAndBlocksNest) {
 }
 
 struct BadLine {
-  const char* text;
-  const char* error;
+  std::string text;
+  std::string error;
 };
 
 class ScriptBadLine : public testing::TestWithParam<BadLine> {};
@@ -116,6 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"pointer 3", "script:1: pointer: expected X Y (screen pixels)"},
         BadLine{"tap x 3", "script:1: tap: X is not a number: \"x\""},
         BadLine{"pointer 3 1,5", "script:1: pointer: Y is not a number: \"1,5\""},
+        BadLine{"pointer 1e308 0", "script:1: pointer: the position is out of range (at most 1000000 pixels either way)"},
+        BadLine{"tap 0 -1000001", "script:1: tap: the position is out of range (at most 1000000 pixels either way)"},
+        BadLine{"key " + std::string(5'000'000, 'K'), "script:1: key: unknown key \"" + std::string(200, 'K') + "\"..."},
         BadLine{"down now", "script:1: down: unexpected \"now\""},
         BadLine{"key", "script:1: key: expected a key name"},
         BadLine{"key Space", "script:1: key: unknown key \"Space\""},

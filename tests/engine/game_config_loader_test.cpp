@@ -54,7 +54,24 @@ INSTANTIATE_TEST_SUITE_P(
                     BadGame{R"({"name": "G", "scenes": ["A"], "pixelsPerUnit": 0})", "game.json: pixelsPerUnit: must be positive"},
                     BadGame{R"({"name": "G", "scenes": ["A"], "fps": 60})", "game.json: fps: unknown key"},
                     BadGame{R"({"name": "G", "scenes": ["A"],})", "game.json: parse error at line 1, column 31: syntax error while parsing object key - unexpected '}'; expected string literal"},
-                    BadGame{"[]", "game.json: expected an object"}));
+                    BadGame{"[]", "game.json: expected an object"},
+                    BadGame{R"({"name": "G", "scenes": ["A"], "unused": 1e400})",
+                            "game.json: number overflow parsing '1e400'"},
+                    BadGame{R"({"name": "G", "scenes": ["A"], "pixelsPerUnit": 1e300})",
+                            "game.json: pixelsPerUnit: the number is out of range (at most 1000000 either way)"},
+                    BadGame{R"({"name": "G", "scenes": ["A"], "referenceResolution": [1e10, 1080]})",
+                            "game.json: referenceResolution: the number is out of range (at most 1000000 either way)"},
+                    BadGame{R"({"name": "G", "scenes": ["A"], "referenceResolution": [20000, 1080]})",
+                            "game.json: referenceResolution: the resolution must be at most 16384 on each side"},
+                    BadGame{R"({"name": "G", "scenes": ["A\u0007B"]})", "game.json: scenes[0]: \"A\aB\" is not a plain scene name"},
+                    BadGame{R"({"name": "G", "scenes": ["A"], "font": "/etc/passwd"})",
+                            R"(game.json: font: "/etc/passwd" is not a path inside the content folder)"},
+                    BadGame{R"({"name": "G", "scenes": ["A"], "font": "../../etc/passwd"})",
+                            R"(game.json: font: "../../etc/passwd" is not a path inside the content folder)"},
+                    BadGame{R"({"name": "G", "scenes": ["A"], "resources": "/tmp"})",
+                            "game.json: resources: expected a folder relative to the content folder"},
+                    BadGame{R"({"name": "G", "scenes": ["A"], "resources": "R/../../.."})",
+                            "game.json: resources: expected a folder relative to the content folder"}));
 
 TEST(GameConfigLoader, AMissingFileIsNamed) {
   engine::GameConfig config;

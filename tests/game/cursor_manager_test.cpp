@@ -194,6 +194,19 @@ TEST(CursorDispatch, NothingHappensOverTheBarNorWhereNoColliderIsNorWhileTheButt
   EXPECT_EQ(w.journal.take(), Lines{}) << "a held button does not repeat";
 }
 
+// On a screen narrower than the game's 16:9 the whole reference area shows, letterboxed: 1440
+// pixels across at 81 pixels per unit, the area from screen y 195 to 1005. The lock's collider,
+// moved to reach past the area's top edge (world y 5), takes taps inside it and none on the bar.
+TEST(CursorDispatch, TheBarsAroundTheReferenceAreaReachNoSceneObject) {
+  CursorWorld w;
+  w.engine.setScreenSize({1440, 1200});
+  w.object("Room/Lock").transform().setLocalPosition({-4, 5.4f, 0});
+  w.step();
+  EXPECT_NEAR(w.screenOf({-4, 5}).y, 195, 1e-3f);
+  EXPECT_EQ(w.tapAt({-4, 5.6f}), Lines{}) << "on the bar";
+  EXPECT_EQ(w.tapAt({-4, 4.95f}), (Lines{kClick, "log 空点"})) << "inside the area";
+}
+
 TEST(CursorDispatch, WithoutAnEventSystemTheBarDoesNotStopTheTap) {
   CursorWorld w;
   w.engine.destroy(&w.object("P/EventSystem"));

@@ -7,6 +7,7 @@
 #include "game/effects/image_shake.h"
 #include "game/effects/image_zoom.h"
 #include "game/effects/sequential_activation.h"
+#include "game/effects/sprite_move_left.h"
 #include "game/effects/swing_then_disable.h"
 #include "tests/game/effect_world.h"
 
@@ -256,6 +257,42 @@ TEST(SwingThenDisable, SwingsOneUnitTowardsTheSignAndBackThenHides) {
   unset.run(1);
   EXPECT_EQ(unset.logCount("SpriteRendererToSwing is not assigned."), 2) << "when it wakes and when it is enabled";
   EXPECT_TRUE(lone->activeSelf());
+}
+
+// An effect removed while its chain of movements runs calls nothing more: no list is invoked and
+// no object is hidden by a completion that would reach into the removed effect.
+TEST(EffectRemovedMidway, ItsCompletionsAreDroppedSilently) {
+  EffectWorld world;
+  Counter calls;
+  GameObject *fader = nullptr, *swinger = nullptr;
+  std::vector<engine::Component*> effects;
+  world.launch([&](engine::Scene& s, GameObject& canvas) {
+    fader = EffectWorld::box(s, "Fader", &canvas);
+    auto* fade = fader->addComponent<FadeInOutThenDisable>();
+    fade->finishEvent.addListener(calls.listener());
+    GameObject* leaf = EffectWorld::sprite(s, "Leaf");
+    swinger = s.createObject("Swing");
+    auto* swing = swinger->addComponent<SwingThenDisable>();
+    swing->spriteRendererToSwing = leaf->getComponent<engine::SpriteRenderer>();
+    swing->swingDuration = 1;
+    swing->finishEvent.addListener(calls.listener());
+    auto* move = EffectWorld::sprite(s, "Cloud")->addComponent<SpriteMoveLeft>();
+    move->duration = 1;
+    move->onMoveComplete.addListener(calls.listener());
+    GameObject* picture = EffectWorld::box(s, "Picture", &canvas);
+    auto* zoom = s.createObject("Zoom")->addComponent<ImageZoom>();
+    zoom->targetImage = picture->getComponent<engine::ui::Image>();
+    zoom->onZoom.addListener(calls.listener());
+    effects = {fade, swing, move, zoom};
+  });
+  world.frames(1);
+  static_cast<ImageZoom*>(effects[3])->OnPointerClick();
+  world.run(0.2);
+  for (engine::Component* effect : effects) world.engine.destroy(effect);
+  world.run(3);
+  EXPECT_EQ(calls.calls, 0);
+  EXPECT_TRUE(fader->activeSelf());
+  EXPECT_TRUE(swinger->activeSelf());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -157,6 +158,8 @@ TEST(InventoryBarSwitch, AStepAsksTheInventoryAndAStepOutsideTheListOnlyTurnsThe
       {{ItemName::Heart, ItemName::BoxKey, ItemName::BoxButtom}, {-1, -1, 1}, 1, "on/on", "BoxKey"},
       {{ItemName::Heart, ItemName::BoxKey, ItemName::BoxButtom}, {1}, 2, "on/off", "BoxButtom"},
       {{ItemName::Heart}, {0}, 0, "off/on", "Heart"},
+      // Steps at the ends of the int range: the index never overflows.
+      {{ItemName::Heart, ItemName::BoxKey}, {INT_MAX}, 1, "on/off", "BoxKey"},
   };
   for (const Case& c : cases) {
     BarWorld w;
@@ -181,6 +184,9 @@ TEST(InventoryBarSwitch, AfterAUseTheIndexIsTheCountLeftAndLeftShowsTheLastItem)
   EventHandler::CallItemUsedEvent(ItemName::BoxButtom);
   EXPECT_EQ(w.bar->currentIndex, -1);
   EXPECT_EQ(w.buttons(), "off/off");
+  // From -1 the smallest step does not overflow the index.
+  w.bar->SwitchItem(INT_MIN);
+  EXPECT_EQ(w.bar->currentIndex, -1);
 }
 
 TEST(InventorySlot, AShownSlotTakesThePictureAtItsNativeSizeAndShowsWithDragWhileSelected) {

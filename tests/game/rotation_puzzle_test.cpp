@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,7 @@ TEST(TileRotator, AClickTurnsAQuarterWithTheRemainderThatKeepsTheStartsSign) {
   const Case cases[] = {
       {-270, {-180, -90, 0, 90, 180}}, {-180, {-90, 0, 90, 180, 270}}, {-90, {0, 90, 180, 270, 0}},
       {0, {90, 180, 270, 0, 90}},      {45, {135, 225, 315, 45, 135}}, {270, {0, 90, 180, 270, 0}},
-      {360, {90, 180, 270, 0, 90}},
+      {360, {90, 180, 270, 0, 90}},     {INT_MAX, {217, 307, 37, 127, 217}},
   };
   for (const Case& c : cases) {
     RotationWorld w({{c.start, 1}});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -310,12 +312,21 @@ TEST_P(LoadFile, UnusableFileIsSetAsideAndRestoresNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadFile,
     testing::Values(
-        FileCase{"Unreadable", [](const fs::path& f) { fs::create_directories(f / "inside"); }, "cannot be read"},
+        FileCase{"Unreadable", [](const fs::path& f) { fs::create_directories(f / "inside"); }, "cannot be read: a folder, not a file"},
+        FileCase{"Fifo",
+                 [](const fs::path& f) {
+                   fs::create_directories(f.parent_path());
+                   ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0);
+                 },
+                 "cannot be read: not a regular file"},
+        FileCase{"NumberBeyondDoubleInAnIgnoredMember",
+                 text([] { return goodWith("\"gameWeek\": 2", "\"later\": [1e400], \"gameWeek\": 2"); }),
+                 "a number beyond the range of a double (at byte"},
         FileCase{"Empty", text([] { return std::string(); }), "not JSON in UTF-8 (at byte 1)"},
         FileCase{"NotJson", text([] { return fixture("new_game.sav").substr(0, 100); }), "not JSON in UTF-8"},
         FileCase{"TopLevelNotAnObject", text([] { return std::string("[1, 2]"); }), "top level is not an object"},
         FileCase{"LargerThanOneMegabyte",
-                 text([] { return fixture("new_game.sav") + std::string(SaveLoadManager::kMaxFileBytes, ' '); }), "larger than 1 MB"},
+                 text([] { return fixture("new_game.sav") + std::string(SaveLoadManager::kMaxFileBytes, ' '); }), "larger than the 1048576 bytes allowed"},
         FileCase{"WeekIsText", text([] { return goodWith("\"gameWeek\": 2", "\"gameWeek\": \"2\""); }), "GameManager.gameWeek is not a 32-bit integer"},
         FileCase{"WeekIsFractional", text([] { return goodWith("\"gameWeek\": 2", "\"gameWeek\": 2.5"); }), "GameManager.gameWeek is not a 32-bit integer"},
         FileCase{"WeekBeyond32Bits", text([] { return goodWith("\"gameWeek\": 2", "\"gameWeek\": 4294967298"); }), "GameManager.gameWeek is not a 32-bit integer"},
@@ -395,18 +406,74 @@ INSTANTIATE_TEST_SUITE_P(
                                 writeText(root / "data", "a file");
                                 return root / "data";
                               }},
-                    WriteCase{"TemporaryPathTaken",
-                              [](const fs::path& root) {
-                                writeText(root / "SAVE" / "data.sav", "{}");
-                                fs::create_directories(root / "SAVE" / "data.sav.tmp");
-                                return root;
-                              }},
                     WriteCase{"SaveFileIsAFolder",
                               [](const fs::path& root) {
                                 writeText(root / "SAVE" / "data.sav" / "inside", "x");
                                 return root;
                               }}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// A crash can leave the temporary file behind; the game never makes it a folder or a link, but
+// one that is must not block every later save, and a link's target is never touched.
+TEST_F(SaveLoad, AStaleTemporaryFolderOrLinkIsReplaced) {
+  const fs::path outside = folder.path() / "outside.txt";
+  writeText(outside, "not ours");
+  for (const bool link : {false, true}) {
+    SaveWorld w(folder.path() / (link ? "link" : "folder"));
+    const fs::path temp = w.file().string() + ".tmp";
+    writeText(w.file(), "{}");
+    if (link)
+      fs::create_symlink(outside, temp);
+    else
+      writeText(temp / "inside", "x");
+    log.clear();
+    w.manager->Save();
+    EXPECT_EQ(errorLines(log), 0u) << log.text();
+    EXPECT_TRUE(log.contains("Save success")) << log.text();
+    EXPECT_NE(readText(w.file()), "{}");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+    EXPECT_EQ(readText(outside), "not ours");
+  }
+}
+
+// The loader refuses a file over kMaxFileBytes, so the game never writes one: the old save stays.
+TEST_F(SaveLoad, ASaveLargerThanTheLoaderTakesIsNotWritten) {
+  SaveWorld w(folder.path());
+  w.playChapter();
+  w.manager->Save();
+  const std::string old = readText(w.file());
+  for (int i = 0; i < 10000; ++i) EventHandler::CallGamePassEvent(std::to_string(i) + std::string(100, 'x'));
+  log.clear();
+  w.manager->Save();
+  EXPECT_EQ(errorLines(log), 1u) << log.text();
+  EXPECT_TRUE(log.contains("larger than the 1048576 bytes a save may hold; the old save is kept")) << log.text();
+  EXPECT_EQ(readText(w.file()), old);
+  EXPECT_FALSE(fs::exists(w.file().string() + ".tmp"));
+}
+
+// Many keys round-trip in file order, and a repeated key keeps its first place and last value,
+// as a JSON object would.
+TEST_F(SaveLoad, ManyMiniGameKeysRoundTripInOrder) {
+  {
+    SaveWorld played(folder.path());
+    played.newGame(1);
+    for (int i = 0; i < 10000; ++i) EventHandler::CallGamePassEvent("M" + std::to_string((i * 7919) % 10000));
+    played.manager->Save();
+  }
+  const std::string written = readText(folder.path() / "SAVE" / "data.sav");
+  SaveWorld resumed(folder.path());
+  resumed.manager->Load();
+  resumed.manager->Save();
+  EXPECT_EQ(readText(resumed.file()), written);
+  EXPECT_EQ(errorLines(log), 0u) << log.text();
+
+  writeText(resumed.file(), goodWith("\"miniGameStateDict\": {}", R"("miniGameStateDict": {"A": true, "B": true, "A": false})"));
+  resumed.manager->Load();
+  const OrderedDict<std::string, bool>& games = *resumed.game->GenerateSaveData().miniGameStateDict;
+  ASSERT_EQ(games.size(), 2u);
+  EXPECT_EQ(games.begin()->first, "A");
+  EXPECT_FALSE(games.begin()->second);
+}
 
 TEST_F(SaveLoad, TextThatIsNotUtf8FailsTheSaveAndKeepsTheOldFile) {
   SaveWorld w(folder.path());

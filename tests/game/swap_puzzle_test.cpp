@@ -228,6 +228,15 @@ TEST(SwapPuzzle, ASwapExchangesWorldPositionsAndTheStateFieldsShowThePair) {
   EXPECT_EQ(w.tileObject(1).transform().position(), (engine::Vec3{1, 0, 0}));
 }
 
+TEST(SwapPuzzle, AnAuthoredIndexThatIsNoListPositionCountsAsNotChosen) {
+  SwapWorld w({{1, 2, 3}, "999"});
+  setField(w.puzzle(), "initialIndex", 7);
+  w.tap(0);
+  EXPECT_EQ(w.journal.take(), Journal{"log T0 is pressed"});
+  w.tap(2);
+  EXPECT_EQ(w.order(), "T2 T1 T0 ") << "the second tap chose its index; the pair swaps";
+}
+
 TEST(SwapPuzzle, SolvedShowsTheUnlockTextAndEveryTapWhileSolvedCompletesAgain) {
   SwapWorld w({{2, 1}, "12"});
   EXPECT_TRUE(w.object("Room/Hint").activeSelf()) << "started: the hint shows";

@@ -8,14 +8,23 @@
 
 namespace test {
 
-/// An engine with one code-built scene, a 100 × 100 pixel screen and helpers for the pieces
-/// that draw: a camera at the origin showing 10 × 10 world units (10 pixels per unit).
+/// An engine with one code-built scene, a 100 × 100 pixel screen (and reference resolution,
+/// unless a test asks for another) and helpers for the pieces that draw: a camera at the origin
+/// showing 10 × 10 world units (10 pixels per unit).
 struct RenderWorld {
   CodeScenes scenes;
-  engine::Engine engine{settingsWithScenes({}), scenes};
+  engine::Engine engine;
   engine::Scene& scene = engine.createScene("Test");
 
-  RenderWorld() { engine.setScreenSize({100, 100}); }
+  explicit RenderWorld(engine::Vec2 reference = {100, 100}) : engine(settings(reference), scenes) {
+    engine.setScreenSize({100, 100});
+  }
+
+  static engine::EngineSettings settings(engine::Vec2 reference) {
+    engine::EngineSettings s = settingsWithScenes({});
+    s.game.referenceResolution = reference;
+    return s;
+  }
 
   void frame() { engine.step(1.0 / 60); }
 

@@ -106,4 +106,29 @@ TEST(ScenePressHandlers, AnObjectDestroyedWhilePressedGetsNoRelease) {
   EXPECT_EQ(w.take(), Journal{"Door.down"});
 }
 
+// On a screen twice as wide as the reference the area is pillarboxed: screen x 100..300 of 400,
+// world (x, y) at screen (200 + 10x, 50 - 10y). A collider and an element that reach into the
+// bars take nothing there, and still take presses inside.
+TEST(ScenePressHandlers, TheBarsAroundTheReferenceAreaTakeNothing) {
+  Presses w;
+  w.engine.setScreenSize({400, 100});
+  w.collider("Wide", {0, -4}, {40, 1}, true);         // screen y 85..95, far past both edges
+  w.button("Overhang", nullptr, {-100, 30}, {100, 10});  // screen x 50..150, y 15..25
+  w.frame();
+  EXPECT_EQ(w.engine.ui().raycast({75, 20}), nullptr);
+  EXPECT_EQ(w.engine.ui().raycast({125, 20}), w.scene.find("Canvas/Overhang"));
+  EXPECT_EQ(w.engine.scenePresses().colliderAt({50, 90}), nullptr);
+  EXPECT_EQ(w.engine.scenePresses().colliderAt({350, 90}), nullptr);
+  EXPECT_EQ(w.engine.scenePresses().colliderAt({250, 90}), w.scene.find("Wide")->getComponent<engine::BoxCollider2D>());
+
+  w.pressAndRelease({50, 90}, {50, 90});
+  w.clickAt({75, 20});
+  EXPECT_EQ(w.take(), Journal{});
+  w.pressAndRelease({250, 90}, {250, 90});
+  w.clickAt({125, 20});
+  w.pressAndRelease({200, 50}, {200, 50});
+  EXPECT_EQ(w.take(), (Journal{"Wide.down", "Wide.up", "Wide.click", "Overhang.click", "Door.down", "Door.up",
+                               "Door.click"}));
+}
+
 }  // namespace

@@ -106,6 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadPicture{"bad_key", "bad_key.sprite.json: unknown key \"border\""},
                     BadPicture{"bad_pivot", "bad_pivot.sprite.json: pivot: expected [x, y]"},
                     BadPicture{"bad_units", "bad_units.sprite.json: pixelsPerUnit: expected a number above 0"},
-                    BadPicture{"bad_json", "bad_json.sprite.json"}));
+                    BadPicture{"bad_json", "bad_json.sprite.json"},
+                    BadPicture{"many_pixels", "many_pixels.png: PNG size 16384x16384 is out of range"},
+                    BadPicture{"huge_units", "huge_units.sprite.json: pixelsPerUnit: expected a number above 0 and at most 1000000"},
+                    BadPicture{"overflow", "overflow.sprite.json: number overflow parsing '1e400'"}));
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/draw_layer.h"
 #include "support/render_world.h"
@@ -76,6 +78,41 @@ TEST(DrawList, CornersOfATurnedScaledSpriteWithItsPivotAndTint) {
   w.frame();
   EXPECT_FLOAT_EQ(w.engine.drawList().quads[0].color.r, 0.5f);
   EXPECT_FLOAT_EQ(w.engine.drawList().quads[0].color.a, 0.5f);
+}
+
+TEST(DrawList, BarsInTheBackgroundColourCoverWhatLiesOutsideTheReferenceArea) {
+  struct BarCase {
+    Vec2 screen;
+    std::vector<std::pair<Vec2, Vec2>> bars;  // top left and bottom right corners
+  };
+  // The reference area is 100 × 100; the camera shows 10 × 10 world units over it.
+  const BarCase cases[] = {
+      {{100, 100}, {}},
+      {{200, 100}, {{{0, 0}, {50, 100}}, {{150, 0}, {200, 100}}}},
+      {{100, 250}, {{{0, 0}, {100, 75}}, {{0, 175}, {100, 250}}}},
+  };
+  for (const BarCase& c : cases) {
+    test::RenderWorld w;
+    w.engine.setScreenSize(c.screen);
+    w.camera()->backgroundColor = {0.1f, 0.2f, 0.3f, 0.5f};
+    // A picture far larger than the view, and a layer: the bars go over both.
+    w.scene.createObject("Backdrop")->addComponent<SpriteRenderer>()->sprite = test::RenderWorld::sprite(50, 50);
+    Marker layer(0.7f);
+    w.engine.addDrawLayer(layer);
+    w.frame();
+    const DrawList& list = w.engine.drawList();
+    ASSERT_EQ(list.quads.size(), 2 + c.bars.size());
+    expectNear(list.quads[0].corners[0], {c.screen.x / 2 - 250, c.screen.y / 2 - 250});  // 10 pixels per unit
+    EXPECT_EQ(list.quads[1].color.r, 0.7f);
+    for (size_t i = 0; i < c.bars.size(); ++i) {
+      const engine::DrawQuad& bar = list.quads[2 + i];
+      EXPECT_EQ(bar.image, nullptr);
+      EXPECT_EQ(bar.color, (Color{0.1f, 0.2f, 0.3f, 1})) << "opaque, whatever the background's alpha";
+      expectNear(bar.corners[0], c.bars[i].first);
+      expectNear(bar.corners[2], c.bars[i].second);
+    }
+    w.engine.removeDrawLayer(layer);
+  }
 }
 
 TEST(DrawList, SortingOrderThenHierarchyOrderThenTheLayers) {

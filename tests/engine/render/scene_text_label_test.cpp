@@ -140,7 +140,9 @@ TEST(SceneLabel, IsLaidOutOnlyWhenItsFieldsChangeAndFollowsItsObject) {
 
 TEST(SceneLabelFile, NamesFontsByContentPathAndABadFontIsOneLineAndDrawsNothing) {
   test::FixtureContent content({"SceneLabels"});
-  content.engine->setScreenSize({100, 100});
+  // Wider than the fixture's 16:9 reference, so the camera keeps 10 pixels per unit on the 100
+  // pixel height, pillarboxed.
+  content.engine->setScreenSize({200, 100});
   content.engine->ui().setDefaultFont(engine::Font::load(kFont));
   {
     engine::log::Capture capture;
@@ -156,7 +158,8 @@ TEST(SceneLabelFile, NamesFontsByContentPathAndABadFontIsOneLineAndDrawsNothing)
   EXPECT_EQ(shown->alignment, engine::TextAlignment::Center);
   content.engine->step(1.0 / 60);
   // Only the label with the default font draws: every quad lies in its rectangle (y 15..25).
-  const Box b = bounds(content.engine->drawList());
+  // The last two quads are the bars left and right of the reference area.
+  const Box b = bounds(content.engine->drawList(), 0, content.engine->drawList().quads.size() - 2);
   ASSERT_FALSE(content.engine->drawList().quads.empty());
   EXPECT_GE(b.minY, 15 - 0.01f);
   EXPECT_LE(b.maxY, 25 + 0.01f);

@@ -1,0 +1,113 @@
+// The one reader of content and save files, and what the loaders make of what it refuses.
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/file_bytes.h"
+#include "engine/base/log.h"
+#include "engine/reflect/json_file.h"
+#include "engine/scene/game_config_loader.h"
+#include "support/fixture_content.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Unreadable {
+  const char* name;
+  std::function<fs::path(const fs::path& folder)> make;  // returns the path to read
+  std::uintmax_t maxBytes;
+  const char* problem;
+};
+
+class ContentReader : public testing::TestWithParam<Unreadable> {};
+
+// A FIFO would block a blocking open forever; a folder or a device would be sized or read as a
+// file. All are refused before a byte is read.
+TEST_P(ContentReader, RefusesWithTheReason) {
+  const test::TempFolder folder;
+  std::string bytes = "untouched";
+  std::string problem;
+  EXPECT_FALSE(engine::readFileBytes(GetParam().make(folder.path()), GetParam().maxBytes, bytes, problem));
+  EXPECT_EQ(problem, GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ContentReader,
+    testing::Values(
+        Unreadable{"Missing", [](const fs::path& f) { return f / "none.json"; }, 100, "cannot open the file"},
+        Unreadable{"Folder",
+                   [](const fs::path& f) {
+                     fs::create_directories(f / "dir.json");
+                     return f / "dir.json";
+                   },
+                   100, "a folder, not a file"},
+        Unreadable{"Fifo",
+                   [](const fs::path& f) {
+                     EXPECT_EQ(::mkfifo((f / "pipe.json").c_str(), 0644), 0);
+                     return f / "pipe.json";
+                   },
+                   100, "not a regular file"},
+        Unreadable{"Device", [](const fs::path&) { return fs::path("/dev/zero"); }, 100, "not a regular file"},
+        Unreadable{"NulInTheName", [](const fs::path& f) { return f / std::string("a\0b", 3); }, 100,
+                   "the name holds a control character"},
+        Unreadable{"LineBreakInTheName", [](const fs::path& f) { return f / "a\nb"; }, 100,
+                   "the name holds a control character"},
+        Unreadable{"TooLarge",
+                   [](const fs::path& f) {
+                     std::ofstream(f / "big.json") << "12345";
+                     return f / "big.json";
+                   },
+                   4, "5 bytes, larger than the 4 bytes allowed"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(ContentReader, ReadsARegularFileWhole) {
+  const test::TempFolder folder;
+  std::ofstream(folder.path() / "a.txt", std::ios::binary) << std::string("a\0b", 3);
+  std::string bytes;
+  std::string problem;
+  ASSERT_TRUE(engine::readFileBytes(folder.path() / "a.txt", 3, bytes, problem)) << problem;
+  EXPECT_EQ(bytes, std::string("a\0b", 3));
+}
+
+TEST(ContentReader, JsonErrorsOfEveryKindAreOneLine) {
+  nlohmann::json out;
+  std::string error;
+  EXPECT_FALSE(engine::parseJson(R"({"a": [1e400]})", "x.json", out, error));
+  EXPECT_EQ(error, "x.json: number overflow parsing '1e400'");
+  EXPECT_FALSE(engine::parseJson(std::string(2000, '[') + std::string(2000, ']'), "x.json", out, error));
+  EXPECT_EQ(error, "x.json: objects and arrays nest deeper than 1024 levels");
+  EXPECT_TRUE(engine::parseJson(std::string(1000, '[') + std::string(1000, ']'), "x.json", out, error)) << error;
+}
+
+// A scene name is cut at a NUL by the system: "Good\0/../../x" must not open scenes/Good.
+TEST(ContentReader, ASceneNameWithAControlCharacterIsNotAFileName) {
+  test::FixtureContent content;
+  std::string error;
+  EXPECT_EQ(content.loader.read(std::string("Good\0/../x", 10), error), nullptr);
+  EXPECT_NE(error.find("is not a plain scene name"), std::string::npos) << error;
+}
+
+TEST(LogLines, ControlCharactersAreShownNotWritten) {
+  engine::log::Capture capture;
+  engine::log::error(std::string("a\0b\nc\x1b[2Jd\x7f", 11));
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(capture.lines()[0].text, "a\\x00b\\x0ac\\x1b[2Jd\\x7f");
+
+  testing::internal::CaptureStdout();
+  {
+    engine::log::Capture printing(true);
+    engine::log::info(std::string("x\0y", 3));
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "[info] x\\x00y\n");
+}
+
+}  // namespace
