@@ -103,7 +103,12 @@ void IdleEmitterMemory(benchmark::State& state) {
   for (auto _ : state) {
     Bench b;
     const size_t before = bench::liveBytes();
-    for (int i = 0; i < n; ++i) b.scene.createObject("Emitter")->addComponent<engine::ParticleEffect>()->playOnAwake = false;
+    for (int i = 0; i < n; ++i) {
+      engine::GameObject* o = b.scene.createObject("Emitter");
+      o->setActive(false);  // so that the emitter wakes only once it is told not to play
+      o->addComponent<engine::ParticleEffect>()->playOnAwake = false;
+      o->setActive(true);
+    }
     b.engine.step(kFrame);
     const double bytes = static_cast<double>(bench::liveBytes() - before);
     state.counters["total_MB"] = bytes / 1e6;
