@@ -11,12 +11,11 @@
 
 #include "app/input_recorder.h"
 #include "app/script.h"
+#include "app/window_module.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_platform.h"
-#include "engine/platform/sdl/sdl_audio_device.h"
-#include "engine/platform/sdl/sdl_platform.h"
-#include "engine/platform/sdl/sdl_window.h"
+#include "engine/platform/window_backend.h"
 #include "engine/assets/resources.h"
 #include "engine/reflect/engine_components.h"
 #include "engine/reflect/reference.h"
@@ -190,20 +189,21 @@ int runSession(const Options& options, const Content& content, const Script& scr
                                                           static_cast<float>(options.size->height)}
                                            : content.game.referenceResolution;
   engine.setScreenSize(screen);
-  std::unique_ptr<engine::SdlWindow> window;
+  std::unique_ptr<engine::GameWindow> window;
   if (!options.headless) {
     std::string error;
-    window = engine::SdlWindow::open(content.game.name, screen, error);
+    engine::WindowBackend* backend = loadWindowBackend(error);
+    if (backend) window = backend->openWindow(content.game.name, screen, error);
     if (!window) {
       engine::log::error(error);
       return 2;
     }
     engine.setScreenSize(window->drawableSize());
-    if (std::unique_ptr<engine::SdlAudioDevice> audio = engine::SdlAudioDevice::open()) engine.setAudio(std::move(audio));
+    if (std::unique_ptr<engine::AudioDevice> audio = backend->openAudio()) engine.setAudio(std::move(audio));
   }
   if (!engine.launch()) return 2;
   if (window && !options.script) {
-    engine::SdlPlatform(engine, *window).run();
+    window->play(engine);
     return 0;
   }
 

@@ -54,6 +54,17 @@ Schema fieldProperties(const FieldTable& fields, const void* instance, const Reg
   return properties;
 }
 
+// `{"ref": path, "component": type}` or null, with `required` keys.
+Schema componentRefDef(const char* description, Schema required) {
+  return {{"description", description},
+          {"anyOf",
+           {{{"type", "null"}},
+            {{"type", "object"},
+             {"properties", {{"ref", {{"type", "string"}}}, {"component", defRef("componentTypeName")}}},
+             {"required", std::move(required)},
+             {"additionalProperties", false}}}}};
+}
+
 Schema fixedDefs() {
   Schema defs = Schema::object();
   defs["Vec2"] = {{"type", "array"}, {"items", {{"type", "number"}}}, {"minItems", 2}, {"maxItems", 2}};
@@ -69,20 +80,8 @@ Schema fixedDefs() {
                           {"properties", {{"ref", {{"type", "string"}}}}},
                           {"required", {"ref"}},
                           {"additionalProperties", false}}}}};
-  defs["componentRef"] = {{"description", "a component of an object of the same scene"},
-                          {"anyOf",
-                           {{{"type", "null"}},
-                            {{"type", "object"},
-                             {"properties", {{"ref", {{"type", "string"}}}, {"component", defRef("componentTypeName")}}},
-                             {"required", {"ref"}},
-                             {"additionalProperties", false}}}}};
-  defs["typedComponentRef"] = {{"description", "any component: the reference names its type"},
-                               {"anyOf",
-                                {{{"type", "null"}},
-                                 {{"type", "object"},
-                                  {"properties", {{"ref", {{"type", "string"}}}, {"component", defRef("componentTypeName")}}},
-                                  {"required", {"ref", "component"}},
-                                  {"additionalProperties", false}}}}};
+  defs["componentRef"] = componentRefDef("a component of an object of the same scene", {"ref"});
+  defs["typedComponentRef"] = componentRefDef("any component: the reference names its type", {"ref", "component"});
   defs["resourcePath"] = {{"description", "a resource path without extension, relative to the resource folder"},
                           {"anyOf", {{{"type", "null"}}, {{"type", "string"}, {"pattern", "^[^/\\\\]"}}}}};
   defs["callbacks"] = {

@@ -10,8 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::log::Capture quiet;  // a repeated key is reported as a line: kept, not printed
-  LocalizationData table;
+  Lexora::LocalizationData table;
   std::string error;
-  ReadLocalizationTable(std::string_view(reinterpret_cast<const char*>(data), size), "table.csv", table, error);
+  Lexora::ReadLocalizationTable(std::string_view(reinterpret_cast<const char*>(data), size), "table.csv", table, error);
   return 0;
 }

@@ -220,7 +220,7 @@ TEST_F(SaveLoad, SecondParticipantUnderTheSameNameIsRefused) {
   w.manager->Save();
   const auto document = nlohmann::ordered_json::parse(readText(w.file()));
   EXPECT_EQ(document.size(), 1u);
-  EXPECT_EQ(document["InventoryManager"]["itemList"], nlohmann::json::array({1}));
+  EXPECT_EQ(document["InventoryManager"]["itemList"], nlohmann::ordered_json::array({1}));
 }
 
 TEST_F(SaveLoad, DestroyedParticipantIsLeftOut) {

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/engine.h"
+#include "engine/platform/sdl/sdl_platform.h"
 #include "engine/render/png_writer.h"
 
 namespace engine {
@@ -171,6 +172,8 @@ bool SdlWindow::capture(const DrawList& list, Image& out, std::string& error) {
   ++out.version;
   return true;
 }
+
+void SdlWindow::play(Engine& engine) { SdlPlatform(engine, *this).run(); }
 
 void SdlWindow::beforeStep(Engine& engine) {
   pollEvents(engine, false);

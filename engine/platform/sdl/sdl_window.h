@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/platform/frame_presenter.h"
 #include "engine/platform/sdl/presented_frame.h"
 #include "engine/platform/sdl/sdl_input.h"
+#include "engine/platform/window_backend.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 
@@ -26,7 +26,7 @@ class Engine;
 /// The game's window: a resizable SDL window with a vsync renderer that executes the engine's
 /// draw lists (textures cached per image and uploaded again when its version changes) and turns
 /// the window's events into the engine's input.
-class SdlWindow final : public FramePresenter {
+class SdlWindow final : public GameWindow {
  public:
   /// Opens SDL video and a window titled `title` with `size` (shrunk to fit the display, keeping
   /// its aspect). Null with one line in `error` when there is no display or no renderer.
@@ -35,8 +35,7 @@ class SdlWindow final : public FramePresenter {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  /// The size drawn into, in pixels: the engine's screen size.
-  Vec2 drawableSize() const;
+  Vec2 drawableSize() const override;
   /// Seconds between two refreshes of the window's display (1/60 when it does not say).
   double framePeriod() const;
 
@@ -52,6 +51,7 @@ class SdlWindow final : public FramePresenter {
   /// Draws `list`, reads the pixels back into `out` (RGBA8, opaque) and presents them.
   bool capture(const DrawList& list, Image& out, std::string& error);
 
+  void play(Engine& engine) override;
   void beforeStep(Engine& engine) override;
   void afterStep(Engine& engine) override;
   bool screenshot(Engine& engine, const std::filesystem::path& file, std::string& error) override;

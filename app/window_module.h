@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/platform/window_backend.h"
+
+namespace runner {
+
+/// The file name of the window module, which sits beside the runner's executable.
+inline constexpr const char* kWindowModuleFile = "libadventure_window.so";
+
+/// Loads the window module (the SDL backend and its libraries) from beside the running
+/// executable. The module stays loaded until the process ends, so nothing it made can outlive
+/// its code. Null with one line in `error` when it is missing or does not load.
+engine::WindowBackend* loadWindowBackend(std::string& error);
+
+}  // namespace runner
