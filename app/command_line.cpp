@@ -31,7 +31,26 @@ bool parseSize(std::string_view text, ScreenSize& size) {
 
 const char* const kUsage =
     "usage: adventure [--content DIR] [--data-dir DIR] [--lang TAG] [--headless] [--script FILE|-] "
-    "[--fps N] [--seed N] [--size WxH] [--record FILE] [--trace] | --reference | --schema";
+    "[--fps N] [--seed N] [--size WxH] [--record FILE] [--trace] [--verbose] | --reference | --schema | "
+    "--version | --help";
+
+const char* const kHelp =
+    "usage: adventure [OPTION...]   (without options: plays the built-in content in a window)\n"
+    "  --content DIR    the content folder (with game.json); the built-in content by default\n"
+    "  --data-dir DIR   the folder of the save and settings; the platform's data folder by default\n"
+    "  --lang TAG       the language as a BCP-47 tag (en, zh); the system's language by default\n"
+    "  --headless       run without a window, driven by the script that --script names\n"
+    "  --script FILE|-  run the script in FILE (- reads standard input), in the window unless --headless\n"
+    "  --fps N          frame steps per second of game time in a headless run, 10 to 1000 (60)\n"
+    "  --seed N         the seed of the random generator (0)\n"
+    "  --size WxH       the headless screen or the window at the start; the game's reference resolution by default\n"
+    "  --record FILE    write the session's input to FILE as a script that replays it\n"
+    "  --trace          print every bus event as it is raised\n"
+    "  --verbose        let the display and sound libraries print their own start-up messages\n"
+    "  --reference      print the reference of every type content can name (Markdown) and exit\n"
+    "  --schema         print the JSON Schema of the content files and exit\n"
+    "  --version        print the version and exit\n"
+    "  --help           print this help and exit (-h for short)\n";
 
 bool parseCommandLine(int argc, const char* const* argv, Options& options, std::string& error) {
   for (int i = 0; i < argc; ++i) {
@@ -77,8 +96,12 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
       options.headless = true;
     } else if (option == "--trace") {
       options.trace = true;
+    } else if (option == "--verbose") {
+      options.verbose = true;
     } else if (option == "--help" || option == "-h") {
       options.help = true;
+    } else if (option == "--version") {
+      options.version = true;
     } else if (option == "--reference") {
       options.reference = true;
     } else if (option == "--schema") {
@@ -88,13 +111,19 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
       return false;
     }
   }
+  const bool printsOnly = options.help || options.version || options.reference || options.schema;
+  if (options.headless && !options.script && !printsOnly) {
+    error = "--headless: needs --script FILE (or --script - for standard input) to drive the game";
+    return false;
+  }
   return true;
 }
 
 std::filesystem::path defaultContentDir(const std::filesystem::path& builtIn) {
   std::error_code ignored;
   if (std::filesystem::is_regular_file("content/game.json", ignored)) return "content";
-  return builtIn;
+  if (std::filesystem::is_regular_file(builtIn / "game.json", ignored)) return builtIn;
+  return builtIn / "sandbox";
 }
 
 }  // namespace runner

@@ -13,9 +13,7 @@ struct ScreenSize {
   int height = 0;
 };
 
-/// The runner's command line:
-/// `adventure [--content DIR] [--data-dir DIR] [--lang TAG] [--headless] [--script FILE|-]
-/// [--fps N] [--seed N] [--size WxH] [--record FILE] [--trace]`.
+/// The runner's command line; `kHelp` describes every option.
 struct Options {
   /// The content folder (with game.json); empty until `resolveContentDir` picks the default.
   std::filesystem::path contentDir;
@@ -38,23 +36,31 @@ struct Options {
   std::optional<std::filesystem::path> record;
   /// Print every bus event as it is raised.
   bool trace = false;
-  /// Only print the usage.
+  /// Let the display and sound libraries print their own start-up messages.
+  bool verbose = false;
+  /// Only print the help.
   bool help = false;
+  /// Only print the version.
+  bool version = false;
   /// Only print the reference of every type content can name (Markdown).
   bool reference = false;
   /// Only print the JSON Schema of the content files.
   bool schema = false;
 };
 
-/// One line describing every option.
+/// One line naming every option.
 extern const char* const kUsage;
 
+/// The usage, then one line describing each option.
+extern const char* const kHelp;
+
 /// Reads the arguments after the program name. False with one line in `error` for an unknown
-/// option, a missing value or a value out of range.
+/// option, a missing value, a value out of range or `--headless` without `--script`.
 bool parseCommandLine(int argc, const char* const* argv, Options& options, std::string& error);
 
 /// The content folder a player expects when none is given: ./content when the working directory
-/// has one, else `builtIn` (the source tree's content, baked in at build time).
+/// has a game there, else the built-in content `builtIn` when it holds the game (game.json), else
+/// its sandbox (`builtIn`/sandbox), which shows the engine's pieces until the game is there.
 std::filesystem::path defaultContentDir(const std::filesystem::path& builtIn);
 
 }  // namespace runner

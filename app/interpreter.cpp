@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/crash_report.h"
 #include "app/input_recorder.h"
 #include "engine/base/log.h"
 #include "engine/base/quote.h"
@@ -68,9 +69,11 @@ int Interpreter::run(const Script& script) {
       logWindowStart_ = s_.log.lines().size();
       logWindowLine_ = c.line;
     }
+    CrashReport::noteScriptLine(c.line);
     if (!execute(c)) return 1;
     if (quitting_) break;
   }
+  CrashReport::noteScriptLine(0);
   return 0;
 }
 

@@ -2,14 +2,18 @@
 
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/crash_report.h"
 #include "app/input_recorder.h"
+#include "app/quiet_standard_error.h"
 #include "app/script.h"
 #include "app/window_module.h"
 #include "engine/base/log.h"
@@ -88,13 +92,22 @@ int runCommandLine(int argc, const char* const* argv) {
   Options options;
   std::string error;
   if (!parseCommandLine(argc, argv, options, error)) {
+    engine::log::printTo(diagnostics());
     engine::log::error(error);
     return 2;
   }
   if (options.help) {
-    printLine(kUsage);
+    std::fputs(kHelp, stdout);
     return 0;
   }
+  if (options.version) {
+    printLine("adventure " ADVENTURE_VERSION);
+    return 0;
+  }
+  // A scripted run prints its log among its dump lines; a player's run keeps it on standard error.
+  if (!options.script) engine::log::printTo(diagnostics());
+  if (options.contentDir.empty()) options.contentDir = defaultContentDir(ADVENTURE_CONTENT_DIR);
+  const CrashReport crashReport(ADVENTURE_VERSION, options.contentDir);
   if (options.reference || options.schema) {
     engine::Registry registry;
     engine::registerEngineComponents(registry);
@@ -154,12 +167,14 @@ int runSession(const Options& options, const Content& content, const Script& scr
   engine::EngineSettings settings;
   settings.game = content.game;
   settings.dataFolder = options.dataDir ? *options.dataDir : engine::defaultDataFolder(content.game.name);
+  CrashReport::logTo(settings.dataFolder);
   settings.language = options.language ? *options.language : engine::localeLanguageTag();
   settings.seed = options.seed;
   // The localization service is static: it is connected to this session's content and system
   // language, and disconnected after the engine (whose labels unsubscribe as they go) is gone.
   const LocalizationSession localization(content.resources, settings.language);
   engine::Engine engine(std::move(settings), content.scenes, content.resources);
+  const CrashReport::ClockWatch crashFrame(engine.clock());
   SoundingClips sounding{&engine};
   engine.dumpFields().add("sounding", engine::DumpFields::Provider::bind<&SoundingClips::list>(&sounding));
   engine.dumpFields().add("curLanguageType", engine::DumpFields::Provider::bind<&LocalizationSession::language>());
@@ -170,10 +185,22 @@ int runSession(const Options& options, const Content& content, const Script& scr
 
   // Every scene is read and built once into a scene that never goes live, so that bad content
   // stops the game at the start, naming its file and place, instead of in the middle of a play.
-  for (const std::string& name : content.game.scenes) {
+  // The files are read and parsed in parallel (reading is safe off the main thread); the
+  // builds, and so the first error reported, follow the game's order of scenes.
+  struct Read {
+    std::unique_ptr<engine::SceneSource::Document> document;
     std::string error;
-    std::unique_ptr<engine::SceneSource::Document> document = content.scenes.read(name, error);
-    engine::Scene scratch(engine, name);
+  };
+  std::vector<std::future<Read>> reads;
+  for (const std::string& name : content.game.scenes)
+    reads.push_back(std::async(std::launch::async, [&scenes = content.scenes, &name] {
+      Read read;
+      read.document = scenes.read(name, read.error);
+      return read;
+    }));
+  for (size_t i = 0; i < reads.size(); ++i) {
+    auto [document, error] = reads[i].get();
+    engine::Scene scratch(engine, content.game.scenes[i]);
     if (!document || !content.scenes.build(*document, scratch, error)) {
       engine::log::error(error);
       return 2;
@@ -192,14 +219,20 @@ int runSession(const Options& options, const Content& content, const Script& scr
   std::unique_ptr<engine::GameWindow> window;
   if (!options.headless) {
     std::string error;
-    engine::WindowBackend* backend = loadWindowBackend(error);
-    if (backend) window = backend->openWindow(content.game.name, screen, error);
+    engine::WindowBackend* backend = nullptr;
+    std::unique_ptr<engine::AudioDevice> audio;
+    {
+      const QuietStandardError startUpNoise(!options.verbose);
+      backend = loadWindowBackend(error);
+      if (backend) window = backend->openWindow(content.game.name, screen, error);
+      if (window) audio = backend->openAudio();
+    }
     if (!window) {
       engine::log::error(error);
       return 2;
     }
     engine.setScreenSize(window->drawableSize());
-    if (std::unique_ptr<engine::AudioDevice> audio = backend->openAudio()) engine.setAudio(std::move(audio));
+    if (audio) engine.setAudio(std::move(audio));
   }
   if (!engine.launch()) return 2;
   if (window && !options.script) {

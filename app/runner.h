@@ -15,7 +15,9 @@ namespace runner {
 
 /// Runs the application as its command line asks and returns the exit status: 0 when the script
 /// ran to its end or the game quit, 1 when an expect failed or the script could not run, 2 for
-/// bad arguments or content that fails to load. Log lines and dump lines go to standard output.
+/// bad arguments or content that fails to load. Dump lines go to standard output, and so do the
+/// log lines of a scripted run; bad arguments and the log of a run without a script go to
+/// standard error.
 int runCommandLine(int argc, const char* const* argv);
 
 /// The same, with the dump lines sent to `output` and the log kept in `log` (which prints or

@@ -2,6 +2,7 @@
 
 #include "allocation_counter.h"
 #include "engine/engine.h"
+#include "engine/render/particle_effect.h"
 #include "../tests/support/code_scenes.h"
 
 namespace {
@@ -59,7 +60,7 @@ void FrameStepPerComponent(benchmark::State& state) {
   state.counters["per_component"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate |
                                                               benchmark::Counter::kInvert);
 }
-BENCHMARK(FrameStepPerComponent)->Arg(10000);
+BENCHMARK(FrameStepPerComponent)->Arg(1000)->Arg(10000)->Arg(100000);
 
 // Cost of one routine resuming after a one-frame wait, with this many routines waiting.
 void RoutineResume(benchmark::State& state) {
@@ -94,5 +95,26 @@ void SteadyFrameAllocations(benchmark::State& state) {
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(SteadyFrameAllocations);
+
+// Heap held by objects that each carry one idle particle emitter (object, transform and
+// component; an emitter that plays also holds room for its particles).
+void IdleEmitterMemory(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    Bench b;
+    const size_t before = bench::liveBytes();
+    for (int i = 0; i < n; ++i) {
+      engine::GameObject* o = b.scene.createObject("Emitter");
+      o->setActive(false);  // so that the emitter wakes only once it is told not to play
+      o->addComponent<engine::ParticleEffect>()->playOnAwake = false;
+      o->setActive(true);
+    }
+    b.engine.step(kFrame);
+    const double bytes = static_cast<double>(bench::liveBytes() - before);
+    state.counters["total_MB"] = bytes / 1e6;
+    state.counters["per_emitter_bytes"] = bytes / n;
+  }
+}
+BENCHMARK(IdleEmitterMemory)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

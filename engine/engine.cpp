@@ -395,17 +395,14 @@ void Engine::tearDownDestroyed() {
     for (Handle h : batch) {
       Object* target = Object::resolveAny(h);
       if (!target) continue;  // freed with an ancestor
-      if (auto* o = dynamic_cast<GameObject*>(target)) {
-        tearDown(*o);
+      if (target->isGameObject()) {
+        tearDown(static_cast<GameObject&>(*target));
         continue;
       }
       auto& c = static_cast<Component&>(*target);
       disable(c);
       if (c.awoken_) c.onDestroy();
-      auto& list = c.owner_->components_;
-      auto it = std::find_if(list.begin(), list.end(), [&c](const auto& p) { return p.get() == &c; });
-      std::unique_ptr<Component> freed = std::move(*it);
-      list.erase(it);
+      std::unique_ptr<Component> freed = c.owner_->detach(c);
     }
     batch.clear();
     markOrderChanged();

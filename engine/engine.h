@@ -157,7 +157,7 @@ class Engine {
     forEachActiveObject([&found](GameObject& o) {
       for (const auto& c : o.components())
         if (!c->destroyed())
-          if (T* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+          if (T* t = c->template as<T>()) found.push_back(t);
     });
     return found;
   }

@@ -6,6 +6,8 @@
 namespace engine::log {
 namespace {
 Capture* current = nullptr;
+std::FILE* printed = stdout;
+std::FILE* copied = nullptr;
 
 const char* prefix(Level level) {
   switch (level) {
@@ -57,17 +59,25 @@ std::string Capture::text() const {
   return out;
 }
 
+void printTo(std::FILE* stream) { printed = stream; }
+
+void copyTo(std::FILE* file) { copied = file; }
+
 void write(Level level, std::string_view text) {
   std::string line = escaped(text);
+  if (copied) {
+    std::fprintf(copied, "%s %s\n", prefix(level), line.c_str());
+    std::fflush(copied);
+  }
   if (current && !current->print_) {
     current->lines_.push_back({level, std::move(line)});
     return;
   }
-  std::fputs(prefix(level), stdout);
-  std::fputc(' ', stdout);
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+  std::fputs(prefix(level), printed);
+  std::fputc(' ', printed);
+  std::fwrite(line.data(), 1, line.size(), printed);
+  std::fputc('\n', printed);
+  std::fflush(printed);
   if (current) current->lines_.push_back({level, std::move(line)});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +19,15 @@ struct Line {
 // Every line is written and captured with its control characters (NUL, line breaks) shown as
 // \xNN, so that a text from a file can neither cut a line short nor add one.
 
-/// Writes an informational line ("[info] TEXT" on standard output).
+/// Sends the printed lines to `stream` (standard output until changed): a scripted run prints its
+/// log among its dump lines, a player's run keeps its diagnostics on standard error.
+void printTo(std::FILE* stream);
+/// Also appends every line, printed or only captured, to `file` (the run's log file); null stops.
+void copyTo(std::FILE* file);
+
+/// Writes an informational line ("[info] TEXT", printed).
 void info(std::string_view text);
-/// Writes an error line ("[error] TEXT" on standard output).
+/// Writes an error line ("[error] TEXT", printed).
 void error(std::string_view text);
 /// Writes a diagnostic line ("[trace] TEXT"), for the runner's --trace.
 void trace(std::string_view text);

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <new>
+
+#include "engine/object/component_class.h"
+#include "engine/object/component_pool.h"
 #include "engine/object/object.h"
 #include "engine/time/routine.h"
 
@@ -23,6 +28,13 @@ class Component : public Object {
  public:
   ~Component() override = default;
 
+  /// Components come from their size's blocks (see `ComponentPool`); over-aligned ones from
+  /// the heap.
+  static void* operator new(size_t size) { return ComponentPool::allocate(size); }
+  static void operator delete(void* p, size_t size) noexcept { ComponentPool::release(p, size); }
+  static void* operator new(size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* p, size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
+
   GameObject* gameObject() const { return owner_; }
   Transform& transform() const;
   Engine& engine() const;
@@ -41,6 +53,24 @@ class Component : public Object {
   void stopRoutine(RoutineId id);
   void stopAllRoutines();
 
+  /// This component as a T (its class or a base or interface of it), or null when it is not
+  /// one. A table lookup by class id: no cast, so it serves per-frame paths.
+  template <typename T>
+  T* as() {
+    const int32_t offset = componentClass().offsetTo(classIdOf<T>(), *this);
+    return offset == ComponentClass::kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(this) + offset);
+  }
+  template <typename T>
+  const T* as() const {
+    return const_cast<Component*>(this)->as<T>();
+  }
+  /// The class of this component's own type (found when it is attached).
+  const ComponentClass& componentClass() const {
+    if (!class_) [[unlikely]]
+      class_ = &ComponentClass::of(*this);
+    return *class_;
+  }
+
  protected:
   Component() = default;
 
@@ -57,6 +87,7 @@ class Component : public Object {
   friend class Scheduler;
 
   GameObject* owner_ = nullptr;
+  mutable const ComponentClass* class_ = nullptr;
   bool enabled_ = true;
   bool ownerActive_ = false;  // mirrors the owner's activeInHierarchy, read by the per-frame pass
   bool awoken_ = false;

@@ -7,12 +7,13 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+GameObject::GameObject(Scene& scene, std::string name) : Object(GameObjectKind{}), scene_(&scene), name_(std::move(name)) {}
 
 // Children first, so that a child never sees a half-destroyed parent.
 GameObject::~GameObject() {
   children_.clear();
   components_.clear();
+  classes_.clear();
 }
 
 Engine& GameObject::engine() const { return scene_->engine(); }
@@ -91,10 +92,19 @@ void GameObject::moveToScene(Scene& scene) {
   for (auto& c : children_) c->moveToScene(scene);
 }
 
+std::unique_ptr<Component> GameObject::detach(Component& component) {
+  auto it = std::find_if(components_.begin(), components_.end(), [&component](const auto& p) { return p.get() == &component; });
+  classes_.erase(classes_.begin() + (it - components_.begin()));
+  std::unique_ptr<Component> taken = std::move(*it);
+  components_.erase(it);
+  return taken;
+}
+
 Component* GameObject::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
   raw->ownerActive_ = activeInHierarchy_;
+  classes_.push_back(&raw->componentClass());
   components_.push_back(std::move(component));
   if (scene_->live()) {
     engine().markOrderChanged();

@@ -72,9 +72,12 @@ class GameObject final : public Object {
   /// The first component that is a T (or derives from T), or null; destroyed ones are skipped.
   template <typename T>
   T* getComponent() const {
-    for (const auto& c : components_)
-      if (!c->destroyed())
-        if (T* t = dynamic_cast<T*>(c.get())) return t;
+    const ClassId id = classIdOf<T>();
+    for (size_t i = 0; i < classes_.size(); ++i) {
+      const int32_t offset = classes_[i]->offsetTo(id, *components_[i]);
+      if (offset != ComponentClass::kNone && !components_[i]->destroyed())
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(components_[i].get()) + offset);
+    }
     return nullptr;
   }
 
@@ -96,6 +99,8 @@ class GameObject final : public Object {
   friend class Scene;
 
   std::vector<std::unique_ptr<GameObject>>& siblings();
+  /// Takes a component off the object (the engine's tear-down frees it).
+  std::unique_ptr<Component> detach(Component& component);
   void moveToScene(Scene& scene);
 
   Scene* scene_;
@@ -111,6 +116,9 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<GameObject>> children_;
   size_t destroyedChildren_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
+  // The class of each component, side by side with `components_`: a lookup walks this one
+  // array and touches a component only when its class matches.
+  std::vector<const ComponentClass*> classes_;
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@ SlotTable<Object>& table() {
 
 Object::Object() : handle_(table().insert(this)) {}
 
+Object::Object(GameObjectKind) : Object() { gameObject_ = true; }
+
 Object::~Object() { table().release(handle_); }
 
 Object* Object::resolve(Handle h) {

@@ -19,9 +19,16 @@ class Object {
   Handle handle() const { return handle_; }
   /// True once destruction was requested; the object is gone for lookups and references.
   bool destroyed() const { return destroyed_; }
+  /// True for scene objects, false for components (what the engine's tear-down tells apart).
+  bool isGameObject() const { return gameObject_; }
 
   /// Resolves a handle to a live (not destroyed) object, or null.
   static Object* resolve(Handle h);
+
+ protected:
+  /// For `GameObject`, which is the one kind of object that is not a component.
+  struct GameObjectKind {};
+  explicit Object(GameObjectKind);
 
  private:
   friend class Engine;
@@ -29,6 +36,7 @@ class Object {
   static Object* resolveAny(Handle h);
 
   bool destroyed_ = false;
+  bool gameObject_ = false;
   Handle handle_;
 };
 

@@ -73,16 +73,16 @@ void Physics2D::collect() {
     while (!path_.empty() && path_.back().first != o.parent()) path_.pop_back();
     int group = path_.empty() ? -1 : path_.back().second;
     const bool ownColliders = std::any_of(o.components().begin(), o.components().end(), [](const auto& c) {
-      return !c->destroyed() && dynamic_cast<BoxCollider2D*>(c.get());
+      return !c->destroyed() && c->template as<BoxCollider2D>();
     });
     if (ownColliders) group = groups++;
     for (const auto& c : o.components()) {
       const int at = place++;
       if (c->destroyed()) continue;
-      if (auto* box = dynamic_cast<BoxCollider2D*>(c.get())) {
+      if (auto* box = c->as<BoxCollider2D>()) {
         shapes_.push_back({box, group, at, {}, {}, {}, {}, false});
         watches_.push_back({&o, o.parent(), 0});
-      } else if (auto* renderer = dynamic_cast<SpriteRenderer*>(c.get()); renderer && group >= 0) {
+      } else if (auto* renderer = c->as<SpriteRenderer>(); renderer && group >= 0) {
         pictures_.push_back({renderer, group, at});
       }
     }

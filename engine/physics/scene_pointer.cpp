@@ -9,7 +9,7 @@ namespace {
 
 ScenePointerHandler* handlerOf(Component& c) {
   if (c.destroyed() || !c.enabled()) return nullptr;
-  return dynamic_cast<ScenePointerHandler*>(&c);
+  return c.as<ScenePointerHandler>();
 }
 
 bool hasHandlers(const GameObject& object) {

@@ -130,7 +130,7 @@ Codec makeCodec() {
       c.needsComponentType = std::is_same_v<T, Component>;
       c.getComponent = [](const void* s) -> Component* { return static_cast<const Ref<T>*>(s)->get(); };
       c.setComponent = [](void* s, Component* comp) {
-        T* typed = dynamic_cast<T*>(comp);
+        T* typed = comp ? comp->template as<T>() : nullptr;
         *static_cast<Ref<T>*>(s) = typed;
         return typed != nullptr;
       };

@@ -239,6 +239,7 @@ class Registry {
   ComponentBuilder<T> component(std::string_view name) {
     static_assert(std::is_base_of_v<Component, T>, "a component class derives engine::Component");
     ComponentType& type = addComponent(name, typeid(T));
+    classIdOf<T>();  // registered types take the first, smallest class ids
     if constexpr (!std::is_abstract_v<T>) type.create = [] { return std::unique_ptr<Component>(new T()); };
     type.self = [](Component* c) -> void* { return static_cast<T*>(c); };
     type.selfConst = [](const Component* c) -> const void* { return static_cast<const T*>(c); };

@@ -66,11 +66,11 @@ void Renderer::refresh() {
   engine_.forEachActiveObject([&](GameObject& o) {
     for (const auto& c : o.components()) {
       if (c->destroyed()) continue;
-      if (dynamic_cast<SpriteRenderer*>(c.get()))
+      if (c->as<SpriteRenderer>())
         items_.push_back({c.get(), Kind::Sprite, 0, sequence++});
-      else if (dynamic_cast<ParticleEffect*>(c.get()))
+      else if (c->as<ParticleEffect>())
         items_.push_back({c.get(), Kind::Particles, 0, sequence++});
-      else if (dynamic_cast<SceneTextLabel*>(c.get()))
+      else if (c->as<SceneTextLabel>())
         items_.push_back({c.get(), Kind::Label, 0, sequence++});
     }
   });

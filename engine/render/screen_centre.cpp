@@ -12,7 +12,7 @@ namespace {
 // The local point whose screen position is wanted, if the object has a visible area.
 std::optional<Vec2> localCentre(const GameObject& object) {
   for (const auto& c : object.components())
-    if (auto* box = dynamic_cast<BoxCollider2D*>(c.get()); box && !box->destroyed() && box->enabled()) return box->offset;
+    if (auto* box = c->as<BoxCollider2D>(); box && !box->destroyed() && box->enabled()) return box->offset;
   if (auto* renderer = object.getComponent<SpriteRenderer>(); renderer && renderer->sprite) {
     const Sprite& sprite = *renderer->sprite;
     const Vec2 size = sprite.worldSize();

@@ -18,8 +18,8 @@ bool live(const Component& c) { return c.enabled() && !c.destroyed(); }
 bool takesPointer(const GameObject& object) {
   for (const auto& c : object.components()) {
     if (!live(*c)) continue;
-    if (const auto* image = dynamic_cast<const Image*>(c.get()); image && image->raycastTarget) return true;
-    if (dynamic_cast<const PointerHandler*>(c.get())) return true;
+    if (const auto* image = c->as<Image>(); image && image->raycastTarget) return true;
+    if (c->as<PointerHandler>()) return true;
   }
   return false;
 }
@@ -27,7 +27,7 @@ bool takesPointer(const GameObject& object) {
 bool hasHandler(const GameObject& object, PointerEvent event) {
   for (const auto& c : object.components())
     if (live(*c))
-      if (const auto* h = dynamic_cast<const PointerHandler*>(c.get()); h && h->handlesPointer(event)) return true;
+      if (const auto* h = c->as<PointerHandler>(); h && h->handlesPointer(event)) return true;
   return false;
 }
 
@@ -103,7 +103,7 @@ void deliver(GameObject& object, PointerEvent event) {
   for (size_t i = 0; i < object.components().size() && (evenHidden || object.activeInHierarchy()); ++i) {
     Component* c = object.components()[i].get();
     if (!live(*c)) continue;
-    if (auto* handler = dynamic_cast<PointerHandler*>(c); handler && handler->handlesPointer(event))
+    if (auto* handler = c->as<PointerHandler>(); handler && handler->handlesPointer(event))
       handler->onPointer(event);
   }
 }
@@ -132,7 +132,7 @@ void UiSystem::remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
 UiSystem::GroupState UiSystem::apply(const GameObject& object, GroupState groups) {
   for (const auto& c : object.components()) {
-    const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+    const auto* group = c->as<CanvasGroup>();
     if (!group || !live(*group)) continue;
     // Clamped per group: a group drawn fully opaque must not undo its children's transparency.
     groups.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
@@ -302,7 +302,7 @@ void UiSystem::drawBelow(GameObject& object, const GameObject& root, GroupState 
     const Button* button = object.getComponent<Button>();
     const bool dimmed = button && live(*button) && !(button->interactable && groups.interactable);
     for (const auto& c : object.components()) {
-      const auto* image = dynamic_cast<const Image*>(c.get());
+      const auto* image = c->as<Image>();
       if (!image || !live(*image)) continue;
       // Each factor is held to 0..1, as groups are: an image at alpha 2 inside a half-transparent
       // group draws half transparent.
@@ -325,7 +325,7 @@ void UiSystem::drawBelow(GameObject& object, const GameObject& root, GroupState 
       list.quads.push_back(quad);
     }
     for (size_t i = 0; i < object.components().size(); ++i)
-      if (auto* label = dynamic_cast<TextLabel*>(object.components()[i].get()); label && live(*label))
+      if (auto* label = object.components()[i]->as<TextLabel>(); label && live(*label))
         drawLabel(*label, r, groups.alpha, list);
   }
   for (size_t i = 0; i < object.childCount(); ++i) drawBelow(*object.child(i), root, groups, list);

@@ -68,5 +68,5 @@ nlohmann::ordered_json SoundManager::music() const {
 }
 
 void registerSoundManager(engine::Registry& reg) {
-  reg.component<SoundManager>("SoundManager").method<&SoundManager::StopBGM>("StopBGM");
+  reg.component<SoundManager>("SoundManager").method<&SoundManager::StopBGM>("StopBGM", "Stops the music.");
 }

@@ -156,23 +156,24 @@ void DialogReader::ShowPortrait(size_t marker) {
 template <typename Reader>
 void registerDialogReaderFields(engine::Registry& reg, std::string_view name) {
   reg.component<Reader>(name)
-      .template field<&DialogReader::headImage>("headImage")
-      .template field<&DialogReader::textLabel>("textLabel")
-      .template field<&DialogReader::DialogueUI>("DialogueUI")
-      .template field<&DialogReader::textFile>("textFile")
-      .template field<&DialogReader::index>("index")
-      .template field<&DialogReader::headPlayer1>("headPlayer1")
-      .template field<&DialogReader::headPlayer2>("headPlayer2")
-      .template field<&DialogReader::headPlayer3>("headPlayer3")
-      .template field<&DialogReader::headPlayer4>("headPlayer4")
-      .template field<&DialogReader::headPlayer5>("headPlayer5")
-      .template field<&DialogReader::headPlayer6>("headPlayer6")
-      .template field<&DialogReader::render>("render")
-      .template field<&DialogReader::diaFinish>("diaFinish")
-      .template field<&DialogReader::textFinished>("textFinished")
-      .template field<&DialogReader::isTyping>("isTyping")
-      .template field<&DialogReader::curString>("curString")
-      .template field<&DialogReader::textKey>("textKey");
+      .template field<&DialogReader::headImage>("headImage", "The portrait whose picture the markers change.")
+      .template field<&DialogReader::textLabel>("textLabel", "Where the line is shown.")
+      .template field<&DialogReader::DialogueUI>("DialogueUI", "The dialog panel, hidden when the dialog ends.")
+      .template field<&DialogReader::textFile>("textFile", "The script.")
+      .template field<&DialogReader::index>("index",
+                                            "Position in the script of the next line to show; 0 on every enabling.")
+      .template field<&DialogReader::headPlayer1>("headPlayer1", "The portrait shown for lines marked \"A\".")
+      .template field<&DialogReader::headPlayer2>("headPlayer2", "The portrait shown for lines marked \"B\".")
+      .template field<&DialogReader::headPlayer3>("headPlayer3", "The portrait shown for lines marked \"C\".")
+      .template field<&DialogReader::headPlayer4>("headPlayer4", "The portrait shown for lines marked \"D\".")
+      .template field<&DialogReader::headPlayer5>("headPlayer5", "The portrait shown for lines marked \"E\".")
+      .template field<&DialogReader::headPlayer6>("headPlayer6", "The portrait shown for lines marked \"F\".")
+      .template field<&DialogReader::render>("render", "Not used by the reader.")
+      .template field<&DialogReader::diaFinish>("diaFinish", "Invoked when the dialog ends.")
+      .template field<&DialogReader::textFinished>("textFinished", "Whether the current line is fully shown.")
+      .template field<&DialogReader::isTyping>("isTyping", "Whether the current line is still being typed out.")
+      .template field<&DialogReader::curString>("curString", "Returned by GetCurString; nothing sets it.")
+      .template field<&DialogReader::textKey>("textKey", "The key of the localized text the reader shows.");
 }
 
 template void registerDialogReaderFields<DialogSystem>(engine::Registry& reg, std::string_view name);

@@ -90,7 +90,8 @@ void TextHighlighter::update() {
 
 void registerTextHighlighter(engine::Registry& reg) {
   reg.component<TextHighlighter>("TextHighlighter")
-      .field<&TextHighlighter::watchedLabel>("watchedLabel")
-      .field<&TextHighlighter::keywords>("keywords")
-      .field<&TextHighlighter::richTextFormat>("richTextFormat");
+      .field<&TextHighlighter::watchedLabel>("watchedLabel", "The label to watch; empty uses the label of this object.")
+      .field<&TextHighlighter::keywords>("keywords", "The words to highlight, in the order they are applied.")
+      .field<&TextHighlighter::richTextFormat>("richTextFormat",
+                                               "The markup with the placeholder {0} for the keyword.");
 }

@@ -122,16 +122,23 @@ bool ButtonHoverAndClick::sequenceRunning() {
 
 void registerButtonHoverAndClick(engine::Registry& reg) {
   reg.component<ButtonHoverAndClick>("ButtonHoverAndClick")
-      .field<&ButtonHoverAndClick::objectToActivate>("objectToActivate")
-      .field<&ButtonHoverAndClick::objectToDeactivate>("objectToDeactivate")
-      .field<&ButtonHoverAndClick::info>("info")
-      .field<&ButtonHoverAndClick::isReady>("isReady")
-      .field<&ButtonHoverAndClick::scaleMultiplier>("scaleMultiplier")
-      .field<&ButtonHoverAndClick::animationDuration>("animationDuration")
-      .field<&ButtonHoverAndClick::button>("button")
-      .field<&ButtonHoverAndClick::rectTransform>("rectTransform")
-      .field<&ButtonHoverAndClick::originalColor>("originalColor")
-      .field<&ButtonHoverAndClick::isHovering>("isHovering")
-      .field<&ButtonHoverAndClick::isDeactivating>("isDeactivating")
-      .field<&ButtonHoverAndClick::onfinish>("onfinish");
+      .field<&ButtonHoverAndClick::objectToActivate>("objectToActivate",
+                                                     "Pulses, then switches its visibility, on a ready click.")
+      .field<&ButtonHoverAndClick::objectToDeactivate>(
+          "objectToDeactivate", "Pulses, then switches its visibility; the end of its pulse invokes onfinish.")
+      .field<&ButtonHoverAndClick::info>("info", "Hidden at start; shown by a click while the button is not ready.")
+      .field<&ButtonHoverAndClick::isReady>("isReady", "Whether a click does the button's job or only shows info.")
+      .field<&ButtonHoverAndClick::scaleMultiplier>(
+          "scaleMultiplier", "A pulse grows to (1 + scaleMultiplier) times the scale it starts from.")
+      .field<&ButtonHoverAndClick::animationDuration>("animationDuration",
+                                                      "Seconds of one grow or shrink step of the click pulse.")
+      .field<&ButtonHoverAndClick::button>("button", "The button of this object, taken when it wakes.")
+      .field<&ButtonHoverAndClick::rectTransform>("rectTransform",
+                                                  "The rectangle of this object that breathes and pulses.")
+      .field<&ButtonHoverAndClick::originalColor>("originalColor",
+                                                  "The image colour at start-up, given back when the pointer leaves.")
+      .field<&ButtonHoverAndClick::isHovering>("isHovering", "Whether the pointer rests on the button.")
+      .field<&ButtonHoverAndClick::isDeactivating>(
+          "isDeactivating", "Set while a show-and-hide sequence runs; clicks meanwhile only inform.")
+      .field<&ButtonHoverAndClick::onfinish>("onfinish", "Invoked when the pulse of objectToDeactivate ends.");
 }

@@ -38,6 +38,6 @@ void ButtonHoverEffect::zoomBack() {
 
 void registerButtonHoverEffect(engine::Registry& reg) {
   reg.component<ButtonHoverEffect>("ButtonHoverEffect")
-      .field<&ButtonHoverEffect::button>("button")
-      .field<&ButtonHoverEffect::originalScale>("originalScale");
+      .field<&ButtonHoverEffect::button>("button", "The button of this object, taken when it wakes.")
+      .field<&ButtonHoverEffect::originalScale>("originalScale", "The resting scale the zoom returns to.");
 }

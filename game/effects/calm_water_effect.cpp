@@ -60,8 +60,9 @@ void CalmWaterEffect::onDestroy() {
 
 void registerCalmWaterEffect(engine::Registry& reg) {
   reg.component<CalmWaterEffect>("CalmWaterEffect")
-      .field<&CalmWaterEffect::verticalAmplitude>("verticalAmplitude")
-      .field<&CalmWaterEffect::movePeriod>("movePeriod")
-      .field<&CalmWaterEffect::transparencyAmplitude>("transparencyAmplitude")
-      .field<&CalmWaterEffect::spriteRenderer>("spriteRenderer");
+      .field<&CalmWaterEffect::verticalAmplitude>("verticalAmplitude", "Local Y reached up (and its negative down).")
+      .field<&CalmWaterEffect::movePeriod>("movePeriod", "Seconds of one up-and-down cycle.")
+      .field<&CalmWaterEffect::transparencyAmplitude>("transparencyAmplitude", "Size of the alpha pulse.")
+      .field<&CalmWaterEffect::spriteRenderer>(
+          "spriteRenderer", "The picture whose alpha pulses; the own object's, taken when it wakes.");
 }

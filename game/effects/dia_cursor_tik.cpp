@@ -20,7 +20,7 @@ void DiaCursorTik::onDestroy() {
 
 void registerDiaCursorTik(engine::Registry& reg) {
   reg.component<DiaCursorTik>("DiaCursorTik")
-      .field<&DiaCursorTik::dialogueIndexButton>("dialogueIndexButton")
-      .field<&DiaCursorTik::startPosition>("startPosition")
-      .field<&DiaCursorTik::endPosition>("endPosition");
+      .field<&DiaCursorTik::dialogueIndexButton>("dialogueIndexButton", "The cursor that bobs.")
+      .field<&DiaCursorTik::startPosition>("startPosition", "Not read: the bob starts where the button stands.")
+      .field<&DiaCursorTik::endPosition>("endPosition", "The far end of the bob (local position).");
 }

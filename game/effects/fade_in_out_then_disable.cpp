@@ -31,7 +31,8 @@ void FadeInOutThenDisable::finish() {
 
 void registerFadeInOutThenDisable(engine::Registry& reg) {
   reg.component<FadeInOutThenDisable>("FadeInOutThenDisable")
-      .field<&FadeInOutThenDisable::imageToFade>("imageToFade")
-      .field<&FadeInOutThenDisable::fadeDuration>("fadeDuration")
-      .field<&FadeInOutThenDisable::finishEvent>("finishEvent");
+      .field<&FadeInOutThenDisable::imageToFade>(
+          "imageToFade", "The image that fades; the image of its own object, taken when it wakes.")
+      .field<&FadeInOutThenDisable::fadeDuration>("fadeDuration", "Seconds of each half of the fade.")
+      .field<&FadeInOutThenDisable::finishEvent>("finishEvent", "Invoked at the end.");
 }

@@ -27,9 +27,10 @@ void FadePic::destroyFaded() {
 
 void registerFadePic(engine::Registry& reg) {
   registerInteractiveBase<FadePic>(reg, "FadePic")
-      .field<&FadePic::fadepic>("fadepic")
-      .field<&FadePic::fadePicNext>("fadePicNext")
-      .field<&FadePic::spriteRenderer>("spriteRenderer")
-      .field<&FadePic::onfinish>("onfinish")
-      .method<&FadePic::FadeDestroy>("FadeDestroy");
+      .field<&FadePic::fadepic>("fadepic", "The picture that fades away and is then destroyed.")
+      .field<&FadePic::fadePicNext>("fadePicNext", "The picture shown in its place.")
+      .field<&FadePic::spriteRenderer>("spriteRenderer", "What is faded; taken from fadepic when the component wakes.")
+      .field<&FadePic::onfinish>("onfinish", "Runs after fadepic is destroyed.")
+      .method<&FadePic::FadeDestroy>(
+          "FadeDestroy", "Shows the next picture, fades this one out over 2 seconds, destroys it, runs onfinish.");
 }

@@ -34,10 +34,10 @@ void FadePic2::destroyFaded() {
 
 void registerFadePic2(engine::Registry& reg) {
   registerInteractiveBase<FadePic2>(reg, "FadePic2")
-      .field<&FadePic2::fadepic>("fadepic")
-      .field<&FadePic2::fadePicNext>("fadePicNext")
-      .field<&FadePic2::Spritefadepic>("Spritefadepic")
-      .field<&FadePic2::onFinish>("onFinish")
-      .method<&FadePic2::TODODestroy>("TODODestroy")
-      .method<&FadePic2::FadeDestroy>("FadeDestroy");
+      .field<&FadePic2::fadepic>("fadepic", "The picture that fades away.")
+      .field<&FadePic2::fadePicNext>("fadePicNext", "Hidden when the component wakes, shown on a tap.")
+      .field<&FadePic2::Spritefadepic>("Spritefadepic", "What is faded; taken from fadepic when the component wakes.")
+      .field<&FadePic2::onFinish>("onFinish", "Runs on a tap.")
+      .method<&FadePic2::TODODestroy>("TODODestroy", "Shows the next picture and runs onFinish; nothing fades.")
+      .method<&FadePic2::FadeDestroy>("FadeDestroy", "Fades the picture out over 3 seconds, then destroys it.");
 }

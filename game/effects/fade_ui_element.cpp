@@ -35,9 +35,10 @@ void FadeUIElement::finish() { onfinish.invoke(); }
 
 void registerFadeUIElement(engine::Registry& reg) {
   reg.component<FadeUIElement>("FadeUIElement")
-      .field<&FadeUIElement::fadeButton>("fadeButton")
-      .field<&FadeUIElement::fadeImage>("fadeImage")
-      .field<&FadeUIElement::nextImageObject>("nextImageObject")
-      .field<&FadeUIElement::onfinish>("onfinish")
-      .method<&FadeUIElement::FadeAndShowNext>("FadeAndShowNext");
+      .field<&FadeUIElement::fadeButton>("fadeButton", "Starts the change.")
+      .field<&FadeUIElement::fadeImage>("fadeImage", "The image that fades out (and stays shown, invisible).")
+      .field<&FadeUIElement::nextImageObject>("nextImageObject", "The object whose image fades in.")
+      .field<&FadeUIElement::onfinish>("onfinish", "Runs when the new image is fully shown.")
+      .method<&FadeUIElement::FadeAndShowNext>("FadeAndShowNext",
+                                               "Fades fadeImage out and the next image in, over 1 second each.");
 }

@@ -28,7 +28,8 @@ void ImageFlash::settle() {
 
 void registerImageFlash(engine::Registry& reg) {
   reg.component<ImageFlash>("ImageFlash")
-      .field<&ImageFlash::spriteImage>("spriteImage")
-      .field<&ImageFlash::flashDuration>("flashDuration")
-      .field<&ImageFlash::flashCount>("flashCount");
+      .field<&ImageFlash::spriteImage>("spriteImage",
+                                       "The blinking image; the own object's image, taken when the component wakes.")
+      .field<&ImageFlash::flashDuration>("flashDuration", "Seconds of one blink (in and out).")
+      .field<&ImageFlash::flashCount>("flashCount", "Number of blinks.");
 }

@@ -44,10 +44,11 @@ engine::Routine ImageFlashAndGrow::growAfterFlash() {
 
 void registerImageFlashAndGrow(engine::Registry& reg) {
   reg.component<ImageFlashAndGrow>("ImageFlashAndGrow")
-      .field<&ImageFlashAndGrow::flashColors>("flashColors")
-      .field<&ImageFlashAndGrow::flashDuration>("flashDuration")
-      .field<&ImageFlashAndGrow::growDuration>("growDuration")
-      .field<&ImageFlashAndGrow::imageComponent>("imageComponent")
-      .field<&ImageFlashAndGrow::onfinish>("onfinish")
-      .method<&ImageFlashAndGrow::flashEff>("flashEff");
+      .field<&ImageFlashAndGrow::flashColors>("flashColors", "The colours one is picked from (at least one).")
+      .field<&ImageFlashAndGrow::flashDuration>("flashDuration", "Seconds of one flash.")
+      .field<&ImageFlashAndGrow::growDuration>("growDuration", "Seconds of the growth.")
+      .field<&ImageFlashAndGrow::imageComponent>("imageComponent", "The image of this object that flashes and grows.")
+      .field<&ImageFlashAndGrow::onfinish>("onfinish", "Invoked when the growth starts.")
+      .method<&ImageFlashAndGrow::flashEff>(
+          "flashEff", "Flashes towards random colours of flashColors for 3 seconds, then grows and runs onfinish.");
 }

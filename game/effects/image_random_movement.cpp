@@ -31,8 +31,9 @@ engine::Routine ImageRandomMovement::wander() {
 
 void registerImageRandomMovement(engine::Registry& reg) {
   reg.component<ImageRandomMovement>("ImageRandomMovement")
-      .field<&ImageRandomMovement::movementInterval>("movementInterval")
-      .field<&ImageRandomMovement::moveDuration>("moveDuration")
-      .field<&ImageRandomMovement::rectTransform>("rectTransform")
-      .field<&ImageRandomMovement::parentRectTransform>("parentRectTransform");
+      .field<&ImageRandomMovement::movementInterval>("movementInterval", "Seconds between the starts of two movements.")
+      .field<&ImageRandomMovement::moveDuration>("moveDuration", "Seconds of one movement.")
+      .field<&ImageRandomMovement::rectTransform>("rectTransform", "The rectangle of this object that wanders.")
+      .field<&ImageRandomMovement::parentRectTransform>("parentRectTransform",
+                                                        "The parent rectangle the wandering stays inside.");
 }

@@ -35,6 +35,6 @@ void ImageShake::onDestroy() { shake.kill(true); }
 
 void registerImageShake(engine::Registry& reg) {
   reg.component<ImageShake>("ImageShake")
-      .field<&ImageShake::imageToShake>("imageToShake")
-      .method<&ImageShake::StopShake>("StopShake");
+      .field<&ImageShake::imageToShake>("imageToShake", "The image that shakes.")
+      .method<&ImageShake::StopShake>("StopShake", "Stops the shake and turns the image back upright.");
 }

@@ -52,12 +52,14 @@ void ImageZoom::RestoreOriginalScale() {
 
 void registerImageZoom(engine::Registry& reg) {
   reg.component<ImageZoom>("ImageZoom")
-      .field<&ImageZoom::targetImage>("targetImage")
-      .field<&ImageZoom::zoomScale>("zoomScale")
-      .field<&ImageZoom::onZoom>("onZoom")
-      .field<&ImageZoom::originalScale>("originalScale")
-      .field<&ImageZoom::originalPosition>("originalPosition")
-      .field<&ImageZoom::rectTransform>("rectTransform")
-      .method<&ImageZoom::OnPointerClick>("OnPointerClick")
-      .method<&ImageZoom::RestoreOriginalScale>("RestoreOriginalScale");
+      .field<&ImageZoom::targetImage>("targetImage", "The image that zooms.")
+      .field<&ImageZoom::zoomScale>("zoomScale", "Factor of the width and height when zoomed.")
+      .field<&ImageZoom::onZoom>("onZoom", "Invoked when the zoom has grown.")
+      .field<&ImageZoom::originalScale>("originalScale", "The scale the image returns to when restored.")
+      .field<&ImageZoom::originalPosition>("originalPosition", "The position the image returns to when restored.")
+      .field<&ImageZoom::rectTransform>("rectTransform", "The rectangle of the image that zooms.")
+      .method<&ImageZoom::OnPointerClick>("OnPointerClick",
+                                          "Centres the image in its parent and grows it by zoomScale over 0.5 seconds.")
+      .method<&ImageZoom::RestoreOriginalScale>("RestoreOriginalScale",
+                                                "Puts the image back and shrinks it to its size over 0.5 seconds.");
 }

@@ -21,7 +21,7 @@ void ParticleManger::RedDustStop() {
 
 void registerParticleManger(engine::Registry& reg) {
   reg.component<ParticleManger>("ParticleManger")
-      .field<&ParticleManger::particleRedDust>("particleRedDust")
-      .method<&ParticleManger::RedDustPlay>("RedDustPlay")
-      .method<&ParticleManger::RedDustStop>("RedDustStop");
+      .field<&ParticleManger::particleRedDust>("particleRedDust", "The red dust effect.")
+      .method<&ParticleManger::RedDustPlay>("RedDustPlay", "Starts the red dust.")
+      .method<&ParticleManger::RedDustStop>("RedDustStop", "Stops releasing red dust.");
 }

@@ -47,8 +47,10 @@ void SequentialActivation::fadedOut() {
 
 void registerSequentialActivation(engine::Registry& reg) {
   reg.component<SequentialActivation>("SequentialActivation")
-      .field<&SequentialActivation::objects>("objects")
-      .field<&SequentialActivation::fadeDuration>("fadeDuration")
-      .field<&SequentialActivation::currentActiveIndex>("currentActiveIndex")
-      .method<&SequentialActivation::ActivateSequence>("ActivateSequence");
+      .field<&SequentialActivation::objects>(
+          "objects", "The chain, in order; each carries a picture (a user-interface image or a sprite).")
+      .field<&SequentialActivation::fadeDuration>("fadeDuration", "Seconds of each fade.")
+      .field<&SequentialActivation::currentActiveIndex>("currentActiveIndex", "Index in objects of the one shown now.")
+      .method<&SequentialActivation::ActivateSequence>(
+          "ActivateSequence", "Fades from the current object to the next; a call during a fade is dropped.");
 }

@@ -25,7 +25,8 @@ void SmoothBreathing::onDestroy() {
 
 void registerSmoothBreathing(engine::Registry& reg) {
   reg.component<SmoothBreathing>("SmoothBreathing")
-      .field<&SmoothBreathing::scaleAmp>("scaleAmp")
-      .field<&SmoothBreathing::period>("period")
-      .field<&SmoothBreathing::loopWhenValueEqualsNegativeOne>("loopWhenValueEqualsNegativeOne");
+      .field<&SmoothBreathing::scaleAmp>("scaleAmp", "Only X is read: the relative growth, on all three axes.")
+      .field<&SmoothBreathing::period>("period", "Seconds of one breath in and out.")
+      .field<&SmoothBreathing::loopWhenValueEqualsNegativeOne>("loopWhenValueEqualsNegativeOne",
+                                                               "The breath runs only when this is −1.");
 }

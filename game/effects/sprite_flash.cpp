@@ -26,8 +26,8 @@ void SpriteFlash::settle() {
 
 void registerSpriteFlash(engine::Registry& reg) {
   reg.component<SpriteFlash>("SpriteFlash")
-      .field<&SpriteFlash::spriteRenderer>("spriteRenderer")
-      .field<&SpriteFlash::alpha>("alpha")
-      .field<&SpriteFlash::flashDuration>("flashDuration")
-      .field<&SpriteFlash::flashCount>("flashCount");
+      .field<&SpriteFlash::spriteRenderer>("spriteRenderer", "The blinking picture.")
+      .field<&SpriteFlash::alpha>("alpha", "The alpha the picture blinks back to.")
+      .field<&SpriteFlash::flashDuration>("flashDuration", "Seconds of one blink (out and in).")
+      .field<&SpriteFlash::flashCount>("flashCount", "Number of blinks.");
 }

@@ -12,7 +12,7 @@ void SpriteMoveLeft::moveEnded() { onMoveComplete.invoke(); }
 
 void registerSpriteMoveLeft(engine::Registry& reg) {
   reg.component<SpriteMoveLeft>("SpriteMoveLeft")
-      .field<&SpriteMoveLeft::moveDistance>("moveDistance")
-      .field<&SpriteMoveLeft::duration>("duration")
-      .field<&SpriteMoveLeft::onMoveComplete>("onMoveComplete");
+      .field<&SpriteMoveLeft::moveDistance>("moveDistance", "Distance term of the target X.")
+      .field<&SpriteMoveLeft::duration>("duration", "Seconds of the move.")
+      .field<&SpriteMoveLeft::onMoveComplete>("onMoveComplete", "Invoked when the move ends.");
 }

@@ -50,9 +50,9 @@ engine::Routine SpriteShake::shake() {
 
 void registerSpriteShake(engine::Registry& reg) {
   reg.component<SpriteShake>("SpriteShake")
-      .field<&SpriteShake::spriteRenderer>("spriteRenderer")
-      .field<&SpriteShake::shakeDuration>("shakeDuration")
-      .field<&SpriteShake::shakeAmount>("shakeAmount")
-      .field<&SpriteShake::interval>("interval")
-      .field<&SpriteShake::originalPosition>("originalPosition");
+      .field<&SpriteShake::spriteRenderer>("spriteRenderer", "The picture to jolt.")
+      .field<&SpriteShake::shakeDuration>("shakeDuration", "Seconds of the jolt plus the rest after it.")
+      .field<&SpriteShake::shakeAmount>("shakeAmount", "Offset during the jolt.")
+      .field<&SpriteShake::interval>("interval", "Seconds of the pause between jolts.")
+      .field<&SpriteShake::originalPosition>("originalPosition", "The resting position the picture jolts around.");
 }

@@ -36,9 +36,10 @@ void SpriteZoom::RestoreOriginalScale() {
 
 void registerSpriteZoom(engine::Registry& reg) {
   registerInteractiveBase<SpriteZoom>(reg, "SpriteZoom")
-      .field<&SpriteZoom::zoomScale>("zoomScale")
-      .field<&SpriteZoom::onZoom>("onZoom")
-      .field<&SpriteZoom::originalScale>("originalScale")
-      .field<&SpriteZoom::originalPosition>("originalPosition")
-      .method<&SpriteZoom::RestoreOriginalScale>("RestoreOriginalScale");
+      .field<&SpriteZoom::zoomScale>("zoomScale", "Factor of the scale when zoomed.")
+      .field<&SpriteZoom::onZoom>("onZoom", "Invoked when the zoom has grown.")
+      .field<&SpriteZoom::originalScale>("originalScale", "The scale the object returns to when restored.")
+      .field<&SpriteZoom::originalPosition>("originalPosition", "The position the object returns to when restored.")
+      .method<&SpriteZoom::RestoreOriginalScale>("RestoreOriginalScale",
+                                                 "Jumps back to where it was and scales back over 0.5 seconds.");
 }

@@ -49,9 +49,11 @@ void SwingThenDisable::onDestroy() { putBack(); }
 
 void registerSwingThenDisable(engine::Registry& reg) {
   reg.component<SwingThenDisable>("SwingThenDisable")
-      .field<&SwingThenDisable::spriteRendererToSwing>("spriteRendererToSwing")
-      .field<&SwingThenDisable::swingDuration>("swingDuration")
-      .field<&SwingThenDisable::swingDistance>("swingDistance")
-      .field<&SwingThenDisable::finishEvent>("finishEvent")
-      .field<&SwingThenDisable::originalPosition>("originalPosition");
+      .field<&SwingThenDisable::spriteRendererToSwing>("spriteRendererToSwing", "The picture that swings.")
+      .field<&SwingThenDisable::swingDuration>("swingDuration", "Seconds of the whole swing, out and back.")
+      .field<&SwingThenDisable::swingDistance>("swingDistance",
+                                               "Only its sign counts: zero or more swings right, less swings left.")
+      .field<&SwingThenDisable::finishEvent>("finishEvent", "Invoked at the end.")
+      .field<&SwingThenDisable::originalPosition>("originalPosition",
+                                                  "The position the swing starts from and returns to.");
 }

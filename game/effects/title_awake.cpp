@@ -21,5 +21,6 @@ void TitleAwake::popBack() {
 }
 
 void registerTitleAwake(engine::Registry& reg) {
-  reg.component<TitleAwake>("TitleAwake").field<&TitleAwake::originalScale>("originalScale");
+  reg.component<TitleAwake>("TitleAwake")
+      .field<&TitleAwake::originalScale>("originalScale", "The scale the title pops back to.");
 }

@@ -56,8 +56,8 @@ void Menu::QuitGame() { engine().requestQuit(); }
 
 void registerMenu(engine::Registry& reg) {
   reg.component<Menu>("Menu")
-      .method<&Menu::StartGameWeek>("StartGameWeek")
-      .method<&Menu::ContinueGame>("ContinueGame")
-      .method<&Menu::GoBackToMenu>("GoBackToMenu")
-      .method<&Menu::QuitGame>("QuitGame");
+      .method<&Menu::StartGameWeek>("StartGameWeek", "Starts a new game at the given week, deleting the save file.")
+      .method<&Menu::ContinueGame>("ContinueGame", "Continues the saved game; without a save file the menu stays.")
+      .method<&Menu::GoBackToMenu>("GoBackToMenu", "Saves and leaves the active story scene for the menu.")
+      .method<&Menu::QuitGame>("QuitGame", "Asks the engine to quit; nothing is saved.");
 }

@@ -10,4 +10,7 @@ void SetDrag::setdrag() {
     engine::log::error("SetDrag: no SetManager in the loaded scenes.");
 }
 
-void registerSetDrag(engine::Registry& reg) { reg.component<SetDrag>("SetDrag").method<&SetDrag::setdrag>("setdrag"); }
+void registerSetDrag(engine::Registry& reg) {
+  reg.component<SetDrag>("SetDrag").method<&SetDrag::setdrag>(
+      "setdrag", "Opens the settings panel through the settings manager of the scene.");
+}

@@ -39,5 +39,7 @@ void SetManager::setStart() {
 }
 
 void registerSetManager(engine::Registry& reg) {
-  reg.component<SetManager>("SetManager").field<&SetManager::setui>("setui").method<&SetManager::setStart>("setStart");
+  reg.component<SetManager>("SetManager")
+      .field<&SetManager::setui>("setui", "The settings panel.")
+      .method<&SetManager::setStart>("setStart", "Shows the settings panel and shakes this object.");
 }

@@ -154,7 +154,8 @@ nlohmann::ordered_json TransitionManager::dumpFading() const { return isFade; }
 
 void registerTransitionManager(engine::Registry& reg) {
   reg.component<TransitionManager>("TransitionManager")
-      .field<&TransitionManager::startScene>("startScene")
-      .field<&TransitionManager::fadeCanvasGroup>("fadeCanvasGroup")
-      .field<&TransitionManager::fadeDuration>("fadeDuration");
+      .field<&TransitionManager::startScene>("startScene", "The first story scene of a new game.")
+      .field<&TransitionManager::fadeCanvasGroup>("fadeCanvasGroup",
+                                                  "The full-screen overlay used for fades; opacity 1 hides the scene.")
+      .field<&TransitionManager::fadeDuration>("fadeDuration", "Seconds every fade takes.");
 }

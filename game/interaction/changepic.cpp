@@ -50,14 +50,15 @@ void Changepic::OnAfterSceneLoadedEvent() {
 
 void registerChangepic(engine::Registry& reg) {
   registerInteractiveBase<Changepic>(reg, "Changepic")
-      .field<&Changepic::Sprite1>("Sprite1")
-      .field<&Changepic::Sprite2>("Sprite2")
-      .field<&Changepic::Sprite3>("Sprite3")
-      .field<&Changepic::Sprite4>("Sprite4")
-      .field<&Changepic::Spriteright>("Spriteright")
-      .field<&Changepic::currentSprite>("currentSprite")
-      .field<&Changepic::requireItem01>("requireItem01")
-      .field<&Changepic::requireItem02>("requireItem02")
-      .field<&Changepic::requireItem03>("requireItem03")
-      .field<&Changepic::requireItem04>("requireItem04");
+      .field<&Changepic::Sprite1>("Sprite1", "The picture shown after item 1 is used.")
+      .field<&Changepic::Sprite2>("Sprite2", "The picture shown after item 2 is used.")
+      .field<&Changepic::Sprite3>("Sprite3", "The picture shown after item 3 is used.")
+      .field<&Changepic::Sprite4>("Sprite4", "The picture shown after item 4 is used.")
+      .field<&Changepic::Spriteright>("Spriteright", "The picture that counts as solved.")
+      .field<&Changepic::currentSprite>(
+          "currentSprite", "The picture shown now: the authored one from wake-up, then each accepted item's.")
+      .field<&Changepic::requireItem01>("requireItem01", "The first accepted item; None takes nothing.")
+      .field<&Changepic::requireItem02>("requireItem02", "The second accepted item; None takes nothing.")
+      .field<&Changepic::requireItem03>("requireItem03", "The third accepted item; None takes nothing.")
+      .field<&Changepic::requireItem04>("requireItem04", "The fourth accepted item; None takes nothing.");
 }

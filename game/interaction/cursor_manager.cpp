@@ -130,5 +130,7 @@ nlohmann::ordered_json CursorManager::dumpHeldItem() const {
 }
 
 void registerCursorManager(engine::Registry& reg) {
-  reg.component<CursorManager>("CursorManager").field<&CursorManager::hand>("hand");
+  reg.component<CursorManager>("CursorManager")
+      .field<&CursorManager::hand>("hand",
+                                   "The held-item pointer: shown while an item is held, following the pointer.");
 }

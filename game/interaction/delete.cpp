@@ -15,5 +15,7 @@ void Delete::DeleteClicked() {
 }
 
 void registerDelete(engine::Registry& reg) {
-  reg.component<Delete>("Delete").field<&Delete::onFinish>("onFinish").method<&Delete::DeleteClicked>("DeleteClicked");
+  reg.component<Delete>("Delete")
+      .field<&Delete::onFinish>("onFinish", "Runs after the parent is hidden.")
+      .method<&Delete::DeleteClicked>("DeleteClicked", "Hides the parent object, then runs onFinish.");
 }

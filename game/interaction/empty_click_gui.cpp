@@ -3,5 +3,6 @@
 void EmptyClickGUI::EmptyClicked() { onfinish.invoke(); }
 
 void registerEmptyClickGUI(engine::Registry& reg) {
-  registerInteractiveBase<EmptyClickGUI>(reg, "EmptyClickGUI").field<&EmptyClickGUI::onfinish>("onfinish");
+  registerInteractiveBase<EmptyClickGUI>(reg, "EmptyClickGUI")
+      .field<&EmptyClickGUI::onfinish>("onfinish", "Runs on every empty-handed tap.");
 }

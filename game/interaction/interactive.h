@@ -31,9 +31,10 @@ class Interactive : public engine::Component {
 template <typename T>
 engine::ComponentBuilder<T> registerInteractiveBase(engine::Registry& reg, std::string_view name) {
   return reg.component<T>(name)
-      .template field<&Interactive::requireItem>("requireItem")
-      .template field<&Interactive::isDone>("isDone")
-      .template method<&Interactive::EmptyClicked>("EmptyClicked");
+      .template field<&Interactive::requireItem>("requireItem", "The one item this object accepts.")
+      .template field<&Interactive::isDone>(
+          "isDone", "The object has accepted its item (or is otherwise finished); kept across scenes.")
+      .template method<&Interactive::EmptyClicked>("EmptyClicked", "An empty-handed tap; the base only logs it.");
 }
 
 /// Makes `Interactive` placeable in scene files.

@@ -16,7 +16,8 @@ void Item::ItemClicked() {
 
 void registerItem(engine::Registry& reg) {
   reg.component<Item>("Item")
-      .field<&Item::itemName>("itemName")
-      .field<&Item::onFinish>("onFinish")
-      .method<&Item::ItemClicked>("ItemClicked");
+      .field<&Item::itemName>("itemName", "The item this pick-up gives.")
+      .field<&Item::onFinish>("onFinish", "Runs after the pick-up.")
+      .method<&Item::ItemClicked>("ItemClicked",
+                                  "Adds the item to the inventory, hides this object, then runs onFinish.");
 }

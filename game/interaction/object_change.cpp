@@ -31,7 +31,7 @@ void ObjectChange::OnAfterSceneLoadedEvent() {
 
 void registerObjectChange(engine::Registry& reg) {
   registerInteractiveBase<ObjectChange>(reg, "ObjectChange")
-      .field<&ObjectChange::openSprite>("openSprite")
-      .field<&ObjectChange::onfinish>("onfinish")
-      .field<&ObjectChange::gameData>("gameData");
+      .field<&ObjectChange::openSprite>("openSprite", "The opened picture.")
+      .field<&ObjectChange::onfinish>("onfinish", "Runs when a done object is restored after a scene load.")
+      .field<&ObjectChange::gameData>("gameData", "The mini-game reported as passed.");
 }

@@ -28,6 +28,6 @@ void ObjectInSurOpen::OnAfterSceneLoadedEvent() {
 
 void registerObjectInSurOpen(engine::Registry& reg) {
   registerInteractiveBase<ObjectInSurOpen>(reg, "ObjectInSurOpen")
-      .field<&ObjectInSurOpen::openSprite>("openSprite")
-      .field<&ObjectInSurOpen::onFinish>("onFinish");
+      .field<&ObjectInSurOpen::openSprite>("openSprite", "The opened picture.")
+      .field<&ObjectInSurOpen::onFinish>("onFinish", "Runs when the object opens (not when it is restored).");
 }

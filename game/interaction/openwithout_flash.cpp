@@ -14,6 +14,6 @@ void OpenwithoutFlash::OnClickedAction() {
 
 void registerOpenwithoutFlash(engine::Registry& reg) {
   registerInteractiveBase<OpenwithoutFlash>(reg, "OpenwithoutFlash")
-      .field<&OpenwithoutFlash::openSprite>("openSprite")
-      .field<&OpenwithoutFlash::onFinish>("onFinish");
+      .field<&OpenwithoutFlash::openSprite>("openSprite", "The opened picture.")
+      .field<&OpenwithoutFlash::onFinish>("onFinish", "Runs when the object opens.");
 }

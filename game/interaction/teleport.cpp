@@ -11,7 +11,9 @@ void Teleport::TeleportToScene() {
 
 void registerTeleport(engine::Registry& reg) {
   reg.component<Teleport>("Teleport")
-      .field<&Teleport::sceneFrom>("sceneFrom")
-      .field<&Teleport::sceneToGO>("sceneToGO")
-      .method<&Teleport::TeleportToScene>("TeleportToScene");
+      .field<&Teleport::sceneFrom>("sceneFrom",
+                                   "The scene to unload (normally the one holding the teleport); may be empty.")
+      .field<&Teleport::sceneToGO>("sceneToGO", "The scene to load.")
+      .method<&Teleport::TeleportToScene>("TeleportToScene",
+                                          "Goes from sceneFrom to sceneToGO through the scene transition.");
 }

@@ -117,7 +117,7 @@ nlohmann::ordered_json InventoryManager::dumpHeldItems() {
 
 void registerInventoryManager(engine::Registry& reg) {
   reg.component<InventoryManager>("InventoryManager")
-      .field<&InventoryManager::itemData>("itemData")
-      .field<&InventoryManager::slotUI>("slotUI")
-      .field<&InventoryManager::itemList>("itemList");
+      .field<&InventoryManager::itemData>("itemData", "The catalogue every lookup uses.")
+      .field<&InventoryManager::slotUI>("slotUI", "The bar's slot, emptied after an item is used.")
+      .field<&InventoryManager::itemList>("itemList", "The held items in pick-up order.");
 }

@@ -70,9 +70,10 @@ void InventoryUI::SwitchItem(int amount) {
 
 void registerInventoryUI(engine::Registry& reg) {
   reg.component<InventoryUI>("InventoryUI")
-      .field<&InventoryUI::leftButton>("leftButton")
-      .field<&InventoryUI::rightButton>("rightButton")
-      .field<&InventoryUI::slotUI>("slotUI")
-      .field<&InventoryUI::currentIndex>("currentIndex")
-      .method<&InventoryUI::SwitchItem>("SwitchItem");
+      .field<&InventoryUI::leftButton>("leftButton", "Steps to the previous entry.")
+      .field<&InventoryUI::rightButton>("rightButton", "Steps to the next entry.")
+      .field<&InventoryUI::slotUI>("slotUI", "The single slot.")
+      .field<&InventoryUI::currentIndex>("currentIndex", "Index in the held list of the item shown; -1 when none.")
+      .method<&InventoryUI::SwitchItem>("SwitchItem",
+                                        "Shows the held item the given number of steps away; bound to the arrows.");
 }

@@ -9,5 +9,6 @@ const ItemDetails* ItemDataList::GetItemDetails(ItemName itemName) const {
 }
 
 void registerItemDataList(engine::Registry& reg) {
-  reg.dataAsset<ItemDataList>("ItemDataList").field<&ItemDataList::itemDetailsList>("itemDetailsList");
+  reg.dataAsset<ItemDataList>("ItemDataList")
+      .field<&ItemDataList::itemDetailsList>("itemDetailsList", "The records, in authored order.");
 }

@@ -4,6 +4,6 @@
 
 void registerItemDetails(engine::Registry& reg) {
   reg.record<ItemDetails>("ItemDetails")
-      .field<&ItemDetails::itemName>("itemName")
-      .field<&ItemDetails::itemSprite>("itemSprite");
+      .field<&ItemDetails::itemName>("itemName", "The item this record describes.")
+      .field<&ItemDetails::itemSprite>("itemSprite", "The picture the bar's slot shows for the item.");
 }

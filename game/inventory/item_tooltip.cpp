@@ -24,5 +24,6 @@ void ItemTooltip::UdpateItemName(ItemName itemName) {
 }
 
 void registerItemTooltip(engine::Registry& reg) {
-  reg.component<ItemTooltip>("ItemTooltip").field<&ItemTooltip::itemNameText>("itemNameText");
+  reg.component<ItemTooltip>("ItemTooltip")
+      .field<&ItemTooltip::itemNameText>("itemNameText", "The label the key name goes into.");
 }

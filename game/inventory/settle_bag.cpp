@@ -45,5 +45,8 @@ void SettleBag::onDepart() {
 }
 
 void registerSettleBag(engine::Registry& reg) {
-  reg.component<SettleBag>("SettleBag").method<&SettleBag::OnClick>("OnClick").method<&SettleBag::onDepart>("onDepart");
+  reg.component<SettleBag>("SettleBag")
+      .method<&SettleBag::OnClick>("OnClick",
+                                   "Plays the bag sound and slides the panel in, or out again when it is in.")
+      .method<&SettleBag::onDepart>("onDepart", "Slides the panel out without a sound.");
 }

@@ -68,9 +68,9 @@ void SlotUI::OnPointerExit() {
 
 void registerSlotUI(engine::Registry& reg) {
   reg.component<SlotUI>("SlotUI")
-      .field<&SlotUI::itemImage>("itemImage")
-      .field<&SlotUI::tooltip>("tooltip")
-      .field<&SlotUI::withDrag>("withDrag")
-      .field<&SlotUI::isSelected>("isSelected")
-      .method<&SlotUI::SetEmpty>("SetEmpty");
+      .field<&SlotUI::itemImage>("itemImage", "The picture widget of the slot.")
+      .field<&SlotUI::tooltip>("tooltip", "The tooltip shown while the pointer is over the slot.")
+      .field<&SlotUI::withDrag>("withDrag", "The picture the slot shows while its item is selected.")
+      .field<&SlotUI::isSelected>("isSelected", "Whether the shown item is selected.")
+      .method<&SlotUI::SetEmpty>("SetEmpty", "Hides the slot's object and drops the selection; raises no event.");
 }

@@ -17,6 +17,8 @@ void ChangeView::OnChangeLanguage(int language) {
 }
 
 void registerChangeView(engine::Registry& reg) {
-  reg.component<ChangeView>("ChangeView").field<&ChangeView::value>("value").method<&ChangeView::OnChangeLanguage>(
-      "OnChangeLanguage");
+  reg.component<ChangeView>("ChangeView")
+      .field<&ChangeView::value>("value", "The language number last chosen through it.")
+      .method<&ChangeView::OnChangeLanguage>(
+          "OnChangeLanguage", "Makes a language current (0 Chinese, 1 English); another number is refused.");
 }

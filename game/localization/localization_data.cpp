@@ -46,14 +46,15 @@ void registerLocalizationData(engine::Registry& reg) {
   reg.enumeration<::TextKey>("TextKey", TextKeyCopyNames());
   reg.enumeration<::LanguageType>("LanguageType", kLanguageTypeNames);
   reg.record<ItemData>("ItemData")
-      .field<&ItemData::itemName>("itemName")
-      .field<&ItemData::languageType>("languageType")
-      .field<&ItemData::content>("content");
+      .field<&ItemData::itemName>("itemName", "The language's name (\"Chinese\" or \"English\").")
+      .field<&ItemData::languageType>("languageType", "The language of the text.")
+      .field<&ItemData::content>("content", "The text itself, markup included.");
   reg.record<TextLocalization>("TextLocalization")
-      .field<&TextLocalization::keyName>("keyName")
-      .field<&TextLocalization::curTextKey>("curTextKey")
-      .field<&TextLocalization::itemDatas>("itemDatas");
-  reg.record<LocalizationData>("LocalizationData").field<&LocalizationData::localizationTxts>("localizationTxts");
+      .field<&TextLocalization::keyName>("keyName", "The name of the key the row was built from.")
+      .field<&TextLocalization::curTextKey>("curTextKey", "The key of the row.")
+      .field<&TextLocalization::itemDatas>("itemDatas", "One record per language, in language-number order.");
+  reg.record<LocalizationData>("LocalizationData")
+      .field<&LocalizationData::localizationTxts>("localizationTxts", "The rows in table order.");
 }
 
 }  // namespace Lexora

@@ -15,5 +15,6 @@ void SetTextAlignment::start() {
 }
 
 void registerSetTextAlignment(engine::Registry& reg) {
-  reg.component<SetTextAlignment>("SetTextAlignment").field<&SetTextAlignment::textComponent>("textComponent");
+  reg.component<SetTextAlignment>("SetTextAlignment")
+      .field<&SetTextAlignment::textComponent>("textComponent", "The label to align.");
 }

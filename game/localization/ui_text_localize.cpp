@@ -65,8 +65,9 @@ void UITextLocalize::Show() {
 
 void registerUITextLocalize(engine::Registry& reg) {
   reg.component<UITextLocalize>("UITextLocalize")
-      .field<&UITextLocalize::textKey>("textKey")
-      .field<&UITextLocalize::isChange>("isChange");
+      .field<&UITextLocalize::textKey>("textKey", "The key of the text the label shows.")
+      .field<&UITextLocalize::isChange>("isChange",
+                                        "False: a static label refreshed every frame; true: set on language change.");
 }
 
 }  // namespace Lexora

@@ -33,6 +33,7 @@ void BookShelfOnfinish::onbookfinish() {
 
 void registerBookShelfOnfinish(engine::Registry& reg) {
   reg.component<BookShelfOnfinish>("BookShelfOnfinish")
-      .field<&BookShelfOnfinish::realbook>("realbook")
-      .method<&BookShelfOnfinish::onbookfinish>("onbookfinish");
+      .field<&BookShelfOnfinish::realbook>("realbook", "Hidden when the shelf wakes, shown once the shelf is finished.")
+      .method<&BookShelfOnfinish::onbookfinish>(
+          "onbookfinish", "Disables the colliders of the first five children, then shows realbook.");
 }

@@ -13,7 +13,8 @@ void CorrectSequentialManager::start() {
 
 void registerCorrectSequentialManager(engine::Registry& reg) {
   reg.component<CorrectSequentialManager>("CorrectSequentialManager")
-      .field<&CorrectSequentialManager::correctSequentialInputPuzzle>("correctSequentialInputPuzzle");
+      .field<&CorrectSequentialManager::correctSequentialInputPuzzle>("correctSequentialInputPuzzle",
+                                                                      "The puzzle this manager starts.");
 }
 
 }  // namespace Varnholt::Knotwork

@@ -50,8 +50,10 @@ class NumberedElement : public InteractableObject {
 template <typename T>
 void NumberedElement::registerAs(engine::Registry& reg, std::string_view name) {
   reg.component<T>(name)
-      .template field<&NumberedElement::value>("value")
-      .template field<&NumberedElement::objectValue>("ObjectValue");
+      .template field<&NumberedElement::value>(
+          "value", "The element's number as set in the scene, taken over before the first frame.")
+      .template field<&NumberedElement::objectValue>("ObjectValue",
+                                                     "The element's number now; puzzle swaps change it.");
 }
 
 /// Makes `InteractableObject` known to scene files (as a reference type; it is abstract).

@@ -12,7 +12,9 @@ void JigSawManager::start() {
 }
 
 void registerJigSawManager(engine::Registry& reg) {
-  reg.component<JigSawManager>("JigSawManager").field<&JigSawManager::JigSawPuzzle>("JigSawPuzzle");
+  reg.component<JigSawManager>("JigSawManager")
+      .field<&JigSawManager::JigSawPuzzle>("JigSawPuzzle",
+                                           "The book picture puzzle started once before the first frame.");
 }
 
 }  // namespace Varnholt::Knotwork

@@ -18,7 +18,8 @@ void JigSawPuzzle::SetGameWeeekData(int week) {
 
 void registerJigSawPuzzle(engine::Registry& reg) {
   auto builder = JigSawPuzzle::registerHead<JigSawPuzzle>(reg, "JigSawPuzzle");
-  builder.field<&JigSawPuzzle::gameDataArray>("gameDataArray").field<&JigSawPuzzle::OnFinish>("OnFinish");
+  builder.field<&JigSawPuzzle::gameDataArray>("gameDataArray", "The record of each game week, by week from 0.")
+      .field<&JigSawPuzzle::OnFinish>("OnFinish", "Runs when the puzzle is solved.");
   JigSawPuzzle::registerTail(builder);
 }
 

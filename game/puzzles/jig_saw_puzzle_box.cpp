@@ -33,9 +33,14 @@ void JigSawPuzzleBox::EndGame() {
 
 void registerJigSawPuzzleBox(engine::Registry& reg) {
   auto builder = JigSawPuzzleBox::registerHead<JigSawPuzzleBox>(reg, "JigSawPuzzleBox");
-  builder.field<&JigSawPuzzleBox::OnFinish>("OnFinish").field<&JigSawPuzzleBox::isover>("isover");
+  builder
+      .field<&JigSawPuzzleBox::OnFinish>("OnFinish",
+                                         "Runs when the puzzle is solved, or at a scene load once it is over.")
+      .field<&JigSawPuzzleBox::isover>("isover",
+                                       "Set once the puzzle is solved; then a scene load runs OnFinish instead.");
   JigSawPuzzleBox::registerTail(builder);
-  builder.method<&JigSawPuzzleBox::OnAfterSceneLoadedEvent>("OnAfterSceneLoadedEvent");
+  builder.method<&JigSawPuzzleBox::OnAfterSceneLoadedEvent>(
+      "OnAfterSceneLoadedEvent", "Starts the puzzle, or runs OnFinish when it is already over.");
 }
 
 }  // namespace Varnholt::Knotwork

@@ -4,7 +4,7 @@ namespace Varnholt::Knotwork {
 
 void registerJigSawPuzzleColor(engine::Registry& reg) {
   auto builder = JigSawPuzzleColor::registerHead<JigSawPuzzleColor>(reg, "JigSawPuzzleColor");
-  builder.field<&JigSawPuzzleColor::OnFinish>("OnFinish");
+  builder.field<&JigSawPuzzleColor::OnFinish>("OnFinish", "Runs when the lock opens.");
   JigSawPuzzleColor::registerTail(builder);
 }
 

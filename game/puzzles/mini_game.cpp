@@ -23,8 +23,10 @@ void MiniGame::UpdateMiniGameState() {
 
 void registerMiniGame(engine::Registry& reg) {
   reg.component<MiniGame>("MiniGame")
-      .field<&MiniGame::OnGameFinish>("OnGameFinish")
-      .field<&MiniGame::gameName>("gameName")
-      .field<&MiniGame::isPass>("isPass")
-      .method<&MiniGame::UpdateMiniGameState>("UpdateMiniGameState");
+      .field<&MiniGame::OnGameFinish>("OnGameFinish", "The follow-up actions of a passed puzzle, bound in the scene.")
+      .field<&MiniGame::gameName>("gameName", "The key of the puzzle this object stands for.")
+      .field<&MiniGame::isPass>("isPass",
+                                "Whether the puzzle is passed; set by the game manager once it knows the key.")
+      .method<&MiniGame::UpdateMiniGameState>(
+          "UpdateMiniGameState", "When passed: disables the collider, hides the sprite and runs OnGameFinish.");
 }

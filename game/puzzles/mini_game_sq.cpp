@@ -9,8 +9,9 @@ const GameDetails* MiniGame_SQ::GetGameDetails(GameName gameName) const {
 }
 
 void registerMiniGameSQ(engine::Registry& reg) {
-  reg.record<GameDetails>("GameDetails").field<&GameDetails::gameName>("gameName");
+  reg.record<GameDetails>("GameDetails")
+      .field<&GameDetails::gameName>("gameName", "Which mini-game this entry stands for.");
   reg.dataAsset<MiniGame_SQ>("MiniGame_SQ")
-      .field<&MiniGame_SQ::GameDetailsList>("GameDetailsList")
-      .field<&MiniGame_SQ::gamename>("gamename");
+      .field<&MiniGame_SQ::GameDetailsList>("GameDetailsList", "The entries, in authored order.")
+      .field<&MiniGame_SQ::gamename>("gamename", "A free text that nothing reads.");
 }

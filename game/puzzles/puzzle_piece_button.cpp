@@ -51,9 +51,11 @@ void PuzzlePieceButton::moveTo(engine::Vec2 to) {
 
 void registerPuzzlePieceButton(engine::Registry& reg) {
   reg.component<PuzzlePieceButton>("PuzzlePieceButton")
-      .field<&PuzzlePieceButton::initialNumber>("initialNumber")
-      .field<&PuzzlePieceButton::selectedColor>("selectedColor")
-      .field<&PuzzlePieceButton::originalColor>("originalColor")
-      .method<&PuzzlePieceButton::ChangeColor>("ChangeColor")
-      .method<&PuzzlePieceButton::ResetColor>("ResetColor");
+      .field<&PuzzlePieceButton::initialNumber>(
+          "initialNumber", "The number the piece carries; a swap exchanges it with the other piece's.")
+      .field<&PuzzlePieceButton::selectedColor>("selectedColor", "The image colour of the chosen piece.")
+      .field<&PuzzlePieceButton::originalColor>("originalColor",
+                                                "The image colour at start-up, given back by ResetColor.")
+      .method<&PuzzlePieceButton::ChangeColor>("ChangeColor", "Shows the piece as chosen.")
+      .method<&PuzzlePieceButton::ResetColor>("ResetColor", "Gives the image back the colour it had at start-up.");
 }

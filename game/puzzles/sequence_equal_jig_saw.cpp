@@ -66,11 +66,16 @@ void SequenceEqualJigSaw::CheckPuzzleCompletion() {
 
 void registerSequenceEqualJigSaw(engine::Registry& reg) {
   reg.component<SequenceEqualJigSaw>("SequenceEqualJigSaw")
-      .field<&SequenceEqualJigSaw::piecesTransforms>("piecesTransforms")
-      .field<&SequenceEqualJigSaw::piecesButtons>("piecesButtons")
-      .field<&SequenceEqualJigSaw::correctOrder>("correctOrder")
-      .field<&SequenceEqualJigSaw::selectedPiece1>("selectedPiece1")
-      .field<&SequenceEqualJigSaw::selectedPiece2>("selectedPiece2")
-      .field<&SequenceEqualJigSaw::onfinish>("onfinish")
-      .method<&SequenceEqualJigSaw::OnPieceClick>("OnPieceClick");
+      .field<&SequenceEqualJigSaw::piecesTransforms>(
+          "piecesTransforms", "The pieces' objects (whose transforms they are), in piece order; filled on waking.")
+      .field<&SequenceEqualJigSaw::piecesButtons>("piecesButtons", "The pieces, in piece order; filled on waking.")
+      .field<&SequenceEqualJigSaw::correctOrder>(
+          "correctOrder", "The number each piece of piecesButtons must carry, by the same index.")
+      .field<&SequenceEqualJigSaw::selectedPiece1>("selectedPiece1",
+                                                   "The piece chosen first for a swap; empty when none is.")
+      .field<&SequenceEqualJigSaw::selectedPiece2>("selectedPiece2", "The piece chosen second for a swap.")
+      .field<&SequenceEqualJigSaw::onfinish>(
+          "onfinish", "Runs each time a swap leaves every piece with its number of correctOrder.")
+      .method<&SequenceEqualJigSaw::OnPieceClick>("OnPieceClick",
+                                                  "Chooses a clicked piece, or swaps it with the piece chosen before.");
 }

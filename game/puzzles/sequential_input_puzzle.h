@@ -92,21 +92,26 @@ template <typename Record>
 template <typename T>
 void SequentialInputPuzzle<Record>::registerAs(engine::Registry& reg, std::string_view name) {
   reg.component<T>(name)
-      .template field<&SequentialInputPuzzle::buttons>("buttons")
-      .template field<&SequentialInputPuzzle::screenText>("screenText")
-      .template field<&SequentialInputPuzzle::hintText>("hintText")
-      .template field<&SequentialInputPuzzle::answerValue>("AnswerValue")
-      .template field<&SequentialInputPuzzle::index>("index")
-      .template field<&SequentialInputPuzzle::answers>("answers")
-      .template field<&SequentialInputPuzzle::hints>("hints")
-      .template field<&SequentialInputPuzzle::correctStringLength>("correctStringLength")
-      .template field<&SequentialInputPuzzle::resultString>("resultString")
-      .template field<&SequentialInputPuzzle::correctString>("correctString")
-      .template field<&SequentialInputPuzzle::gameData>("gameData")
-      .template field<&SequentialInputPuzzle::OnFinish>("OnFinish")
-      .template method<&SequentialInputPuzzle::StartGame>("StartGame")
-      .template method<&SequentialInputPuzzle::EndGame>("EndGame")
-      .template method<&SequentialInputPuzzle::Result>("Result");
+      .template field<&SequentialInputPuzzle::buttons>("buttons",
+                                                       "The puzzle's buttons (its SequencialInputControllers).")
+      .template field<&SequentialInputPuzzle::screenText>("screenText", "The entry display.")
+      .template field<&SequentialInputPuzzle::hintText>("hintText", "The current stage's hint.")
+      .template field<&SequentialInputPuzzle::answerValue>("AnswerValue", "The value of the last button pressed.")
+      .template field<&SequentialInputPuzzle::index>("index", "The current stage, from 0.")
+      .template field<&SequentialInputPuzzle::answers>("answers", "The answer of each stage, in stage order.")
+      .template field<&SequentialInputPuzzle::hints>("hints", "The hint of each stage, in stage order.")
+      .template field<&SequentialInputPuzzle::correctStringLength>("correctStringLength",
+                                                                   "The length of the current stage's answer.")
+      .template field<&SequentialInputPuzzle::resultString>("resultString", "The entry of the current stage so far.")
+      .template field<&SequentialInputPuzzle::correctString>("correctString", "The current stage's answer.")
+      .template field<&SequentialInputPuzzle::gameData>("gameData", "The record whose key the opening reports.")
+      .template field<&SequentialInputPuzzle::OnFinish>("OnFinish", "Runs when the lock opens.")
+      .template method<&SequentialInputPuzzle::StartGame>(
+          "StartGame", "Goes to stage 0 with its hint and starts listening to every button.")
+      .template method<&SequentialInputPuzzle::EndGame>(
+          "EndGame", "Opens the lock: shows the opened text, plays the sound, reports the pass, runs OnFinish.")
+      .template method<&SequentialInputPuzzle::Result>("Result",
+                                                       "Judges the entry; opens the lock after the last stage.");
 }
 
 }  // namespace Varnholt::Knotwork

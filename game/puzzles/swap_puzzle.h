@@ -94,26 +94,33 @@ template <typename Record>
 template <typename T>
 engine::ComponentBuilder<T> SwapPuzzle<Record>::registerHead(engine::Registry& reg, std::string_view name) {
   engine::ComponentBuilder<T> builder = reg.component<T>(name);
-  builder.template field<&SwapPuzzle::tiles>("tiles")
-      .template field<&SwapPuzzle::unlockText>("unlockText")
-      .template field<&SwapPuzzle::hintText>("hintText")
-      .template field<&SwapPuzzle::gameData>("gameData");
+  builder
+      .template field<&SwapPuzzle::tiles>("tiles", "The puzzle's tiles (its PositionControllers) in arrangement order.")
+      .template field<&SwapPuzzle::unlockText>("unlockText", "Shown on completion.")
+      .template field<&SwapPuzzle::hintText>("hintText", "Shown while the puzzle runs, hidden on completion.")
+      .template field<&SwapPuzzle::gameData>("gameData", "The record whose key completion reports.");
   return builder;
 }
 
 template <typename Record>
 template <typename T>
 void SwapPuzzle<Record>::registerTail(engine::ComponentBuilder<T>& builder) {
-  builder.template field<&SwapPuzzle::answerValue>("AnswerValue")
-      .template field<&SwapPuzzle::isSelected>("isSelected")
-      .template field<&SwapPuzzle::initialIndex>("initialIndex")
-      .template field<&SwapPuzzle::finalIndex>("finalIndex")
-      .template field<&SwapPuzzle::resultString>("resultString")
-      .template field<&SwapPuzzle::correctString>("correctString")
-      .template method<&SwapPuzzle::StartGame>("StartGame")
-      .template method<&SwapPuzzle::EndGame>("EndGame")
-      .template method<&SwapPuzzle::Result>("Result")
-      .template method<&SwapPuzzle::SetGameWeeekData>("SetGameWeeekData");
+  builder.template field<&SwapPuzzle::answerValue>("AnswerValue", "The value of the last tile tapped.")
+      .template field<&SwapPuzzle::isSelected>("isSelected", "Whether a first tile is chosen for the next swap.")
+      .template field<&SwapPuzzle::initialIndex>(
+          "initialIndex", "The list position of the second tile tapped for a swap; -1 when none.")
+      .template field<&SwapPuzzle::finalIndex>("finalIndex",
+                                               "The list position of the first tile tapped for a swap; -1 when none.")
+      .template field<&SwapPuzzle::resultString>("resultString", "The arrangement as text, as of the last judgement.")
+      .template field<&SwapPuzzle::correctString>("correctString", "The arrangement that solves the puzzle.")
+      .template method<&SwapPuzzle::StartGame>("StartGame",
+                                               "Shows the hint and starts listening to taps on every tile.")
+      .template method<&SwapPuzzle::EndGame>(
+          "EndGame", "Completes the puzzle: shows unlockText, plays the sound, reports the pass, runs OnFinish.")
+      .template method<&SwapPuzzle::Result>(
+          "Result", "Reads the arrangement into resultString; ends the game when it equals correctString.")
+      .template method<&SwapPuzzle::SetGameWeeekData>(
+          "SetGameWeeekData", "Chooses the record of a game week (the book picture has one per week).");
 }
 
 }  // namespace Varnholt::Knotwork

@@ -37,8 +37,9 @@ void TileRotator::RotateTile() {
 
 void registerTileRotator(engine::Registry& reg) {
   reg.component<TileRotator>("TileRotator")
-      .field<&TileRotator::currentAngle>("currentAngle")
-      .field<&TileRotator::targetAngle>("targetAngle")
-      .field<&TileRotator::tileImage>("tileImage")
-      .field<&TileRotator::tileButton>("tileButton");
+      .field<&TileRotator::currentAngle>("currentAngle",
+                                         "The tile's angle in degrees: as authored at start, then its present one.")
+      .field<&TileRotator::targetAngle>("targetAngle", "The angle in degrees that counts as correct.")
+      .field<&TileRotator::tileImage>("tileImage", "The tile's picture, taken from the same object at start-up.")
+      .field<&TileRotator::tileButton>("tileButton", "The tile's button, taken from the same object at start-up.");
 }

@@ -45,7 +45,8 @@ void TileRotatorManager::OnGameComplete() {
 
 void registerTileRotatorManager(engine::Registry& reg) {
   reg.component<TileRotatorManager>("TileRotatorManager")
-      .field<&TileRotatorManager::tiles>("tiles")
-      .field<&TileRotatorManager::onfinish>("onfinish")
-      .method<&TileRotatorManager::CheckAllTiles>("CheckAllTiles");
+      .field<&TileRotatorManager::tiles>("tiles", "The tiles that must all stand at their targets.")
+      .field<&TileRotatorManager::onfinish>("onfinish", "Runs each time every tile of tiles reaches its target.")
+      .method<&TileRotatorManager::CheckAllTiles>(
+          "CheckAllTiles", "Completes the puzzle when every tile of tiles stands at its target (an empty list does).");
 }

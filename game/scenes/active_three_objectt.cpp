@@ -26,11 +26,11 @@ void ActiveThreeObjectt::update() {
 
 void registerActiveThreeObjectt(engine::Registry& reg) {
   reg.component<ActiveThreeObjectt>("ActiveThreeObjectt")
-      .field<&ActiveThreeObjectt::OB01>("OB01")
-      .field<&ActiveThreeObjectt::OB02>("OB02")
-      .field<&ActiveThreeObjectt::OB03>("OB03")
-      .field<&ActiveThreeObjectt::trans>("trans")
-      .method<&ActiveThreeObjectt::clickOB01>("clickOB01")
-      .method<&ActiveThreeObjectt::clickOB02>("clickOB02")
-      .method<&ActiveThreeObjectt::clickOB03>("clickOB03");
+      .field<&ActiveThreeObjectt::OB01>("OB01", "The first object; it starts as the scene authored it.")
+      .field<&ActiveThreeObjectt::OB02>("OB02", "The second object; it starts as the scene authored it.")
+      .field<&ActiveThreeObjectt::OB03>("OB03", "The third object; it starts as the scene authored it.")
+      .field<&ActiveThreeObjectt::trans>("trans", "Revealed while all three are active.")
+      .method<&ActiveThreeObjectt::clickOB01>("clickOB01", "Shows the first object.")
+      .method<&ActiveThreeObjectt::clickOB02>("clickOB02", "Shows the second object.")
+      .method<&ActiveThreeObjectt::clickOB03>("clickOB03", "Shows the third object.");
 }

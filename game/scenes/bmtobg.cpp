@@ -16,7 +16,8 @@ void Bmtobg::bmani() {}
 
 void registerBmtobg(engine::Registry& reg) {
   reg.component<Bmtobg>("Bmtobg")
-      .field<&Bmtobg::onFinish>("onFinish")
-      .method<&Bmtobg::changebm>("changebm")
-      .method<&Bmtobg::bmani>("bmani");
+      .field<&Bmtobg::onFinish>("onFinish", "Runs 3 seconds after changebm.")
+      .method<&Bmtobg::changebm>(
+          "changebm", "Grows the object to twice its size over 2 seconds, plays fire, runs onFinish 3 s later.")
+      .method<&Bmtobg::bmani>("bmani", "Does nothing; kept for content that binds it.");
 }

@@ -23,5 +23,7 @@ void S0_logicEnd::update() {
 }
 
 void registerS0_logicEnd(engine::Registry& reg) {
-  reg.component<S0_logicEnd>("S0_logicEnd").field<&S0_logicEnd::vp>("vp").field<&S0_logicEnd::videoholder>("videoholder");
+  reg.component<S0_logicEnd>("S0_logicEnd")
+      .field<&S0_logicEnd::vp>("vp", "Plays the ending clip.")
+      .field<&S0_logicEnd::videoholder>("videoholder", "The object that shows the ending clip.");
 }

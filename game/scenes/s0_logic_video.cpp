@@ -19,7 +19,8 @@ void S0_logicVideo::update() {
 
 void registerS0_logicVideo(engine::Registry& reg) {
   reg.component<S0_logicVideo>("S0_logicVideo")
-      .field<&S0_logicVideo::vp>("vp")
-      .field<&S0_logicVideo::videoholder>("videoholder")
-      .field<&S0_logicVideo::talkholder>("talkholder");
+      .field<&S0_logicVideo::vp>("vp", "Plays the opening clip.")
+      .field<&S0_logicVideo::videoholder>("videoholder", "The object that shows the video.")
+      .field<&S0_logicVideo::talkholder>("talkholder",
+                                         "The object that holds what follows the video (the conversation).");
 }

@@ -8,5 +8,8 @@ void S1_034ghost::pressghost() {
 }
 
 void registerS1_034ghost(engine::Registry& reg) {
-  reg.component<S1_034ghost>("S1_034ghost").field<&S1_034ghost::onfinish>("onfinish").method<&S1_034ghost::pressghost>("pressghost");
+  reg.component<S1_034ghost>("S1_034ghost")
+      .field<&S1_034ghost::onfinish>("onfinish", "Runs as the glide starts.")
+      .method<&S1_034ghost::pressghost>("pressghost",
+                                        "Glides the object to its parent's origin over 1 second and runs onfinish.");
 }

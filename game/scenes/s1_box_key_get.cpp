@@ -12,5 +12,7 @@ void S1_BoxKeyGet::dateover() {
 }
 
 void registerS1_BoxKeyGet(engine::Registry& reg) {
-  reg.component<S1_BoxKeyGet>("S1_BoxKeyGet").field<&S1_BoxKeyGet::gameData>("gameData").method<&S1_BoxKeyGet::dateover>("dateover");
+  reg.component<S1_BoxKeyGet>("S1_BoxKeyGet")
+      .field<&S1_BoxKeyGet::gameData>("gameData", "The record whose gameName names the mini-game.")
+      .method<&S1_BoxKeyGet::dateover>("dateover", "Reports the mini-game of gameData as solved.");
 }

@@ -22,6 +22,6 @@ void S1_DoorClick::playmucdoor() {
 
 void registerS1_DoorClick(engine::Registry& reg) {
   registerInteractiveBase<S1_DoorClick>(reg, "S1_DoorClick")
-      .field<&S1_DoorClick::onopen>("onopen")
-      .method<&S1_DoorClick::playmucdoor>("playmucdoor");
+      .field<&S1_DoorClick::onopen>("onopen", "Runs when the door opens.")
+      .method<&S1_DoorClick::playmucdoor>("playmucdoor", "Plays the thought sound.");
 }

@@ -26,8 +26,9 @@ void S1_FinalSpace::FadeThis() {
 
 void registerS1_FinalSpace(engine::Registry& reg) {
   registerInteractiveBase<S1_FinalSpace>(reg, "S1_FinalSpace")
-      .field<&S1_FinalSpace::fadepic>("fadepic")
-      .field<&S1_FinalSpace::Spritefadepic>("Spritefadepic")
-      .field<&S1_FinalSpace::onFinish>("onFinish")
-      .method<&S1_FinalSpace::FadeThis>("FadeThis");
+      .field<&S1_FinalSpace::fadepic>("fadepic", "The picture shown fully.")
+      .field<&S1_FinalSpace::Spritefadepic>("Spritefadepic",
+                                            "Its renderer, taken from fadepic when the component wakes.")
+      .field<&S1_FinalSpace::onFinish>("onFinish", "Runs on a tap.")
+      .method<&S1_FinalSpace::FadeThis>("FadeThis", "Shows the picture fully, alone.");
 }

@@ -24,7 +24,8 @@ void S1_heartBreak::EmptyClicked() { engine().destroy(gameObject()); }
 
 void registerS1_heartBreak(engine::Registry& reg) {
   registerInteractiveBase<S1_heartBreak>(reg, "S1_heartBreak")
-      .field<&S1_heartBreak::fadepic>("fadepic")
-      .field<&S1_heartBreak::fadeDuration>("fadeDuration")
-      .method<&S1_heartBreak::heartshow>("heartshow");
+      .field<&S1_heartBreak::fadepic>("fadepic", "The picture that flickers.")
+      .field<&S1_heartBreak::fadeDuration>("fadeDuration", "Seconds of each half of the flicker.")
+      .method<&S1_heartBreak::heartshow>("heartshow",
+                                         "Plays the laugh and makes the picture flicker out and in again.");
 }

@@ -13,5 +13,6 @@ void S1_HiddenDoorClick::EmptyClicked() {
 }
 
 void registerS1_HiddenDoorClick(engine::Registry& reg) {
-  registerInteractiveBase<S1_HiddenDoorClick>(reg, "S1_HiddenDoorClick").field<&S1_HiddenDoorClick::diahidden>("diahidden");
+  registerInteractiveBase<S1_HiddenDoorClick>(reg, "S1_HiddenDoorClick")
+      .field<&S1_HiddenDoorClick::diahidden>("diahidden", "Shown when the door is tapped.");
 }

@@ -10,4 +10,7 @@ void S1_PlayBGM01::BGMStart() {
   sound->PlaySound(Globals::sound_sing, 1);
 }
 
-void registerS1_PlayBGM01(engine::Registry& reg) { reg.component<S1_PlayBGM01>("S1_PlayBGM01").method<&S1_PlayBGM01::BGMStart>("BGMStart"); }
+void registerS1_PlayBGM01(engine::Registry& reg) {
+  reg.component<S1_PlayBGM01>("S1_PlayBGM01")
+      .method<&S1_PlayBGM01::BGMStart>("BGMStart", "Stops the background music and plays the song as a sound effect.");
+}

@@ -14,7 +14,8 @@ void S1_Scissor::cut() {
 
 void registerS1_Scissor(engine::Registry& reg) {
   reg.component<S1_Scissor>("S1_Scissor")
-      .field<&S1_Scissor::A>("A")
-      .field<&S1_Scissor::B>("B")
-      .method<&S1_Scissor::Scissorcut>("Scissorcut");
+      .field<&S1_Scissor::A>("A", "Hidden by the cut.")
+      .field<&S1_Scissor::B>("B", "Shown by the cut.")
+      .method<&S1_Scissor::Scissorcut>("Scissorcut",
+                                       "Moves the object to (300, 440) over 1 second, then hides A and shows B.");
 }

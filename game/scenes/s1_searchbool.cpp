@@ -18,11 +18,11 @@ void S1_Searchbool::update() {
 
 void registerS1_Searchbool(engine::Registry& reg) {
   reg.component<S1_Searchbool>("S1_Searchbool")
-      .field<&S1_Searchbool::powder>("powder")
-      .field<&S1_Searchbool::book>("book")
-      .field<&S1_Searchbool::report>("report")
-      .field<&S1_Searchbool::trans>("trans")
-      .method<&S1_Searchbool::clickpowder>("clickpowder")
-      .method<&S1_Searchbool::clickbook>("clickbook")
-      .method<&S1_Searchbool::clickreport>("clickreport");
+      .field<&S1_Searchbool::powder>("powder", "Whether the powder is found; cleared when the component wakes.")
+      .field<&S1_Searchbool::book>("book", "Whether the book is found; cleared when the component wakes.")
+      .field<&S1_Searchbool::report>("report", "Whether the report is found; cleared when the component wakes.")
+      .field<&S1_Searchbool::trans>("trans", "Revealed once all three are found.")
+      .method<&S1_Searchbool::clickpowder>("clickpowder", "Marks the powder found.")
+      .method<&S1_Searchbool::clickbook>("clickbook", "Marks the book found.")
+      .method<&S1_Searchbool::clickreport>("clickreport", "Marks the report found.");
 }

@@ -18,11 +18,11 @@ void SearchThreeObject::update() {
 
 void registerSearchThreeObject(engine::Registry& reg) {
   reg.component<SearchThreeObject>("SearchThreeObject")
-      .field<&SearchThreeObject::OB01>("OB01")
-      .field<&SearchThreeObject::OB02>("OB02")
-      .field<&SearchThreeObject::OB03>("OB03")
-      .field<&SearchThreeObject::trans>("trans")
-      .method<&SearchThreeObject::clickOB01>("clickOB01")
-      .method<&SearchThreeObject::clickOB02>("clickOB02")
-      .method<&SearchThreeObject::clickOB03>("clickOB03");
+      .field<&SearchThreeObject::OB01>("OB01", "Whether the first object is found; cleared when the component wakes.")
+      .field<&SearchThreeObject::OB02>("OB02", "Whether the second object is found; cleared when the component wakes.")
+      .field<&SearchThreeObject::OB03>("OB03", "Whether the third object is found; cleared when the component wakes.")
+      .field<&SearchThreeObject::trans>("trans", "Revealed once all three are found.")
+      .method<&SearchThreeObject::clickOB01>("clickOB01", "Sets the first mark.")
+      .method<&SearchThreeObject::clickOB02>("clickOB02", "Sets the second mark.")
+      .method<&SearchThreeObject::clickOB03>("clickOB03", "Sets the third mark.");
 }

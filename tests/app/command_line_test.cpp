@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,14 +40,53 @@ INSTANTIATE_TEST_SUITE_P(Table, SizeOption,
                                          SizeCase{"100X100", 0, 0}, SizeCase{"100x100x1", 0, 0}));
 
 TEST(SizeOption, WithoutItTheSizeIsLeftToTheGame) {
-  const char* argv[] = {"--headless"};
+  const char* argv[] = {"--headless", "--script", "-"};
   runner::Options options;
   std::string error;
-  ASSERT_TRUE(runner::parseCommandLine(1, argv, options, error));
+  ASSERT_TRUE(runner::parseCommandLine(3, argv, options, error)) << error;
   EXPECT_FALSE(options.size);
   const char* missing[] = {"--size"};
   EXPECT_FALSE(runner::parseCommandLine(1, missing, options, error));
   EXPECT_EQ(error, "--size: expected a value");
+}
+
+// Every option the parser accepts has its own line in the help, and the usage names it.
+TEST(CommandLine, HelpDescribesEveryOption) {
+  const std::vector<std::vector<const char*>> accepted = {
+      {"--content", "DIR"}, {"--data-dir", "DIR"}, {"--lang", "zh"},     {"--headless", "--script", "-"},
+      {"--script", "FILE"}, {"--fps", "30"},       {"--seed", "7"},      {"--size", "100x200"},
+      {"--record", "FILE"}, {"--trace"},           {"--verbose"},        {"--reference"},
+      {"--schema"},         {"--version"},         {"--help"}};
+  const std::string help = runner::kHelp;
+  for (const std::vector<const char*>& args : accepted) {
+    runner::Options options;
+    std::string error;
+    EXPECT_TRUE(runner::parseCommandLine(static_cast<int>(args.size()), args.data(), options, error)) << error;
+    EXPECT_NE(help.find(std::string("\n  ") + args[0] + " "), std::string::npos) << args[0];
+    EXPECT_NE(std::string(runner::kUsage).find(args[0]), std::string::npos) << args[0];
+  }
+}
+
+TEST(CommandLine, HeadlessNeedsAScriptUnlessItOnlyPrints) {
+  runner::Options options;
+  std::string error;
+  const char* alone[] = {"--headless", "--seed", "3"};
+  EXPECT_FALSE(runner::parseCommandLine(3, alone, options, error));
+  EXPECT_EQ(error, "--headless: needs --script FILE (or --script - for standard input) to drive the game");
+  const char* help[] = {"--headless", "--help"};
+  runner::Options helpOptions;
+  EXPECT_TRUE(runner::parseCommandLine(2, help, helpOptions, error));
+  EXPECT_TRUE(helpOptions.help);
+}
+
+// The built-in content is the game once its folder has a game.json, its sandbox until then.
+TEST(CommandLine, TheDefaultContentIsTheGameElseItsSandbox) {
+  const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "default_content";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "sandbox");
+  EXPECT_EQ(runner::defaultContentDir(root), root / "sandbox");
+  std::ofstream(root / "game.json") << "{}";
+  EXPECT_EQ(runner::defaultContentDir(root), root);
 }
 
 }  // namespace

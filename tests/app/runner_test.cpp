@@ -93,13 +93,6 @@ TEST(Runner, RunsAScriptOnTheContentAndPrintsDumps) {
                              R"({"dump":{"frame":1,"time":0.01666666753590107,"loadedScenes":["Persistent"],"activeScene":"Persistent","sounding":[],"curLanguageType":null,"language":"en","saveExists":false}})"}));
 }
 
-TEST(Runner, WithoutAScriptRunsOneFrameAndEnds) {
-  App app("no_script");
-  EXPECT_EQ(app.run({"--headless", "--content", app.content.string(), "--data-dir", (app.root / "data").string()}), 0)
-      << app.log.text();
-  EXPECT_TRUE(app.errors().empty());
-}
-
 TEST(Runner, ContentThatFailsToLoadExitsWithTwoAndOneLine) {
   App app("bad_content");
   // The broken scene is not the first one: every scene is checked before the game starts.

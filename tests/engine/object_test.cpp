@@ -13,6 +13,15 @@ using engine::Vec3;
 struct Base : engine::Component {};
 struct Derived : Base {};
 struct Other : engine::Component {};
+// An interface that is not a component, mixed in second so that its part lies at an offset.
+struct Tappable {
+  virtual ~Tappable() = default;
+  int taps = 0;
+};
+struct TappableOther : Other, Tappable {};
+// Classes no lookup names before the components are attached: their ids come later.
+struct LateBase : engine::Component {};
+struct LateDerived : LateBase {};
 
 struct ObjectWorld {
   test::CodeScenes scenes;
@@ -140,6 +149,29 @@ TEST(Lookup, ComponentsOfAClassAndTagsOnActiveObjectsInStableOrder) {
   EXPECT_EQ(w.engine.findAll<Base>(), (std::vector<Base*>{b, l}));
   EXPECT_EQ(w.engine.findObject("Test/First/Child"), child);
   EXPECT_EQ(w.engine.findObject("Nowhere/First"), nullptr);
+}
+
+// None of these classes is registered: lookups learn each class when first asked.
+TEST(Lookup, ClassesInterfacesAndLateClassesByComponentOrder) {
+  ObjectWorld w;
+  GameObject* o = w.scene.createObject("O");
+  Other* other = o->addComponent<Other>();
+  TappableOther* tappable = o->addComponent<TappableOther>();
+  LateDerived* late = o->addComponent<LateDerived>();
+  Base* base = o->addComponent<Base>();
+
+  EXPECT_EQ(o->getComponent<Other>(), other);  // the first in component order, not the exact one
+  Tappable* t = o->getComponent<Tappable>();
+  ASSERT_EQ(t, static_cast<Tappable*>(tappable));
+  t->taps = 3;  // the part found is the real one, not the object's start
+  EXPECT_EQ(tappable->taps, 3);
+  EXPECT_EQ(o->getComponent<LateBase>(), late);
+  EXPECT_EQ(o->getComponent<Derived>(), nullptr);
+  EXPECT_EQ(base->as<Tappable>(), nullptr);
+  EXPECT_EQ(static_cast<engine::Component*>(tappable)->as<Other>(), tappable);
+  EXPECT_EQ(w.engine.findAll<Tappable>(), (std::vector<Tappable*>{tappable}));
+  w.engine.destroy(other);
+  EXPECT_EQ(o->getComponent<Other>(), tappable);  // destroyed ones are passed over
 }
 
 }  // namespace

@@ -19,13 +19,14 @@ extern char** environ;
 
 namespace test {
 
-/// A program started with its standard output in a file and its standard error discarded, the
-/// environment changed as asked (`set` as NAME=VALUE, `unset` as NAME).
+/// A program started with its standard output in a file and its standard error in another (or
+/// discarded), the environment changed as asked (`set` as NAME=VALUE, `unset` as NAME).
 class ChildProcess {
  public:
   ChildProcess(const std::vector<std::string>& args, const std::filesystem::path& output,
-               const std::vector<std::string>& set = {}, const std::vector<std::string>& unset = {})
-      : output_(output) {
+               const std::vector<std::string>& set = {}, const std::vector<std::string>& unset = {},
+               const std::filesystem::path& errors = "/dev/null")
+      : output_(output), errors_(errors) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
@@ -44,7 +45,7 @@ class ChildProcess {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
   }
@@ -87,16 +88,21 @@ class ChildProcess {
     finished_ = true;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  /// The lines the program printed.
-  std::vector<std::string> lines() const {
-    std::ifstream in(output_);
+  /// The lines the program printed on standard output.
+  std::vector<std::string> lines() const { return linesOf(output_); }
+  /// The lines the program printed on standard error.
+  std::vector<std::string> errorLines() const { return linesOf(errors_); }
+
+ private:
+  static std::vector<std::string> linesOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
     std::vector<std::string> out;
     for (std::string line; std::getline(in, line);) out.push_back(line);
     return out;
   }
 
- private:
   std::filesystem::path output_;
+  std::filesystem::path errors_;
   pid_t pid_ = -1;
   bool finished_ = false;
   int exitStatus_ = -1;
