@@ -70,6 +70,25 @@ void SaveDocumentBuild(benchmark::State& state) {
 }
 BENCHMARK(SaveDocumentBuild);
 
+// Reading back a save of 10,000 mini-game keys and restoring the map as the game manager does:
+// parse, check, then copy (the target is well under 10 ms; restoring was once quadratic).
+void SaveRestore10000Keys(benchmark::State& state) {
+  ChapterState chapter;
+  for (int i = 0; i < 10000; ++i) chapter.miniGames["M" + std::to_string((i * 7919) % 10000)] = i % 2 == 0;
+  std::string text, problem;
+  SaveDocument::write(chapter.records, text, problem);
+  const std::vector<std::string> names{"GameManager", "ObjectManager", "InventoryManager", "TransitionManager"};
+  for (auto _ : state) {
+    OrderedDict<std::string, SaveDocument::Record> records;
+    if (!SaveDocument::read(text, names, records, problem)) state.SkipWithError(problem.c_str());
+    GameSaveData game = records["GameManager"].view();
+    OrderedDict<std::string, bool> restored = *game.miniGameStateDict;
+    benchmark::DoNotOptimize(restored.size());
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(SaveRestore10000Keys)->Unit(benchmark::kMillisecond);
+
 // A participant that hands the save manager one part of the chapter's state.
 class Part : public engine::Component, public ISaveable {
  public:
