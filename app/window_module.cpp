@@ -28,7 +28,7 @@ engine::WindowBackend* loadWindowBackend(std::string& error) {
     dlclose(handle);
     return nullptr;
   }
-  return &entry();
+  return entry();
 }
 
 }  // namespace runner

@@ -36,7 +36,8 @@ class WindowBackend {
 
 /// The C name of the module's entry point, a `WindowBackendEntry`.
 inline constexpr const char* kWindowBackendEntry = "adventureWindowBackend";
-/// The module's entry point: its one backend, which lives as long as the module is loaded.
-using WindowBackendEntry = WindowBackend& (*)();
+/// The module's entry point: its one backend (never null), which lives as long as the module is
+/// loaded. A pointer, because a function with C linkage cannot return a reference.
+using WindowBackendEntry = WindowBackend* (*)();
 
 }  // namespace engine

@@ -20,8 +20,8 @@ class SdlWindowBackend final : public WindowBackend {
 }  // namespace engine
 
 /// The window module's entry point (looked up by name, `engine::kWindowBackendEntry`).
-extern "C" __attribute__((visibility("default"))) engine::WindowBackend& adventureWindowBackend() {
+extern "C" __attribute__((visibility("default"))) engine::WindowBackend* adventureWindowBackend() {
   static engine::SdlWindowBackend backend;
-  return backend;
+  return &backend;
 }
 static_assert(std::is_same_v<decltype(&adventureWindowBackend), engine::WindowBackendEntry>);
