@@ -1,54 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <filesystem>
-#include <fstream>
-
-#include "app/runner.h"
-#include "engine/base/log.h"
-#include "engine/render/png_reader.h"
-#include "support/temp_folder.h"
+#include "support/headless_screenshot.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using Rgb = std::array<int, 3>;
-
-struct Printed {
-  std::vector<std::string> lines;
-  void line(std::string_view text) { lines.emplace_back(text); }
-};
+using Rgb = test::HeadlessScreenshot::Rgb;
 
 // The dialog fixture in Chinese, headless: the third line of the study's script (a key line with
 // a comma, a line feed and the keyword 钥匙) is typed out to its end and the frame saved. The
 // picture shows the panel, the second portrait, three lines of text (the long first line wrapped
 // at the label's width) and the keyword in orange.
 TEST(DialogScreenshot, ShowsTheWrappedTypedChineseLineWithItsKeywordInOrange) {
-  test::TempFolder work;
-  const fs::path script = work.path() / "shot.script";
-  const fs::path shot = work.path() / "dialog.png";
-  std::ofstream(script) << "frames 2\ntap-object Menu/Canvas/NewGame\nuntil-scene Study\nkey space\nframes 1\n"
-                           "key space\nwait 4\nscreenshot "
-                        << shot.string() << "\n";
-  runner::Options options;
-  options.headless = true;
-  options.contentDir = fs::path(TEST_FIXTURES) / "dialog";
-  options.dataDir = work.path() / "data";
-  options.language = "zh-Hans";
-  options.script = script.string();
-  engine::log::Capture log;
-  Printed printed;
-  ASSERT_EQ(runner::run(options, runner::Output::bind<&Printed::line>(&printed), log), 0) << log.text();
-
-  std::string error;
-  std::shared_ptr<engine::Image> image = engine::readPng(shot, error);
-  ASSERT_TRUE(image) << error;
-  ASSERT_EQ(image->width, 960);
-  ASSERT_EQ(image->height, 540);
-  auto at = [&image](int x, int y) {
-    const size_t i = (static_cast<size_t>(y) * image->width + x) * 4;
-    return Rgb{image->pixels[i], image->pixels[i + 1], image->pixels[i + 2]};
-  };
+  const test::HeadlessScreenshot frame(std::filesystem::path(TEST_FIXTURES) / "dialog", "zh-Hans",
+                                       "frames 2\ntap-object Menu/Canvas/NewGame\nuntil-scene Study\nkey space\n"
+                                       "frames 1\nkey space\nwait 4\n");
+  ASSERT_TRUE(frame.image);
+  ASSERT_EQ(frame.image->width, 960);
+  ASSERT_EQ(frame.image->height, 540);
+  auto at = [&frame](int x, int y) { return frame.at(x, y); };
   // Light glyph pixels in a band of the label (x 215..915), and orange ones.
   auto count = [&at](int top, int bottom, bool orange) {
     int n = 0;

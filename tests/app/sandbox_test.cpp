@@ -1,51 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <filesystem>
-#include <fstream>
-
-#include "app/runner.h"
-#include "engine/base/log.h"
-#include "engine/render/png_reader.h"
-#include "support/temp_folder.h"
+#include "support/headless_screenshot.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using Rgb = std::array<int, 3>;
-
-struct Printed {
-  std::vector<std::string> lines;
-  void line(std::string_view text) { lines.emplace_back(text); }
-};
+using Rgb = test::HeadlessScreenshot::Rgb;
 
 // The sandbox content run headless in-process: the button is tapped, the tween runs out, and
 // the frame is saved; the picture shows the background, the moved sun and the label.
 TEST(Sandbox, TheScreenshotShowsTheBackgroundTheMovedSunAndTheLabel) {
-  test::TempFolder work;
-  const fs::path script = work.path() / "shot.script";
-  const fs::path shot = work.path() / "sandbox.png";
-  std::ofstream(script) << "frames 2\ntap-object Sandbox/Canvas/MoveButton\nwait 1\nscreenshot " << shot.string()
-                        << "\n";
-  runner::Options options;
-  options.headless = true;
-  options.contentDir = fs::path(CONTENT_DIR) / "sandbox";
-  options.dataDir = work.path() / "data";
-  options.language = "en";
-  options.script = script.string();
-  engine::log::Capture log;
-  Printed printed;
-  ASSERT_EQ(runner::run(options, runner::Output::bind<&Printed::line>(&printed), log), 0) << log.text();
-
-  std::string error;
-  std::shared_ptr<engine::Image> image = engine::readPng(shot, error);
-  ASSERT_TRUE(image) << error;
-  ASSERT_EQ(image->width, 960);
-  ASSERT_EQ(image->height, 540);
-  auto at = [&image](int x, int y) {
-    const size_t i = (static_cast<size_t>(y) * image->width + x) * 4;
-    return Rgb{image->pixels[i], image->pixels[i + 1], image->pixels[i + 2]};
-  };
+  const test::HeadlessScreenshot frame(std::filesystem::path(CONTENT_DIR) / "sandbox", "en",
+                                       "frames 2\ntap-object Sandbox/Canvas/MoveButton\nwait 1\n");
+  ASSERT_TRUE(frame.image);
+  ASSERT_EQ(frame.image->width, 960);
+  ASSERT_EQ(frame.image->height, 540);
+  auto at = [&frame](int x, int y) { return frame.at(x, y); };
   const Rgb background{0x20, 0x30, 0x40};
   // The camera shows 100 pixels per world unit: world (x, y) is pixel (480 + 100x, 270 - 100y).
   EXPECT_EQ(at(5, 5), background);
