@@ -241,7 +241,8 @@ int runSession(const Options& options, const Content& content, const Script& scr
   }
 
   engine::HeadlessPlatform platform(engine, 1.0 / options.fps);
-  const Session session{engine, platform, content.registry, log, output, recorder.get(), window.get()};
+  const auto* sounds = dynamic_cast<const engine::RecordingAudioDevice*>(&engine.audio());
+  const Session session{engine, platform, content.registry, log, output, recorder.get(), window.get(), sounds};
   if (options.script) return Interpreter(session).run(script);
   // With no script nothing drives the game: it starts, runs one frame and ends, which is what a
   // smoke test of the content needs.

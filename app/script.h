@@ -13,10 +13,10 @@ namespace runner {
 /// What a script line asks for.
 enum class Op {
   Frames, Wait, UntilScene, Pointer, Down, Up, Tap, TapObject, HoverObject, Key, Call, Dump,
-  DumpObject, ExpectLog, Expect, ExpectDump, ExpectSave, Screenshot, Quit
+  DumpObject, ExpectLog, Expect, ExpectDump, ExpectSave, ExpectSound, Screenshot, Quit
 };
 
-/// The four checks: they look at the game and change nothing.
+/// The checks: they look at the game and change nothing.
 bool isExpectation(Op op);
 
 /// One parsed script line. Which members are set depends on the operation:
@@ -34,6 +34,7 @@ bool isExpectation(Op op);
 /// | expect                                  | words = {PATH, FIELD, VALUE}                     |
 /// | expect-dump                             | words = {FIELD, VALUE}                           |
 /// | expect-save                             | words = {POINTER, VALUE}                         |
+/// | expect-sound                            | words = {CLIP}                                   |
 /// | screenshot                              | words = {FILE}                                   |
 struct Command {
   Op op = Op::Quit;

@@ -59,6 +59,10 @@ class RecordingAudioDevice final : public AudioDevice {
   std::vector<const Played*> soundingAt(double t) const;
   /// The voices sounding now.
   std::vector<const Played*> sounding() const { return soundingAt(clock_.unscaledTime()); }
+  /// The id the next voice will get: a mark to find the voices started after it.
+  Voice nextVoice() const { return static_cast<Voice>(firstVoice_ + played_.size()); }
+  /// The clips of the voices started at or after the mark `first`, in start order.
+  std::vector<std::string> clipsSince(Voice first) const;
   /// Forgets the record; voices started before read as silent from then on.
   void clear();
 

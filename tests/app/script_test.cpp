@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"heldItems", "[\"Heart\", \"BoxKey\"]"}},
                     GoodLine{"expect-save /ObjectManager/interactiveStateDict/Lock true", Op::ExpectSave,
                              {"/ObjectManager/interactiveStateDict/Lock", "true"}},
+                    GoodLine{"expect-sound sound_Click", Op::ExpectSound, {"sound_Click"}},
                     GoodLine{"screenshot out.png", Op::Screenshot, {"out.png"}}, GoodLine{"quit\r", Op::Quit, {}}));
 
 TEST(Script, SkipsBlankLinesAndCommentsAndCountsLines) {
@@ -127,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"expect-log", "script:1: expect-log: expected the text to look for"},
         BadLine{"expect-dump frame", "script:1: expect-dump: expected FIELD VALUE"},
         BadLine{"expect-save /A", "script:1: expect-save: expected POINTER VALUE"},
+        BadLine{"expect-sound", "script:1: expect-sound: expected the clip's name"},
+        BadLine{"expect-sound a b", "script:1: expect-sound: unexpected \"b\""},
         BadLine{"dump-object", "script:1: dump-object: expected an object path"},
         BadLine{"screenshot", "script:1: screenshot: expected a file name"},
         BadLine{"repeat", "script:1: repeat: expected a whole number of runs (1 or more), got \"\""},
