@@ -55,7 +55,7 @@ struct BigScene {
     };
     for (int r = 0; r < kRoots; ++r) {
       nlohmann::json root = drawing("Root" + std::to_string(r));
-      root["children"] = {drawing("Child")};
+      root["children"] = nlohmann::json::array({drawing("Child")});
       objects.push_back(root);
     }
     std::ofstream(dir / "scenes" / "Big.scene.json") << nlohmann::json{{"name", "Big"}, {"objects", objects}}.dump();
