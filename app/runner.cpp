@@ -221,10 +221,12 @@ int runSession(const Options& options, const Content& content, const Script& scr
     std::string error;
     engine::WindowBackend* backend = nullptr;
     std::unique_ptr<engine::AudioDevice> audio;
+    // Read before the start-up noise is held back, so that a bad settings file is reported.
+    const engine::WindowSettings windowSettings = engine::WindowSettings::read(engine.dataFolder());
     {
       const QuietStandardError startUpNoise(!options.verbose);
       backend = loadWindowBackend(error);
-      if (backend) window = backend->openWindow(content.game.name, screen, error);
+      if (backend) window = backend->openWindow(content.game.name, screen, windowSettings, error);
       if (window) audio = backend->openAudio();
     }
     if (!window) {
@@ -235,6 +237,7 @@ int runSession(const Options& options, const Content& content, const Script& scr
     if (audio) engine.setAudio(std::move(audio));
   }
   if (!engine.launch()) return 2;
+  addPlayerAids(engine);
   if (window && !options.script) {
     window->play(engine);
     return 0;
