@@ -13,6 +13,7 @@
 
 #include "app/crash_report.h"
 #include "app/input_recorder.h"
+#include "app/install_layout.h"
 #include "app/quiet_standard_error.h"
 #include "app/script.h"
 #include "app/window_module.h"
@@ -106,7 +107,7 @@ int runCommandLine(int argc, const char* const* argv) {
   }
   // A scripted run prints its log among its dump lines; a player's run keeps it on standard error.
   if (!options.script) engine::log::printTo(diagnostics());
-  if (options.contentDir.empty()) options.contentDir = defaultContentDir(ADVENTURE_CONTENT_DIR);
+  if (options.contentDir.empty()) options.contentDir = defaultContentDir(builtInContentDir());
   const CrashReport crashReport(ADVENTURE_VERSION, options.contentDir);
   if (options.reference || options.schema) {
     engine::Registry registry;
@@ -133,7 +134,7 @@ int run(const Options& options, Output output, engine::log::Capture& log) {
   }
 
   const std::filesystem::path contentDir =
-      options.contentDir.empty() ? defaultContentDir(ADVENTURE_CONTENT_DIR) : options.contentDir;
+      options.contentDir.empty() ? defaultContentDir(builtInContentDir()) : options.contentDir;
   engine::GameConfig game;
   if (!engine::loadGameConfig(contentDir, game, error)) {
     // The whole path: a wrong or missing --content is the likely cause.
