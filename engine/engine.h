@@ -230,6 +230,12 @@ class Engine {
   void tearDownDestroyed();
   void unloadScenes();
   void activate(GameObject& object);
+  // Marks the object's subtree active in the hierarchy, as its flags say, without any step.
+  void settleActive(GameObject& object);
+  // Runs wake-up and enable over a settled subtree, object by object in hierarchy order.
+  void wakeTree(GameObject& object);
+  // Wake-up (first time only) and enable of an active object's components, in order.
+  void wakeComponents(GameObject& object);
   void deactivate(GameObject& object);
   void enable(Component& component);
   void disable(Component& component);
