@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/check/content_check.h"
 #include "app/crash_report.h"
 #include "app/input_recorder.h"
 #include "app/install_layout.h"
@@ -109,6 +110,7 @@ int runCommandLine(int argc, const char* const* argv) {
   if (!options.script) engine::log::printTo(diagnostics());
   if (options.contentDir.empty()) options.contentDir = defaultContentDir(builtInContentDir());
   const CrashReport crashReport(ADVENTURE_VERSION, options.contentDir);
+  if (options.check) return static_cast<int>(check::checkContent(options.contentDir, Output::bind<&printLine>()));
   if (options.reference || options.schema) {
     engine::Registry registry;
     engine::registerEngineComponents(registry);
