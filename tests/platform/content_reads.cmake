@@ -21,6 +21,7 @@ set(allowed
   app/crash_report.cpp                  # writes the log file in the data folder
   app/install_layout.cpp                # finds the installation beside the executable
   app/quiet_standard_error.cpp          # /dev/null, for the libraries' start-up noise
+  app/check/checked_content.cpp         # the desktop's content checker names files in its report
 )
 # Ways into a file that bypass the reader: the disk's reader, streams, C and POSIX opens, the
 # libraries' own openers, and tests of a file's presence.
