@@ -18,6 +18,9 @@ void checkTexts(const CheckedContent& content, CheckReport& report);
 /// pick-up hides where a scene's restore leaves it hidden, and no find-all-three gate hides from
 /// the state registry the pick-ups and locks it reveals.
 void checkObjects(const CheckedContent& content, CheckReport& report);
+/// When the content places a sound manager, every clip the game's code plays (`Globals`) is
+/// there and decodes.
+void checkSounds(const CheckedContent& content, CheckReport& report);
 /// Every puzzle can be solved as authored.
 void checkPuzzles(const CheckedContent& content, CheckReport& report);
 /// From a new game, every lock that a player can reach can be opened: its item can be picked up

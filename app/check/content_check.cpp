@@ -19,6 +19,7 @@ CheckStatus checkContent(const std::filesystem::path& dir, runner::Output output
   checkSceneNames(*content, report);
   checkTexts(*content, report);
   checkObjects(*content, report);
+  checkSounds(*content, report);
   checkPuzzles(*content, report);
   checkRoutes(*content, report);
   for (const std::string& line : report.lines()) output(line);

@@ -75,6 +75,12 @@ const engine::GameObject* FieldReader::object(std::string_view name) const {
   return s ? static_cast<const engine::Ref<engine::GameObject>*>(s)->get() : nullptr;
 }
 
+const engine::Component* FieldReader::component(std::string_view name) const {
+  const engine::Field* f = field(name);
+  if (!f || f->codec->kind != Kind::ComponentRef) return nullptr;
+  return f->codec->getComponent(f->accessConst(self_));
+}
+
 std::vector<const engine::Component*> FieldReader::components(std::string_view name) const {
   std::vector<const engine::Component*> out;
   const engine::Field* f = field(name);

@@ -40,6 +40,8 @@ class FieldReader {
   std::vector<int> integers(std::string_view name) const;
   /// A reference to an object.
   const engine::GameObject* object(std::string_view name) const;
+  /// A reference to a component.
+  const engine::Component* component(std::string_view name) const;
   /// A list of component references, in order; an empty entry is null.
   std::vector<const engine::Component*> components(std::string_view name) const;
 

@@ -21,6 +21,7 @@
 #include "game/localization/localization_excel_config.h"
 #include "game/localization/text_key.h"
 #include "game/localization/ui_text_localize.h"
+#include "game/puzzles/sequential_input_puzzle.h"
 
 namespace check {
 namespace {
@@ -67,6 +68,7 @@ class TextCheck {
           if (component->as<ItemTooltip>() && !tooltip) tooltip = &object;
           if (const Item* item = component->as<Item>()) pickUps.emplace_back(item->itemName, &object);
           if (const auto* reader = component->as<DialogReader>()) dialog(scene, *reader);
+          keypadDisplay(scene, *component);
         }
         label(scene, object);
       });
@@ -119,6 +121,19 @@ class TextCheck {
     }
   }
 
+  // A keypad writes texts of its own into its display.
+  void keypadDisplay(const CheckedScene& scene, const engine::Component& component) {
+    const FieldReader fields(content_.registry(), component);
+    if (!fields.has("answers")) return;
+    const engine::Component* screen = fields.component("screenText");
+    const auto* display = screen ? screen->as<engine::RichTextLabel>() : nullptr;
+    if (!display) return;
+    std::string written(Varnholt::Knotwork::kOpenedText);
+    written += Varnholt::Knotwork::kPressMark;
+    glyphs(fontOf(display->font), written, false, scene.file, locationOf(component, "screenText"),
+           "the display's texts " + engine::quote(written) + ": ");
+  }
+
   void use(TextKey key, const std::string& file, const std::string& at, const std::string& what) {
     if (!usedKeys_.insert(key).second) return;
     const std::string name = "text key " + Lexora::TextKeyText(key) + " (" + what + ")";
@@ -146,8 +161,10 @@ class TextCheck {
     return font && font->valid() ? font : nullptr;
   }
 
-  void glyphs(engine::Font* font, std::string_view text, bool richText, const std::string& file,
-              const std::string& at) {
+  // Reports the characters of `text` that `font` lacks, one line; `what` names a text that the
+  // place itself does not hold.
+  void glyphs(engine::Font* font, std::string_view text, bool richText, const std::string& file, const std::string& at,
+              const std::string& what = {}) {
     if (!font) return;
     engine::parseMarkup(text, richText, engine::TextStyle{}, styled_);
     std::set<char32_t> missing;
@@ -166,7 +183,7 @@ class TextCheck {
     if (missing.size() > kListedCharacters)
       listed += " and " + std::to_string(missing.size() - kListedCharacters) + " more";
     const std::string fontName = font->resourcePath().empty() ? content_.game().font : font->resourcePath();
-    report_.add(file, at, "the font " + engine::quote(fontName) + " lacks " + listed);
+    report_.add(file, at, what + "the font " + engine::quote(fontName) + " lacks " + listed);
   }
 
   const CheckedContent& content_;
