@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/worker_pool.h"
@@ -185,6 +186,10 @@ class Engine {
   /// Asks the application to quit after this frame step.
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  /// Asks the platform to ask the player whether to quit; a yes becomes a quit request.
+  void askToQuit() { quitAsked_ = true; }
+  /// The pending question of `askToQuit`, taken once by the platform that asks it.
+  bool takeQuitQuestion() { return std::exchange(quitAsked_, false); }
 
   // Called by objects and components when their state changes -------------------------------
 
@@ -295,6 +300,7 @@ class Engine {
   uint64_t orderVersion_ = 0;
   std::vector<Handle> destroyQueue_;
   bool quitRequested_ = false;
+  bool quitAsked_ = false;
   // Reads scenes and decodes their media for asynchronous loads. Its work names only the scene
   // source and the resources (which outlive the engine) and shared state.
   WorkerPool workers_;
