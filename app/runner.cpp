@@ -11,8 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/check/content_check.h"
 #include "app/crash_report.h"
 #include "app/input_recorder.h"
+#include "app/install_layout.h"
 #include "app/quiet_standard_error.h"
 #include "app/script.h"
 #include "app/window_module.h"
@@ -106,8 +108,9 @@ int runCommandLine(int argc, const char* const* argv) {
   }
   // A scripted run prints its log among its dump lines; a player's run keeps it on standard error.
   if (!options.script) engine::log::printTo(diagnostics());
-  if (options.contentDir.empty()) options.contentDir = defaultContentDir(ADVENTURE_CONTENT_DIR);
+  if (options.contentDir.empty()) options.contentDir = defaultContentDir(builtInContentDir());
   const CrashReport crashReport(ADVENTURE_VERSION, options.contentDir);
+  if (options.check) return static_cast<int>(check::checkContent(options.contentDir, Output::bind<&printLine>()));
   if (options.reference || options.schema) {
     engine::Registry registry;
     engine::registerEngineComponents(registry);
@@ -133,7 +136,7 @@ int run(const Options& options, Output output, engine::log::Capture& log) {
   }
 
   const std::filesystem::path contentDir =
-      options.contentDir.empty() ? defaultContentDir(ADVENTURE_CONTENT_DIR) : options.contentDir;
+      options.contentDir.empty() ? defaultContentDir(builtInContentDir()) : options.contentDir;
   engine::GameConfig game;
   if (!engine::loadGameConfig(contentDir, game, error)) {
     // The whole path: a wrong or missing --content is the likely cause.
@@ -221,10 +224,12 @@ int runSession(const Options& options, const Content& content, const Script& scr
     std::string error;
     engine::WindowBackend* backend = nullptr;
     std::unique_ptr<engine::AudioDevice> audio;
+    // Read before the start-up noise is held back, so that a bad settings file is reported.
+    const engine::WindowSettings windowSettings = engine::WindowSettings::read(engine.dataFolder());
     {
       const QuietStandardError startUpNoise(!options.verbose);
       backend = loadWindowBackend(error);
-      if (backend) window = backend->openWindow(content.game.name, screen, error);
+      if (backend) window = backend->openWindow(content.game.name, screen, windowSettings, error);
       if (window) audio = backend->openAudio();
     }
     if (!window) {
@@ -235,6 +240,7 @@ int runSession(const Options& options, const Content& content, const Script& scr
     if (audio) engine.setAudio(std::move(audio));
   }
   if (!engine.launch()) return 2;
+  addPlayerAids(engine);
   if (window && !options.script) {
     window->play(engine);
     return 0;
