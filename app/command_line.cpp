@@ -4,6 +4,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/platform/content_files.h"
+
 namespace runner {
 namespace {
 
@@ -124,9 +126,9 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
 }
 
 std::filesystem::path defaultContentDir(const std::filesystem::path& builtIn) {
-  std::error_code ignored;
-  if (std::filesystem::is_regular_file("content/game.json", ignored)) return "content";
-  if (std::filesystem::is_regular_file(builtIn / "game.json", ignored)) return builtIn;
+  const engine::ContentFiles& files = engine::contentFiles();
+  if (files.exists("content/game.json")) return "content";
+  if (files.exists(builtIn / "game.json")) return builtIn;
   return builtIn / "sandbox";
 }
 
