@@ -49,12 +49,13 @@ SDL_Event quit() {
   return e;
 }
 
-// The real-time loop in a window of SDL's offscreen driver, with events queued before it runs:
+// The real-time loop in a window of SDL's dummy driver (it loads no GL library, whose own
+// allocations the leak checker would report), with events queued before it runs:
 // the loop takes them in order, as it would from a player.
 class SdlPlatformTest : public testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::string error;
     window = engine::SdlWindow::open("test", {64, 36}, {}, error);
     ASSERT_TRUE(window) << error;
