@@ -139,6 +139,14 @@ bool Interpreter::execute(const Command& c) {
       platform.pressKey(c.key);
       if (recorder) recorder->key(c.key);
       return true;
+    case Op::Hold:
+      platform.holdKey(c.key);
+      if (recorder) recorder->hold(c.key);
+      return true;
+    case Op::Release:
+      platform.releaseKey(c.key);
+      if (recorder) recorder->release(c.key);
+      return true;
     case Op::Call:
       return call(c);
     case Op::Dump:

@@ -10,7 +10,7 @@
 namespace runner {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Op>, 20> kOps = {{
+constexpr std::array<std::pair<std::string_view, Op>, 22> kOps = {{
     {"frames", Op::Frames},
     {"wait", Op::Wait},
     {"until-scene", Op::UntilScene},
@@ -21,6 +21,8 @@ constexpr std::array<std::pair<std::string_view, Op>, 20> kOps = {{
     {"tap-object", Op::TapObject},
     {"hover-object", Op::HoverObject},
     {"key", Op::Key},
+    {"hold", Op::Hold},
+    {"release", Op::Release},
     {"call", Op::Call},
     {"dump", Op::Dump},
     {"dump-object", Op::DumpObject},
@@ -131,7 +133,9 @@ std::string parseArguments(Command& c, std::string_view name, std::string_view r
       c.words.push_back(w);
       break;
     }
-    case Op::Key: {
+    case Op::Key:
+    case Op::Hold:
+    case Op::Release: {
       const std::string k = word();
       if (k.empty()) return usage + "expected a key name";
       const std::optional<engine::Key> key = engine::keyFromName(k);

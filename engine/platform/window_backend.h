@@ -1,10 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/base/math.h"
 #include "engine/platform/frame_presenter.h"
+#include "engine/platform/window_settings.h"
 
 namespace engine {
 
@@ -27,11 +29,16 @@ class GameWindow : public FramePresenter {
 class WindowBackend {
  public:
   virtual ~WindowBackend() = default;
-  /// Opens a window titled `title` with `size`; null with one line in `error` when there is no
-  /// display or no renderer.
-  virtual std::unique_ptr<GameWindow> openWindow(const std::string& title, Vec2 size, std::string& error) = 0;
+  /// Opens a window titled `title` with `size`, or over the whole display when `settings` say so;
+  /// null with one line in `error` when there is no display or no renderer.
+  virtual std::unique_ptr<GameWindow> openWindow(const std::string& title, Vec2 size, const WindowSettings& settings,
+                                                 std::string& error) = 0;
   /// Opens the default sound output; null (after one info line) when there is none.
   virtual std::unique_ptr<AudioDevice> openAudio() = 0;
+  /// The application's private data folder as the platform gives it; empty when it has none.
+  virtual std::filesystem::path dataFolder(const std::string& appName) = 0;
+  /// The user's preferred language as a BCP-47 tag; empty when the platform knows none.
+  virtual std::string languageTag() = 0;
 };
 
 /// The C name of the module's entry point, a `WindowBackendEntry`.

@@ -7,6 +7,7 @@
 
 #include "engine/assets/file_bytes.h"
 #include "engine/assets/resources.h"
+#include "engine/platform/content_files.h"
 #include "engine/reflect/codec.h"
 #include "engine/reflect/json_file.h"
 #include "engine/reflect/read_context.h"
@@ -99,7 +100,7 @@ class PrefabCollector {
     Prefab loaded{path + ".prefab.json", {}};
     std::string readError;
     if (!readJsonFile(contentDir_ / loaded.file, loaded.file, loaded.object, readError)) {
-      if (!std::filesystem::exists(contentDir_ / loaded.file))
+      if (!contentFiles().exists(contentDir_ / loaded.file))
         return fail(file, at, "bad prefab path " + quote(path) + ": no file " + loaded.file);
       error_ = readError;
       return false;

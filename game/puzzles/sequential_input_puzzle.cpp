@@ -76,7 +76,7 @@ void SequentialInputPuzzle<Record>::OnButtonPressed(InteractableObject* button) 
   engine::log::info(logLine);
   resultString += decimal;
   if (screenText)
-    screenText->appendText("*");
+    screenText->appendText(std::string_view(&kPressMark, 1));
   else
     reportMissing(reportedScreenText, *this, className, "screenText");
   playSound(Globals::sound_keypress);
@@ -118,7 +118,7 @@ void SequentialInputPuzzle<Record>::EndGame() {
   else
     reportMissing(reportedHintText, *this, className, "hintText");
   if (screenText)
-    screenText->setText("正确 Opened!");
+    screenText->setText(kOpenedText);
   else
     reportMissing(reportedScreenText, *this, className, "screenText");
   playSound(Globals::sound_combine);

@@ -253,6 +253,7 @@ class Forwarding : public engine::AudioDevice {
   void stop(engine::Voice v) override { to_.stop(v); }
   void setVolume(engine::Voice v, float volume) override { to_.setVolume(v, volume); }
   bool isSounding(engine::Voice v) const override { return to_.isSounding(v); }
+  void setPaused(bool paused) override { to_.setPaused(paused); }
 
  private:
   engine::AudioDevice& to_;

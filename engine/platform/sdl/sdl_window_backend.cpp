@@ -1,6 +1,7 @@
 #include <type_traits>
 
 #include "engine/platform/sdl/sdl_audio_device.h"
+#include "engine/platform/sdl/sdl_services.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/platform/window_backend.h"
 
@@ -10,10 +11,13 @@ namespace {
 // The SDL window and SDL_mixer sound, as the window module offers them.
 class SdlWindowBackend final : public WindowBackend {
  public:
-  std::unique_ptr<GameWindow> openWindow(const std::string& title, Vec2 size, std::string& error) override {
-    return SdlWindow::open(title, size, error);
+  std::unique_ptr<GameWindow> openWindow(const std::string& title, Vec2 size, const WindowSettings& settings,
+                                         std::string& error) override {
+    return SdlWindow::open(title, size, settings, error);
   }
   std::unique_ptr<AudioDevice> openAudio() override { return SdlAudioDevice::open(); }
+  std::filesystem::path dataFolder(const std::string& appName) override { return sdlDataFolder(appName); }
+  std::string languageTag() override { return sdlLanguageTag(); }
 };
 
 }  // namespace
