@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <future>
@@ -9,8 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/worker_pool.h"
 #include "engine/audio/recording_audio_device.h"
 #include "engine/base/delegate.h"
+#include "engine/base/event.h"
 #include "engine/base/random.h"
 #include "engine/debug/dump_fields.h"
 #include "engine/object/game_object.h"
@@ -45,11 +48,19 @@ struct EngineSettings {
   std::string language = "en";
   /// Seed of the random generator, so that runs with the same seed repeat.
   uint64_t seed = 0;
+  /// How long, in seconds, each frame step may spend building scenes that load in the background.
+  /// Zero finishes each such load whole in the step after it was asked for, waiting for its
+  /// files, so that scripted and headless runs repeat frame for frame; a player's window run
+  /// gives it a slice (`kLoadSliceSeconds`), so that a large scene never stalls a frame.
+  double loadSliceSeconds = 0;
 };
 
+/// The time a player's window run lets each frame step build loading scenes.
+constexpr double kLoadSliceSeconds = 0.002;
+
 /// Owns the scenes and everything in them, the clocks, input and routines, and runs the frame
-/// step. Everything happens on the thread that calls `step`; only the reading of scene files for
-/// asynchronous loads runs on worker threads.
+/// step. Everything happens on the thread that calls `step`; only the reading of scene files and
+/// the decoding of their pictures and sounds for asynchronous loads run on worker threads.
 class Engine {
  public:
   /// Name of the scene that holds the objects marked to survive scene unloads.
@@ -176,6 +187,9 @@ class Engine {
   /// Asks the application to quit after this frame step.
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  /// Raised when the app goes to the background, where the system may end it without a word:
+  /// the moment to save. The platform then holds the game still until it is back.
+  Event<>& backgrounded() { return backgrounded_; }
   /// Asks the platform to ask the player whether to quit; a yes becomes a quit request.
   void askToQuit() { quitAsked_ = true; }
   /// The pending question of `askToQuit`, taken once by the platform that asks it.
@@ -206,12 +220,19 @@ class Engine {
   }
 
  private:
+  struct ReadScene {
+    std::unique_ptr<SceneSource::Document> document;
+    std::string error;
+  };
+  // A load on its way: read on a worker, then built a slice at a time, then attached. Members
+  // go in reverse order, so the build goes before the document and scene it refers to.
   struct PendingLoad {
     std::string name;
-    std::unique_ptr<Scene> scene;  // built, waiting to be attached
-    std::future<std::unique_ptr<SceneSource::Document>> reading;
-    std::shared_ptr<std::string> readError;
-    AsyncOperationPtr operation;
+    AsyncOperationPtr operation;     // null for an immediate load
+    std::future<ReadScene> reading;  // valid until the read is taken
+    std::unique_ptr<SceneSource::Document> document;
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<SceneSource::Build> build;  // null once the scene is built
   };
   struct PendingUnload {
     Scene* scene;
@@ -229,6 +250,7 @@ class Engine {
   std::unique_ptr<Scene> buildScene(const std::string& name, const SceneSource::Document& doc);
   void attachScene(std::unique_ptr<Scene> scene);
   void finishLoads();
+  bool advanceLoad(PendingLoad& load, std::chrono::steady_clock::time_point deadline);
   void startComponents();
   void updateComponents();
   void rebuildUpdateList();
@@ -283,6 +305,10 @@ class Engine {
   std::vector<Handle> destroyQueue_;
   bool quitRequested_ = false;
   bool quitAsked_ = false;
+  Event<> backgrounded_;
+  // Reads scenes and decodes their media for asynchronous loads. Its work names only the scene
+  // source and the resources (which outlive the engine) and shared state.
+  WorkerPool workers_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/check/check_report.h"
 #include "app/check/checked_content.h"
@@ -7,6 +8,7 @@
 #include "engine/assets/data_asset.h"
 #include "engine/base/quote.h"
 #include "engine/reflect/registry.h"
+#include "game/core/puzzle_key_attribute.h"
 #include "game/core/scene_name_attribute.h"
 
 namespace check {
@@ -16,10 +18,19 @@ using Kind = engine::Codec::Kind;
 
 // Walks field values through their codecs, into records, lists and the data assets they
 // reference (each asset once, named by its own file), and checks every text that a field
-// marked `SceneNameAttribute` holds.
-class SceneNameWalk {
+// marked `SceneNameAttribute` holds; puzzle keys (`PuzzleKeyAttribute`) are collected instead,
+// as the records report them and as the components wait for them.
+class NameWalk {
  public:
-  SceneNameWalk(const CheckedContent& content, CheckReport& report) : content_(content), report_(report) {}
+  NameWalk(const CheckedContent& content, CheckReport& report) : content_(content), report_(report) {}
+
+  // A key that a component waits for and no record reports never passes.
+  void finish() {
+    for (const Place& wait : awaited_)
+      if (!reported_.count(wait.key))
+        report_.add(wait.file, wait.at,
+                    "no puzzle reports the key " + engine::quote(wait.key) + ": this never shows as passed");
+  }
 
   void fields(const engine::FieldTable& table, const void* self, const std::string& file, const std::string& at) {
     for (const engine::Field& f : table.all())
@@ -31,7 +42,10 @@ class SceneNameWalk {
              const std::string& at) {
     switch (codec.kind) {
       case Kind::Text:
-        if (field.has<SceneNameAttribute>()) name(*static_cast<const std::string*>(slot), file, at);
+        if (field.has<PuzzleKeyAttribute>())
+          key(*static_cast<const std::string*>(slot), file, at);
+        else if (field.has<SceneNameAttribute>())
+          name(*static_cast<const std::string*>(slot), file, at);
         break;
       case Kind::List:
         for (size_t i = 0; i < codec.size(slot); ++i)
@@ -55,7 +69,9 @@ class SceneNameWalk {
     const engine::RecordType* type = content_.registry().findRecord(typeid(*data));
     if (!type) return;
     // Data assets are registered on their own class, which is what `typeid` names.
+    inAsset_ = true;
     fields(type->fields, dynamic_cast<const void*>(data), content_.resourceFile(data->resourcePath()), "");
+    inAsset_ = false;
   }
 
   void name(const std::string& scene, const std::string& file, const std::string& at) {
@@ -64,15 +80,29 @@ class SceneNameWalk {
     report_.add(file, at, engine::quote(scene) + " is not a scene of game.json");
   }
 
+  void key(const std::string& text, const std::string& file, const std::string& at) {
+    if (inAsset_)
+      reported_.insert(text);
+    else if (!text.empty())
+      awaited_.push_back({text, file, at});
+  }
+
+  struct Place {
+    std::string key, file, at;
+  };
+
   const CheckedContent& content_;
   CheckReport& report_;
   std::set<const engine::DataAsset*> seen_;
+  bool inAsset_ = false;
+  std::set<std::string> reported_;
+  std::vector<Place> awaited_;
 };
 
 }  // namespace
 
-void checkSceneNames(const CheckedContent& content, CheckReport& report) {
-  SceneNameWalk walk(content, report);
+void checkNames(const CheckedContent& content, CheckReport& report) {
+  NameWalk walk(content, report);
   for (const CheckedScene& scene : content.scenes()) {
     if (!scene.scene) continue;
     forEachObject(*scene.scene, [&](const engine::GameObject& object) {
@@ -81,6 +111,7 @@ void checkSceneNames(const CheckedContent& content, CheckReport& report) {
           walk.fields(type->fields, type->selfConst(component.get()), scene.file, locationOf(*component));
     });
   }
+  walk.finish();
 }
 
 }  // namespace check
