@@ -124,7 +124,7 @@ bool Engine::launch() {
   std::string error;
   std::unique_ptr<SceneSource::Document> doc = sceneSource_.read(first, error);
   std::unique_ptr<Scene> scene = doc ? buildScene(first, *doc) : nullptr;
-  if (!doc) log::error(error);
+  if (!doc) log::errorLines(error);
   if (!scene) return false;
   Scene* raw = scene.get();
   attachScene(std::move(scene));
@@ -136,7 +136,7 @@ std::unique_ptr<Scene> Engine::buildScene(const std::string& name, const SceneSo
   auto scene = std::make_unique<Scene>(*this, name);
   std::string error;
   if (sceneSource_.build(doc, *scene, error)) return scene;
-  log::error(error);
+  log::errorLines(error);
   return nullptr;
 }
 
@@ -166,7 +166,7 @@ bool Engine::loadScene(std::string_view name) {
   std::string error;
   std::unique_ptr<SceneSource::Document> doc = sceneSource_.read(std::string(name), error);
   if (!doc) {
-    log::error(error);
+    log::errorLines(error);
     return false;
   }
   std::unique_ptr<Scene> scene = buildScene(std::string(name), *doc);
@@ -205,7 +205,7 @@ void Engine::finishLoads() {
       continue;
     }
     std::unique_ptr<SceneSource::Document> doc = load.reading.get();
-    if (!doc) log::error(*load.readError);
+    if (!doc) log::errorLines(*load.readError);
     std::unique_ptr<Scene> scene = doc ? buildScene(load.name, *doc) : nullptr;
     const bool ok = scene != nullptr;
     if (ok) attachScene(std::move(scene));

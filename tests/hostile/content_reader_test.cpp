@@ -79,7 +79,7 @@ TEST(ContentReader, ReadsARegularFileWhole) {
 }
 
 TEST(ContentReader, JsonErrorsOfEveryKindAreOneLine) {
-  nlohmann::json out;
+  engine::JsonDocument out;
   std::string error;
   EXPECT_FALSE(engine::parseJson(R"({"a": [1e400]})", "x.json", out, error));
   EXPECT_EQ(error, "x.json: number overflow parsing '1e400'");
