@@ -141,8 +141,8 @@ bool readJsonFile(const std::filesystem::path& file, std::string_view label, Jso
 }
 
 TextPosition positionOf(std::string_view text, const JsonLocation& location) {
-  size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-  at = skipSpace(text, at);
+  const size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  size_t at = skipSpace(text, start);
   for (const JsonLocation::Segment& s : location.segments()) {
     if (at >= text.size()) break;
     const bool inArray = s.index != JsonLocation::kNoIndex;
@@ -152,7 +152,7 @@ TextPosition positionOf(std::string_view text, const JsonLocation& location) {
   }
   if (at >= text.size()) return {};
   TextPosition position{1, 1};
-  for (size_t i = 0; i < at; ++i) {
+  for (size_t i = start; i < at; ++i) {
     if (text[i] == '\n') {
       ++position.line;
       position.column = 1;
