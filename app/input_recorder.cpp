@@ -14,6 +14,10 @@ void InputRecorder::up() { write("up"); }
 
 void InputRecorder::key(engine::Key key) { write("key " + std::string(engine::keyName(key))); }
 
+void InputRecorder::hold(engine::Key key) { write("hold " + std::string(engine::keyName(key))); }
+
+void InputRecorder::release(engine::Key key) { write("release " + std::string(engine::keyName(key))); }
+
 void InputRecorder::call(const std::vector<std::string>& words) {
   std::string line = "call";
   for (const std::string& word : words) line += " " + word;

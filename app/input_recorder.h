@@ -34,6 +34,10 @@ class InputRecorder {
   void up();
   /// A key was pressed.
   void key(engine::Key key);
+  /// A key went down and is held.
+  void hold(engine::Key key);
+  /// A held key came up.
+  void release(engine::Key key);
   /// A bindable operation invoked from outside: PATH COMPONENT OPERATION [ARG].
   void call(const std::vector<std::string>& words);
   /// Writes the frames not yet written; the session has ended.

@@ -9,6 +9,7 @@
 
 #include "app/crash_report.h"
 #include "app/input_recorder.h"
+#include "engine/audio/recording_audio_device.h"
 #include "engine/base/log.h"
 #include "engine/base/quote.h"
 #include "engine/engine.h"
@@ -64,10 +65,12 @@ double slack(double seconds) { return seconds * 1e-6 + 1e-9; }
 
 int Interpreter::run(const Script& script) {
   for (const Command& c : script) {
-    // expect-log looks at what the last command other than a check logged.
+    // expect-log and expect-sound look at what the last command other than a check logged and
+    // started.
     if (!isExpectation(c.op)) {
       logWindowStart_ = s_.log.lines().size();
       logWindowLine_ = c.line;
+      if (s_.sounds) soundWindowStart_ = static_cast<uint32_t>(s_.sounds->nextVoice());
     }
     CrashReport::noteScriptLine(c.line);
     if (!execute(c)) return 1;
@@ -136,6 +139,14 @@ bool Interpreter::execute(const Command& c) {
       platform.pressKey(c.key);
       if (recorder) recorder->key(c.key);
       return true;
+    case Op::Hold:
+      platform.holdKey(c.key);
+      if (recorder) recorder->hold(c.key);
+      return true;
+    case Op::Release:
+      platform.releaseKey(c.key);
+      if (recorder) recorder->release(c.key);
+      return true;
     case Op::Call:
       return call(c);
     case Op::Dump:
@@ -143,12 +154,11 @@ bool Interpreter::execute(const Command& c) {
       return true;
     case Op::DumpObject:
       return dumpObject(c);
-    case Op::ExpectLog: {
+    case Op::ExpectLog:
       if (s_.log.contains(c.words[0], logWindowStart_)) return true;
-      const std::string window =
-          logWindowLine_ > 0 ? "by the command of line " + std::to_string(logWindowLine_) : "before the first command";
-      return fail(c, "no log line containing " + engine::quote(c.words[0]) + " was written " + window);
-    }
+      return fail(c, "no log line containing " + engine::quote(c.words[0]) + " was written " + windowName());
+    case Op::ExpectSound:
+      return expectSound(c);
     case Op::Expect:
       return expect(c);
     case Op::ExpectDump:
@@ -315,6 +325,20 @@ bool Interpreter::expectDump(const Command& c) {
   if (!dump.contains(field)) return fail(c, "the dump has no field " + engine::quote(field));
   if (matches(dump[field], c.words[1])) return true;
   return fail(c, field + " is " + dump[field].dump() + ", expected " + c.words[1]);
+}
+
+std::string Interpreter::windowName() const {
+  return logWindowLine_ > 0 ? "by the command of line " + std::to_string(logWindowLine_) : "before the first command";
+}
+
+bool Interpreter::expectSound(const Command& c) {
+  if (!s_.sounds) return fail(c, "this run plays its sounds on a sound device, which keeps no record of them");
+  const std::vector<std::string> clips = s_.sounds->clipsSince(static_cast<engine::Voice>(soundWindowStart_));
+  if (std::find(clips.begin(), clips.end(), c.words[0]) != clips.end()) return true;
+  std::string started;
+  for (const std::string& clip : clips) started += (started.empty() ? "" : ", ") + clip;
+  return fail(c, "no sound " + engine::quote(c.words[0]) + " was started " + windowName() +
+                     (started.empty() ? " (none was)" : " (it started " + started + ")"));
 }
 
 bool Interpreter::expectSave(const Command& c) {

@@ -14,6 +14,7 @@ class Component;
 class FramePresenter;
 class GameObject;
 class HeadlessPlatform;
+class RecordingAudioDevice;
 class Registry;
 namespace log {
 class Capture;
@@ -43,6 +44,9 @@ struct Session {
   InputRecorder* recorder = nullptr;
   /// The window that shows the frames (and takes screenshots); null when headless.
   engine::FramePresenter* presenter = nullptr;
+  /// The device that records the sounds started, for expect-sound; null when a real device
+  /// plays them.
+  const engine::RecordingAudioDevice* sounds = nullptr;
 };
 
 /// Runs script commands on a launched engine. Time moves only through the commands: every frame
@@ -79,6 +83,9 @@ class Interpreter {
   bool expect(const Command& c);
   bool expectDump(const Command& c);
   bool expectSave(const Command& c);
+  bool expectSound(const Command& c);
+  // "by the command of line N": which command the log and sound checks look at.
+  std::string windowName() const;
   static bool matches(const nlohmann::ordered_json& actual, const std::string& text);
   void print(const nlohmann::ordered_json& line) const;
 
@@ -88,6 +95,8 @@ class Interpreter {
   // script line (0: none ran yet).
   size_t logWindowStart_ = 0;
   int logWindowLine_ = 0;
+  // What expect-sound looks at: the voices started by that same command, from this id on.
+  uint32_t soundWindowStart_ = 0;
 };
 
 }  // namespace runner

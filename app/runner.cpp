@@ -13,6 +13,7 @@
 
 #include "app/crash_report.h"
 #include "app/input_recorder.h"
+#include "app/install_layout.h"
 #include "app/quiet_standard_error.h"
 #include "app/script.h"
 #include "app/window_module.h"
@@ -106,7 +107,7 @@ int runCommandLine(int argc, const char* const* argv) {
   }
   // A scripted run prints its log among its dump lines; a player's run keeps it on standard error.
   if (!options.script) engine::log::printTo(diagnostics());
-  if (options.contentDir.empty()) options.contentDir = defaultContentDir(ADVENTURE_CONTENT_DIR);
+  if (options.contentDir.empty()) options.contentDir = defaultContentDir(builtInContentDir());
   const CrashReport crashReport(ADVENTURE_VERSION, options.contentDir);
   if (options.reference || options.schema) {
     engine::Registry registry;
@@ -133,7 +134,7 @@ int run(const Options& options, Output output, engine::log::Capture& log) {
   }
 
   const std::filesystem::path contentDir =
-      options.contentDir.empty() ? defaultContentDir(ADVENTURE_CONTENT_DIR) : options.contentDir;
+      options.contentDir.empty() ? defaultContentDir(builtInContentDir()) : options.contentDir;
   engine::GameConfig game;
   if (!engine::loadGameConfig(contentDir, game, error)) {
     // The whole path on every line: a wrong or missing --content is the likely cause.
@@ -224,10 +225,12 @@ int runSession(const Options& options, const Content& content, const Script& scr
     std::string error;
     engine::WindowBackend* backend = nullptr;
     std::unique_ptr<engine::AudioDevice> audio;
+    // Read before the start-up noise is held back, so that a bad settings file is reported.
+    const engine::WindowSettings windowSettings = engine::WindowSettings::read(engine.dataFolder());
     {
       const QuietStandardError startUpNoise(!options.verbose);
       backend = loadWindowBackend(error);
-      if (backend) window = backend->openWindow(content.game.name, screen, error);
+      if (backend) window = backend->openWindow(content.game.name, screen, windowSettings, error);
       if (window) audio = backend->openAudio();
     }
     if (!window) {
@@ -238,13 +241,15 @@ int runSession(const Options& options, const Content& content, const Script& scr
     if (audio) engine.setAudio(std::move(audio));
   }
   if (!engine.launch()) return 2;
+  addPlayerAids(engine);
   if (window && !options.script) {
     window->play(engine);
     return 0;
   }
 
   engine::HeadlessPlatform platform(engine, 1.0 / options.fps);
-  const Session session{engine, platform, content.registry, log, output, recorder.get(), window.get()};
+  const auto* sounds = dynamic_cast<const engine::RecordingAudioDevice*>(&engine.audio());
+  const Session session{engine, platform, content.registry, log, output, recorder.get(), window.get(), sounds};
   if (options.script) return Interpreter(session).run(script);
   // With no script nothing drives the game: it starts, runs one frame and ends, which is what a
   // smoke test of the content needs.

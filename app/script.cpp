@@ -10,7 +10,7 @@
 namespace runner {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Op>, 19> kOps = {{
+constexpr std::array<std::pair<std::string_view, Op>, 22> kOps = {{
     {"frames", Op::Frames},
     {"wait", Op::Wait},
     {"until-scene", Op::UntilScene},
@@ -21,6 +21,8 @@ constexpr std::array<std::pair<std::string_view, Op>, 19> kOps = {{
     {"tap-object", Op::TapObject},
     {"hover-object", Op::HoverObject},
     {"key", Op::Key},
+    {"hold", Op::Hold},
+    {"release", Op::Release},
     {"call", Op::Call},
     {"dump", Op::Dump},
     {"dump-object", Op::DumpObject},
@@ -28,6 +30,7 @@ constexpr std::array<std::pair<std::string_view, Op>, 19> kOps = {{
     {"expect", Op::Expect},
     {"expect-dump", Op::ExpectDump},
     {"expect-save", Op::ExpectSave},
+    {"expect-sound", Op::ExpectSound},
     {"screenshot", Op::Screenshot},
     {"quit", Op::Quit},
 }};
@@ -130,7 +133,9 @@ std::string parseArguments(Command& c, std::string_view name, std::string_view r
       c.words.push_back(w);
       break;
     }
-    case Op::Key: {
+    case Op::Key:
+    case Op::Hold:
+    case Op::Release: {
       const std::string k = word();
       if (k.empty()) return usage + "expected a key name";
       const std::optional<engine::Key> key = engine::keyFromName(k);
@@ -148,6 +153,10 @@ std::string parseArguments(Command& c, std::string_view name, std::string_view r
       if (rest.empty()) return usage + "expected the text to look for";
       c.words.emplace_back(rest);
       return {};
+    case Op::ExpectSound:
+      c.words.push_back(word());
+      if (c.words[0].empty()) return usage + "expected the clip's name";
+      break;
     case Op::Expect: {
       c.words.push_back(word());
       c.words.push_back(word());
@@ -174,7 +183,10 @@ std::string parseArguments(Command& c, std::string_view name, std::string_view r
 
 }  // namespace
 
-bool isExpectation(Op op) { return op == Op::Expect || op == Op::ExpectLog || op == Op::ExpectDump || op == Op::ExpectSave; }
+bool isExpectation(Op op) {
+  return op == Op::Expect || op == Op::ExpectLog || op == Op::ExpectDump || op == Op::ExpectSave ||
+         op == Op::ExpectSound;
+}
 
 std::string_view opName(Op op) {
   for (const auto& [name, value] : kOps)

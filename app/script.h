@@ -12,11 +12,11 @@ namespace runner {
 
 /// What a script line asks for.
 enum class Op {
-  Frames, Wait, UntilScene, Pointer, Down, Up, Tap, TapObject, HoverObject, Key, Call, Dump,
-  DumpObject, ExpectLog, Expect, ExpectDump, ExpectSave, Screenshot, Quit
+  Frames, Wait, UntilScene, Pointer, Down, Up, Tap, TapObject, HoverObject, Key, Hold, Release, Call, Dump,
+  DumpObject, ExpectLog, Expect, ExpectDump, ExpectSave, ExpectSound, Screenshot, Quit
 };
 
-/// The four checks: they look at the game and change nothing.
+/// The checks: they look at the game and change nothing.
 bool isExpectation(Op op);
 
 /// One parsed script line. Which members are set depends on the operation:
@@ -28,12 +28,13 @@ bool isExpectation(Op op);
 /// | until-scene                             | words = {NAME}, seconds (10 unless given)        |
 /// | pointer, tap                            | x, y                                             |
 /// | tap-object, hover-object, dump-object   | words = {PATH}                                   |
-/// | key                                     | key                                              |
+/// | key, hold, release                      | key                                              |
 /// | call                                    | words = {PATH, COMPONENT, OPERATION[, ARG]}      |
 /// | expect-log                              | words = {TEXT}                                   |
 /// | expect                                  | words = {PATH, FIELD, VALUE}                     |
 /// | expect-dump                             | words = {FIELD, VALUE}                           |
 /// | expect-save                             | words = {POINTER, VALUE}                         |
+/// | expect-sound                            | words = {CLIP}                                   |
 /// | screenshot                              | words = {FILE}                                   |
 struct Command {
   Op op = Op::Quit;
@@ -47,7 +48,7 @@ struct Command {
   double seconds = 0;
   /// Screen pixel of pointer and tap.
   double x = 0, y = 0;
-  /// The key of `key`.
+  /// The key of `key`, `hold` and `release`.
   engine::Key key = engine::Key::Space;
 };
 

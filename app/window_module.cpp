@@ -3,18 +3,17 @@
 #include <dlfcn.h>
 
 #include <filesystem>
-#include <system_error>
+
+#include "app/install_layout.h"
 
 namespace runner {
 
 engine::WindowBackend* loadWindowBackend(std::string& error) {
-  std::error_code failed;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", failed);
-  if (failed) {
-    error = "Cannot find the window module: the runner's own path is unknown (" + failed.message() + ")";
+  const std::filesystem::path module = windowModulePath(error);
+  if (module.empty()) {
+    error = "Cannot find the window module: " + error;
     return nullptr;
   }
-  const std::filesystem::path module = executable.parent_path() / kWindowModuleFile;
   // RTLD_NODELETE keeps the code mapped for the process's life: the window, its sound device
   // and SDL's own threads and exit handlers all point into it.
   void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);

@@ -47,6 +47,7 @@ class SilentAudio : public engine::AudioDevice {
   void stop(engine::Voice) override {}
   void setVolume(engine::Voice, float) override {}
   bool isSounding(engine::Voice) const override { return false; }
+  void setPaused(bool) override {}
 };
 
 // A room of 300 unit colliders on a 30 × 10 grid (every tenth an interactive object, one a

@@ -39,6 +39,7 @@ class SilentAudio : public engine::AudioDevice {
   void stop(engine::Voice) override {}
   void setVolume(engine::Voice, float) override {}
   bool isSounding(engine::Voice) const override { return false; }
+  void setPaused(bool) override {}
 };
 
 // The game's registry: the elements' numbers are private, scene-set fields.

@@ -220,14 +220,17 @@ void Engine::attachScene(std::unique_ptr<Scene> scene) {
   loadedOrder_.push_back(raw);
   if (!active_) active_ = raw;
   markOrderChanged();
-  // Wake-up and enable object by object in hierarchy order. The roots are listed first: a wake-up
-  // may move its root to the holding scene, and walking the shrinking list would then skip the
-  // root after it. A root added meanwhile by a wake-up is already live and handled when created;
-  // destroyed ones stay allocated until the frame's tear-down.
+  // The whole scene's active state is settled first, so that a component that looks, when it
+  // wakes, for objects authored after its own finds them; then wake-up and enable run object by
+  // object in hierarchy order. The roots are listed first: a wake-up may move its root to the
+  // holding scene, and walking the shrinking list would then skip the root after it. A root added
+  // meanwhile by a wake-up is already live and handled when created; destroyed ones stay
+  // allocated until the frame's tear-down.
   std::vector<GameObject*> roots;
   roots.reserve(raw->roots_.size());
   for (const auto& root : raw->roots_) roots.push_back(root.get());
-  for (GameObject* root : roots) refreshActivation(*root);
+  for (GameObject* root : roots) settleActive(*root);
+  for (GameObject* root : roots) wakeTree(*root);
 }
 
 AsyncOperationPtr Engine::unloadSceneAsync(std::string_view name) {
@@ -283,6 +286,25 @@ void Engine::activate(GameObject& o) {
   o.activeInHierarchy_ = true;
   markOrderChanged();
   for (const auto& c : o.components_) c->ownerActive_ = true;
+  wakeComponents(o);
+}
+
+void Engine::settleActive(GameObject& o) {
+  if (o.destroyed() || !o.activeSelf_) return;
+  o.activeInHierarchy_ = true;
+  for (const auto& c : o.components_) c->ownerActive_ = true;
+  for (const auto& child : o.children_) settleActive(*child);
+}
+
+void Engine::wakeTree(GameObject& o) {
+  // An earlier wake-up may have deactivated or destroyed this object: it then wakes, if ever,
+  // when it is next activated.
+  if (!o.activeInHierarchy()) return;
+  wakeComponents(o);
+  for (size_t i = 0; i < o.children_.size(); ++i) wakeTree(*o.children_[i]);
+}
+
+void Engine::wakeComponents(GameObject& o) {
   // Steps may add components or change the object's state; index and re-check every time.
   for (size_t i = 0; i < o.components_.size() && o.activeInHierarchy(); ++i) {
     Component& c = *o.components_[i];

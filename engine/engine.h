@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/recording_audio_device.h"
@@ -175,6 +176,10 @@ class Engine {
   /// Asks the application to quit after this frame step.
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  /// Asks the platform to ask the player whether to quit; a yes becomes a quit request.
+  void askToQuit() { quitAsked_ = true; }
+  /// The pending question of `askToQuit`, taken once by the platform that asks it.
+  bool takeQuitQuestion() { return std::exchange(quitAsked_, false); }
 
   // Called by objects and components when their state changes -------------------------------
 
@@ -230,6 +235,12 @@ class Engine {
   void tearDownDestroyed();
   void unloadScenes();
   void activate(GameObject& object);
+  // Marks the object's subtree active in the hierarchy, as its flags say, without any step.
+  void settleActive(GameObject& object);
+  // Runs wake-up and enable over a settled subtree, object by object in hierarchy order.
+  void wakeTree(GameObject& object);
+  // Wake-up (first time only) and enable of an active object's components, in order.
+  void wakeComponents(GameObject& object);
   void deactivate(GameObject& object);
   void enable(Component& component);
   void disable(Component& component);
@@ -271,6 +282,7 @@ class Engine {
   uint64_t orderVersion_ = 0;
   std::vector<Handle> destroyQueue_;
   bool quitRequested_ = false;
+  bool quitAsked_ = false;
 };
 
 }  // namespace engine

@@ -28,6 +28,8 @@
 #include "game/effects/sprite_zoom.h"
 #include "game/effects/swing_then_disable.h"
 #include "game/effects/title_awake.h"
+#include "engine/engine.h"
+#include "game/flow/back_key.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/menu.h"
 #include "game/flow/object_manager.h"
@@ -36,6 +38,7 @@
 #include "game/flow/set_manager.h"
 #include "game/flow/transition_manager.h"
 #include "game/interaction/changepic.h"
+#include "game/interaction/clickable_hints.h"
 #include "game/interaction/cursor_manager.h"
 #include "game/interaction/delete.h"
 #include "game/interaction/empty_click_gui.h"
@@ -193,4 +196,10 @@ void addGameResourceLoaders(engine::Resources& resources) { Lexora::AddLocalizat
 
 bool checkGameContent(engine::Resources& resources, std::string& error) {
   return Lexora::CheckLocalizationTable(resources, error);
+}
+
+void addPlayerAids(engine::Engine& engine) {
+  engine::GameObject* aids = engine.holdingScene().createObject("PlayerAids");
+  aids->addComponent<BackKey>();
+  aids->addComponent<ClickableHints>();
 }

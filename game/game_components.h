@@ -3,6 +3,7 @@
 #include <string>
 
 namespace engine {
+class Engine;
 class Registry;
 class Resources;
 }  // namespace engine
@@ -17,3 +18,8 @@ void addGameResourceLoaders(engine::Resources& resources);
 /// Loads the content the game reads outside its scene files (the localization table), so that
 /// bad content stops the game at its start: false with one line naming file, line and problem.
 bool checkGameContent(engine::Resources& resources, std::string& error);
+
+/// Gives a launched game what players expect of any game and no scene places: the back key
+/// (`BackKey`) and the hints of what can be clicked (`ClickableHints`), on one object of the
+/// holding scene.
+void addPlayerAids(engine::Engine& engine);

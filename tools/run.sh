@@ -45,11 +45,9 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release ${CMAKE_ARGS:-}
 cmake --build "$build" -j "$jobs"
 
 if [ "$mode" = play ]; then
-  # The chapter's own content folder is content/ once it has its game.json; until then the
-  # sandbox, which shows the engine's pieces at work.
-  content="$root/content"
-  [ -f "$content/game.json" ] || content="$root/content/sandbox"
-  exec "$build/adventure" --content "$content" "$@"
+  # Without --content the runner plays its built-in content: the chapter once content/ has its
+  # game.json, the sandbox until then.
+  exec "$build/adventure" "$@"
 fi
 cd "$build"
 exec ctest --output-on-failure -j "$jobs" --timeout 300

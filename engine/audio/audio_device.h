@@ -41,6 +41,8 @@ class AudioDevice {
   virtual void setVolume(Voice voice, float volume) = 0;
   /// True while the voice plays: started, not stopped, and not past the clip's end unless it loops.
   virtual bool isSounding(Voice voice) const = 0;
+  /// Holds every voice where it is (the game is paused), or lets them go on from there.
+  virtual void setPaused(bool paused) = 0;
 };
 
 }  // namespace engine

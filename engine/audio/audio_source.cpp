@@ -77,12 +77,12 @@ void AudioSource::onDisable() { stopAll(); }
 
 void registerAudioSource(Registry& reg) {
   reg.component<AudioSource>("AudioSource")
-      .field<&AudioSource::clip>("clip")
-      .field<&AudioSource::volume_>("volume")
-      .field<&AudioSource::loop>("loop")
-      .field<&AudioSource::playOnAwake>("playOnAwake")
-      .method<&AudioSource::play>("Play")
-      .method<&AudioSource::stop>("Stop");
+      .field<&AudioSource::clip>("clip", "The sound `Play` plays; a change applies from the next `Play`.")
+      .field<&AudioSource::volume_>("volume", "Loudness from 0 to 1; what is sounding follows a change at once.")
+      .field<&AudioSource::loop>("loop", "Whether `Play` repeats the clip until `Stop`.")
+      .field<&AudioSource::playOnAwake>("playOnAwake", "Plays the clip each time the component becomes enabled.")
+      .method<&AudioSource::play>("Play", "Starts the clip from its beginning.")
+      .method<&AudioSource::stop>("Stop", "Stops the clip; one-shots already started play to their end.");
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ bool RecordingAudioDevice::Played::soundsAt(double t) const {
 
 Voice RecordingAudioDevice::play(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings) {
   if (!clip) return Voice::None;
-  const auto voice = static_cast<Voice>(firstVoice_ + played_.size());
+  const Voice voice = nextVoice();
   played_.push_back({voice, clip->name, std::string(settings.output), clock_.time(), clock_.unscaledTime(),
                      settings.volume, {}, settings.loop, settings.oneShot, clip->length(), std::nullopt});
   return voice;
@@ -54,6 +54,13 @@ std::vector<const RecordingAudioDevice::Played*> RecordingAudioDevice::soundingA
   for (const Played& p : played_)
     if (p.soundsAt(t)) found.push_back(&p);
   return found;
+}
+
+std::vector<std::string> RecordingAudioDevice::clipsSince(Voice first) const {
+  std::vector<std::string> clips;
+  for (const Played& p : played_)
+    if (p.voice >= first) clips.push_back(p.clip);
+  return clips;
 }
 
 void RecordingAudioDevice::clear() {

@@ -50,6 +50,11 @@ class RecordingAudioDevice final : public AudioDevice {
   void stop(Voice voice) override;
   void setVolume(Voice voice, float volume) override;
   bool isSounding(Voice voice) const override;
+  /// Only noted: the voices are timed by the engine's clock, which stands still while the
+  /// platform holds the game paused.
+  void setPaused(bool paused) override { paused_ = paused; }
+  /// True while the platform holds the sound paused.
+  bool paused() const { return paused_; }
 
   /// Every voice started since the last `clear`, in start order.
   const std::vector<Played>& played() const { return played_; }
@@ -59,6 +64,10 @@ class RecordingAudioDevice final : public AudioDevice {
   std::vector<const Played*> soundingAt(double t) const;
   /// The voices sounding now.
   std::vector<const Played*> sounding() const { return soundingAt(clock_.unscaledTime()); }
+  /// The id the next voice will get: a mark to find the voices started after it.
+  Voice nextVoice() const { return static_cast<Voice>(firstVoice_ + played_.size()); }
+  /// The clips of the voices started at or after the mark `first`, in start order.
+  std::vector<std::string> clipsSince(Voice first) const;
   /// Forgets the record; voices started before read as silent from then on.
   void clear();
 
@@ -70,6 +79,7 @@ class RecordingAudioDevice final : public AudioDevice {
   const Clock& clock_;
   std::vector<Played> played_;
   uint32_t firstVoice_ = 1;  // the id of played_[0]
+  bool paused_ = false;
 };
 
 }  // namespace engine

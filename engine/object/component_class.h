@@ -50,22 +50,23 @@ class ComponentClass {
   /// The offset from `component` (which must be of this class) to its part of class `id`, or
   /// `kNone` when it is not one.
   int32_t offsetTo(ClassId id, const Component& component) const {
-    if (id < kRoom) [[likely]] {
-      const int32_t offset = offsets_[id];
-      if (offset != kUnknown) [[likely]]
-        return offset;
-    }
-    return learn(id, component);
+    const int32_t offset = known(id);
+    return offset == kUnknown ? learn(id, component) : offset;
   }
+  /// The table's entry for `id`: an offset, `kNone`, or `kUnknown` when no lookup asked yet (and
+  /// for ids past the room).
+  int32_t known(ClassId id) const { return id < kRoom ? offsets_[id] : kUnknown; }
+  /// Asks one checked cast whether `component` (of this class) is a `id`, and remembers it.
+  int32_t learn(ClassId id, const Component& component) const;
+
+  /// Entry of an id no lookup has asked about yet.
+  static constexpr int32_t kUnknown = INT32_MIN + 1;
 
   /// The C++ type of this class.
   std::type_index type() const { return type_; }
 
  private:
-  static constexpr int32_t kUnknown = INT32_MIN + 1;
-
   explicit ComponentClass(std::type_index type);
-  int32_t learn(ClassId id, const Component& component) const;
 
   std::type_index type_;
   mutable int32_t offsets_[kRoom];

@@ -30,6 +30,15 @@ GameObject* GameObject::findChild(std::string_view name) const {
   return nullptr;
 }
 
+void* GameObject::learnPart(ClassId id, size_t from) const {
+  for (size_t i = from; i < classes_.size(); ++i) {
+    const int32_t offset = classes_[i]->offsetTo(id, *components_[i]);
+    if (offset != ComponentClass::kNone && !components_[i]->destroyed())
+      return reinterpret_cast<char*>(components_[i].get()) + offset;
+  }
+  return nullptr;
+}
+
 std::vector<std::unique_ptr<GameObject>>& GameObject::siblings() {
   return parent_ ? parent_->children_ : scene_->roots_;
 }

@@ -72,15 +72,8 @@ class GameObject final : public Object {
   /// The first component that is a T (or derives from T), or null; destroyed ones are skipped.
   template <typename T>
   T* getComponent() const {
-    const ClassId id = classIdOf<T>();
-    for (size_t i = 0; i < classes_.size(); ++i) {
-      const int32_t offset = classes_[i]->offsetTo(id, *components_[i]);
-      if (offset != ComponentClass::kNone && !components_[i]->destroyed())
-        return reinterpret_cast<T*>(reinterpret_cast<char*>(components_[i].get()) + offset);
-    }
-    return nullptr;
+    return static_cast<T*>(findPart(classIdOf<T>()));
   }
-
   /// The first T on this object or its active descendants, depth first.
   template <typename T>
   T* getComponentInChildren() const {
@@ -98,6 +91,23 @@ class GameObject final : public Object {
   friend class Engine;
   friend class Scene;
 
+  /// The part of class `id` of the first live component that is one, or null. Inline, as the
+  /// lookup behind `getComponent`: the walk reads only the class table of each component, with
+  /// one comparison for each component that is not one, and leaves the rare first-time questions to `learnPart`.
+  void* findPart(ClassId id) const {
+    const ComponentClass* const* classes = classes_.data();
+    const size_t count = classes_.size();
+    for (size_t i = 0; i < count; ++i) {
+      const int32_t offset = classes[i]->known(id);
+      if (offset != ComponentClass::kNone) [[unlikely]] {
+        if (offset == ComponentClass::kUnknown) return learnPart(id, i);
+        if (!components_[i]->destroyed()) return reinterpret_cast<char*>(components_[i].get()) + offset;
+      }
+    }
+    return nullptr;
+  }
+  /// `findPart` from component `from` on, learning table entries as it goes.
+  void* learnPart(ClassId id, size_t from) const;
   std::vector<std::unique_ptr<GameObject>>& siblings();
   /// Takes a component off the object (the engine's tear-down frees it).
   std::unique_ptr<Component> detach(Component& component);

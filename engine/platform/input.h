@@ -14,6 +14,7 @@ enum class Key {
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+  Alt,
   Count
 };
 
@@ -37,12 +38,19 @@ class Input {
   bool pointerReleased() const { return released_; }
   /// The key was pressed during this frame.
   bool keyPressed(Key key) const { return keys_.test(static_cast<size_t>(key)); }
+  /// The key is held down (or was pressed during this frame).
+  bool keyHeld(Key key) const { return heldKeys_.test(static_cast<size_t>(key)) || keyPressed(key); }
 
   // Platform side: raw events between steps.
   void movePointer(Vec2 position) { pointer_ = position; }
   void buttonDown();
   void buttonUp();
+  /// A press and release, as a tap of the key: pressed in the next frame, not held after it.
   void pressKey(Key key) { pendingKeys_.set(static_cast<size_t>(key)); }
+  /// The key goes down and stays held until `releaseKey`.
+  void holdKey(Key key);
+  /// The key comes up.
+  void releaseKey(Key key) { rawHeldKeys_.reset(static_cast<size_t>(key)); }
 
   /// Latches the events since the previous step; the engine calls it first in every step.
   void beginFrame();
@@ -52,7 +60,7 @@ class Input {
   Vec2 pointer_{};
   bool held_ = false, pressed_ = false, released_ = false;
   bool rawHeld_ = false, pendingPress_ = false, pendingRelease_ = false;
-  KeySet keys_, pendingKeys_;
+  KeySet keys_, pendingKeys_, heldKeys_, rawHeldKeys_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/base/math.h"
 #include "engine/platform/frame_presenter.h"
+#include "engine/platform/window_settings.h"
 
 namespace engine {
 
@@ -27,9 +28,10 @@ class GameWindow : public FramePresenter {
 class WindowBackend {
  public:
   virtual ~WindowBackend() = default;
-  /// Opens a window titled `title` with `size`; null with one line in `error` when there is no
-  /// display or no renderer.
-  virtual std::unique_ptr<GameWindow> openWindow(const std::string& title, Vec2 size, std::string& error) = 0;
+  /// Opens a window titled `title` with `size`, or over the whole display when `settings` say so;
+  /// null with one line in `error` when there is no display or no renderer.
+  virtual std::unique_ptr<GameWindow> openWindow(const std::string& title, Vec2 size, const WindowSettings& settings,
+                                                 std::string& error) = 0;
   /// Opens the default sound output; null (after one info line) when there is none.
   virtual std::unique_ptr<AudioDevice> openAudio() = 0;
 };

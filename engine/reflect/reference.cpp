@@ -1,5 +1,6 @@
 #include "engine/reflect/reference.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/reflect/type_names.h"
@@ -57,11 +58,12 @@ void componentSection(std::ostream& out, const ComponentType& type, const Regist
     if (!instance) out << "Abstract: a base that fields and callback lists can name; it is not placed itself.\n\n";
     fieldTable(out, type.fields, instance ? type.selfConst(instance.get()) : nullptr, registry);
   }
-  // Every type has the bindable "enabled"; the preamble says so once.
-  if (type.methods.size() <= 1) return;
+  // Every component type has the bindable "enabled"; the preamble says so once.
+  const auto listed = [](const Method& m) { return m.name != "enabled"; };
+  if (std::none_of(type.methods.begin(), type.methods.end(), listed)) return;
   out << "| operation | argument | meaning |\n|---|---|---|\n";
   for (const Method& m : type.methods)
-    if (m.name != "enabled") out << "| `" << m.name << "` | " << argKindText(m.arg) << " | " << cell(m.doc) << " |\n";
+    if (listed(m)) out << "| `" << m.name << "` | " << argKindText(m.arg) << " | " << cell(m.doc) << " |\n";
   out << "\n";
 }
 

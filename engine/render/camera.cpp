@@ -35,8 +35,10 @@ Vec2 Camera::screenToWorld(Vec2 pixels) const {
 
 void registerCamera(Registry& registry) {
   registry.component<Camera>("Camera")
-      .field<&Camera::orthographicSize>("orthographicSize")
-      .field<&Camera::backgroundColor>("backgroundColor");
+      .field<&Camera::orthographicSize>(
+          "orthographicSize", "Half the view's height in world units; the width follows the reference resolution.")
+      .field<&Camera::backgroundColor>(
+          "backgroundColor", "What the frame is cleared to, and the colour of the bars around the picture.");
 }
 
 }  // namespace engine

@@ -61,15 +61,16 @@ void ParticleEffect::appendTo(DrawList& list, const Affine2& worldToScreen) cons
 
 void registerParticleEffect(Registry& registry) {
   registry.component<ParticleEffect>("ParticleEffect")
-      .field<&ParticleEffect::rate>("rate")
-      .field<&ParticleEffect::lifetime>("lifetime")
-      .field<&ParticleEffect::speed>("speed")
-      .field<&ParticleEffect::size>("size")
-      .field<&ParticleEffect::color>("color")
-      .field<&ParticleEffect::playOnAwake>("playOnAwake")
-      .field<&ParticleEffect::sortingOrder>("sortingOrder")
-      .method<&ParticleEffect::Play>("Play")
-      .method<&ParticleEffect::Stop>("Stop");
+      .field<&ParticleEffect::rate>("rate", "Particles released per second while playing.")
+      .field<&ParticleEffect::lifetime>("lifetime", "Seconds a particle lives; it fades out over that time.")
+      .field<&ParticleEffect::speed>("speed", "World units per second, in a random direction.")
+      .field<&ParticleEffect::size>("size", "Side of a particle's square in world units.")
+      .field<&ParticleEffect::color>("color", "Colour at release; its alpha falls to 0 over the lifetime.")
+      .field<&ParticleEffect::playOnAwake>("playOnAwake", "Starts playing when the object first becomes active.")
+      .field<&ParticleEffect::sortingOrder>(
+          "sortingOrder", "Draw layer among the scene's sprites: higher orders draw over lower ones.")
+      .method<&ParticleEffect::Play>("Play", "Starts releasing particles.")
+      .method<&ParticleEffect::Stop>("Stop", "Stops releasing; particles already out live on until their time is up.");
 }
 
 }  // namespace engine

@@ -11,9 +11,10 @@ Color SpriteRenderer::tint() const {
 
 void registerSpriteRenderer(Registry& registry) {
   registry.component<SpriteRenderer>("SpriteRenderer")
-      .field<&SpriteRenderer::sprite>("sprite")
-      .field<&SpriteRenderer::color>("color")
-      .field<&SpriteRenderer::sortingOrder>("sortingOrder");
+      .field<&SpriteRenderer::sprite>("sprite", "The picture drawn at the object's place; none draws nothing.")
+      .field<&SpriteRenderer::color>("color", "Tint multiplied with the picture.")
+      .field<&SpriteRenderer::sortingOrder>(
+          "sortingOrder", "Draw layer: higher orders draw over lower ones, equal ones in hierarchy order.");
 }
 
 }  // namespace engine

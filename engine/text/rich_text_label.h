@@ -23,14 +23,16 @@ inline RichTextLabel::~RichTextLabel() = default;
 template <typename Label>
 ComponentBuilder<Label>& addLabelFields(ComponentBuilder<Label>& builder) {
   static_assert(std::is_base_of_v<RichTextLabel, Label>);
-  return builder.template field<&Label::text>("text")
-      .template field<&Label::richText>("richText")
-      .template field<&Label::fontSize>("fontSize")
-      .template field<&Label::color>("color")
-      .template field<&Label::alignment>("alignment")
-      .template field<&Label::verticalAlignment>("verticalAlignment")
-      .template field<&Label::wrap>("wrap")
-      .template field<&Label::font>("font");
+  return builder.template field<&Label::text>("text", "The text, with markup when `richText` is on.")
+      .template field<&Label::richText>("richText", "Reads the markup tags in `text`; off shows them as written.")
+      .template field<&Label::fontSize>("fontSize", "Pixel size of the text outside `<size>` tags.")
+      .template field<&Label::color>("color", "Colour of the text outside `<color>` tags.")
+      .template field<&Label::alignment>("alignment", "Placement of each line across the rectangle.")
+      .template field<&Label::verticalAlignment>(
+          "verticalAlignment", "Placement of the block of lines down the rectangle.")
+      .template field<&Label::wrap>("wrap", "Breaks lines at the rectangle's width.")
+      .template field<&Label::font>(
+          "font", "A font file by its path in the content folder, extension included; none takes game.json's font.");
 }
 
 /// Registers the two alignment enumerations (Left, Center, Right; Top, Middle, Bottom) and the

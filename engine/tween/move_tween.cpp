@@ -13,9 +13,9 @@ void MoveTween::Play() {
 
 void registerMoveTween(Registry& registry) {
   registry.component<MoveTween>("MoveTween")
-      .field<&MoveTween::by>("by")
-      .field<&MoveTween::duration>("duration")
-      .method<&MoveTween::Play>("Play");
+      .field<&MoveTween::by>("by", "The move, in local units, added to where the object stands when `Play` is called.")
+      .field<&MoveTween::duration>("duration", "Seconds of game time the move takes.")
+      .method<&MoveTween::Play>("Play", "Starts the move from where the object stands now.");
 }
 
 }  // namespace engine

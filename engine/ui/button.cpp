@@ -14,8 +14,9 @@ void Button::onPointer(PointerEvent event) {
 
 void registerButton(Registry& registry) {
   registry.component<Button>("Button")
-      .field<&Button::interactable>("interactable")
-      .field<&Button::onClick>("onClick");
+      .field<&Button::interactable>(
+          "interactable", "Off: the button looks dimmed and does not click; an enclosing group can also turn it off.")
+      .field<&Button::onClick>("onClick", "The calls a click (a press and release over the button) runs.");
 }
 
 }  // namespace engine::ui

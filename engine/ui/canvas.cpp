@@ -31,7 +31,8 @@ void Canvas::onEnable() { engine().ui().add(*this); }
 void Canvas::onDisable() { engine().ui().remove(*this); }
 
 void registerCanvas(Registry& registry) {
-  registry.component<Canvas>("Canvas").field<&Canvas::sortingOrder>("sortingOrder");
+  registry.component<Canvas>("Canvas").field<&Canvas::sortingOrder>(
+      "sortingOrder", "Canvases of a higher order draw on top and take the pointer first.");
 }
 
 }  // namespace engine::ui

@@ -36,9 +36,11 @@ void registerEventTrigger(Registry& registry) {
                                                           {"PointerUp", PointerEvent::Up},
                                                           {"PointerClick", PointerEvent::Click}});
   registry.record<EventTrigger::Entry>("EventTriggerEntry")
-      .field<&EventTrigger::Entry::event>("event")
-      .field<&EventTrigger::Entry::callbacks>("callbacks");
-  registry.component<EventTrigger>("EventTrigger").field<&EventTrigger::entries>("entries");
+      .field<&EventTrigger::Entry::event>("event", "The pointer event the entry answers.")
+      .field<&EventTrigger::Entry::callbacks>("callbacks", "The calls run when the event arrives.");
+  registry.component<EventTrigger>("EventTrigger")
+      .field<&EventTrigger::entries>(
+          "entries", "The pointer events over the object, each with the calls it runs, in order.");
 }
 
 }  // namespace engine::ui

@@ -17,10 +17,11 @@ void Image::setNativeSize() {
 
 void registerImage(Registry& registry) {
   registry.component<Image>("Image")
-      .field<&Image::sprite>("sprite")
-      .field<&Image::color>("color")
-      .field<&Image::raycastTarget>("raycastTarget")
-      .method<&Image::setNativeSize>("SetNativeSize");
+      .field<&Image::sprite>("sprite", "The picture filling the rectangle; none fills it with plain `color`.")
+      .field<&Image::color>("color", "Multiplies the picture; the enclosing groups' opacity multiplies its alpha.")
+      .field<&Image::raycastTarget>(
+          "raycastTarget", "Whether the image catches the pointer, and so blocks what lies below it.")
+      .method<&Image::setNativeSize>("SetNativeSize", "Resizes the rectangle to the picture's size in pixels.");
 }
 
 }  // namespace engine::ui

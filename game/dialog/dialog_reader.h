@@ -57,6 +57,10 @@ class DialogReader : public engine::Component {
   /// lines ("a\r\nb\n" gives "a\r", "b" and an empty last line).
   static std::vector<std::string> SplitLines(std::string_view text);
 
+  /// One advance, as a press of Space: completes the line being typed, shows the next one, or
+  /// after the last closes the panel, resumes the game and invokes `diaFinish`.
+  void Advance();
+
  protected:
   /// The name scene files know the reader by, for its error lines.
   virtual std::string_view typeName() const = 0;
@@ -72,7 +76,6 @@ class DialogReader : public engine::Component {
   void GetTextFromFile(const engine::TextAsset* file);
   void setTextUI(std::string_view unused);
   engine::Routine LineRoutine();
-  void Advance();
   void SetLabel(std::string_view text);
   void AppendLabel(std::string_view text);
   void ShowPortrait(size_t marker);

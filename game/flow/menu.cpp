@@ -35,22 +35,24 @@ void Menu::ContinueGame() {
   playPutIn();
 }
 
-bool Menu::inStoryScene() const {
-  const engine::Scene* active = engine().activeScene();
-  return active && active->name() != TransitionManager::kMenuScene && active->name() != engine().config().scenes.front();
+bool inStoryScene(const engine::Engine& engine) {
+  const engine::Scene* active = engine.activeScene();
+  return active && active->name() != TransitionManager::kMenuScene && active->name() != engine.config().scenes.front();
 }
 
-void Menu::GoBackToMenu() {
+void goBackToMenu(engine::Engine& engine) {
   // From the menu itself (or the persistent scene, active at launch and while scenes swap) there
   // is nothing to leave, and a save would overwrite the real one with the empty launch state.
-  if (!inStoryScene()) return;
-  const std::string scene = engine().activeScene()->name();
+  if (!inStoryScene(engine)) return;
+  const std::string scene = engine.activeScene()->name();
   if (TransitionManager* transitions = TransitionManager::Instance())
     transitions->Transition(scene, std::string(TransitionManager::kMenuScene));
   playPutIn();
   EventHandler::CallBeforeSceneUnloadEvent();
   if (SaveLoadManager* saves = SaveLoadManager::Instance()) saves->Save();
 }
+
+void Menu::GoBackToMenu() { goBackToMenu(engine()); }
 
 void Menu::QuitGame() { engine().requestQuit(); }
 

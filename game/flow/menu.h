@@ -3,6 +3,10 @@
 #include "engine/object/component.h"
 #include "engine/reflect/registry.h"
 
+namespace engine {
+class Engine;
+}
+
 /// The operations of the menu's buttons: a new game at a week, continue, back to the menu from
 /// within the game, quit.
 class Menu : public engine::Component {
@@ -18,11 +22,13 @@ class Menu : public engine::Component {
   void GoBackToMenu();
   /// Asks the engine to quit; nothing is saved.
   void QuitGame();
-
- private:
-  // The active scene is neither the menu nor the persistent scene.
-  bool inStoryScene() const;
 };
+
+/// True when the active scene is a story scene: neither the menu nor the persistent scene.
+bool inStoryScene(const engine::Engine& engine);
+
+/// What `Menu::GoBackToMenu` does, for the other ways back (the back key).
+void goBackToMenu(engine::Engine& engine);
 
 /// Makes `Menu` placeable in scene files, with its four operations bindable.
 void registerMenu(engine::Registry& reg);

@@ -10,108 +10,16 @@
 #include <vector>
 
 #include "engine/assets/file_bytes.h"
+#include "engine/platform/durable_file.h"
 #include "engine/base/log.h"
 #include "game/core/event_handler.h"
 #include "game/flow/save_document.h"
-#include "game/flow/save_file_layer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 std::string systemError() { return std::strerror(errno); }
-
-bool writeAll(SaveFileLayer& files, int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = files.write(fd, text.data(), text.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (written == 0) errno = EIO;
-      return false;
-    }
-    text.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
-
-// Makes the entries of `folder` (a file created, renamed or removed in it) durable.
-bool syncFolder(SaveFileLayer& files, const fs::path& folder, std::string& problem) {
-  const int fd = files.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (fd < 0) {
-    problem = "cannot open the folder " + folder.string() + ": " + systemError();
-    return false;
-  }
-  bool ok = files.fsync(fd) == 0;
-  if (!ok) problem = "cannot sync the folder " + folder.string() + ": " + systemError();
-  if (files.close(fd) != 0 && ok) {
-    ok = false;
-    problem = "cannot sync the folder " + folder.string() + ": " + systemError();
-  }
-  return ok;
-}
-
-// A temporary file left by a crash is reused; one that is a folder or a link, which the game
-// never makes, is removed (a link itself, never what it points to) so that it cannot block
-// every later save.
-bool clearStaleTemp(const fs::path& temp, std::string& problem) {
-  std::error_code ec;
-  const fs::file_status status = fs::symlink_status(temp, ec);
-  if (ec || status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular) return true;
-  fs::remove_all(temp, ec);
-  if (!ec) return true;
-  problem = "cannot remove the stale " + temp.string() + ": " + ec.message();
-  return false;
-}
-
-// Writes a temporary file beside `file`, syncs it and renames it over `file`, then syncs the
-// folder: at any moment the folder holds the old file or the new one, never a partial one. The
-// temporary file has a fixed name, so one left behind by a crash is reused, never piled up.
-bool replaceFile(SaveFileLayer& files, const fs::path& file, std::string_view text, std::string& problem) {
-  const fs::path temp = file.string() + ".tmp";
-  if (!clearStaleTemp(temp, problem)) return false;
-  const int fd = files.open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0) {
-    problem = "cannot create " + temp.string() + ": " + systemError();
-    return false;
-  }
-  bool ok = writeAll(files, fd, text) && files.fsync(fd) == 0;
-  if (!ok) problem = "cannot write " + temp.string() + ": " + systemError();
-  if (files.close(fd) != 0 && ok) {
-    ok = false;
-    problem = "cannot write " + temp.string() + ": " + systemError();
-  }
-  if (ok && files.rename(temp.c_str(), file.c_str()) != 0) {
-    ok = false;
-    problem = "cannot replace " + file.string() + ": " + systemError();
-  }
-  if (!ok) {
-    files.unlink(temp.c_str());
-    return false;
-  }
-  // The new file is in place; syncing the folder makes the rename itself durable.
-  return syncFolder(files, file.parent_path(), problem);
-}
-
-// Creates `folder` and the folders above it that are missing, syncing the folder each new one
-// is made in, so that a save written into them is not lost with their entries.
-bool createFolders(SaveFileLayer& files, const fs::path& folder, std::string& problem) {
-  std::vector<fs::path> missing;
-  std::error_code ec;
-  fs::path start = folder;
-  if (!start.has_filename()) start = start.parent_path();  // "DATA/SAVE/" is the folder "DATA/SAVE"
-  for (fs::path f = start; !f.empty() && !fs::exists(f, ec); f = f.parent_path()) {
-    missing.push_back(f);
-    if (f == f.parent_path()) break;
-  }
-  fs::create_directories(folder, ec);
-  if (ec) {
-    problem = "cannot create the folder " + folder.string() + ": " + ec.message();
-    return false;
-  }
-  for (auto it = missing.rbegin(); it != missing.rend(); ++it)
-    if (!syncFolder(files, it->parent_path(), problem)) return false;
-  return true;
-}
 
 bool readFile(const fs::path& file, std::string& text, std::string& problem) {
   if (engine::readFileBytes(file, SaveLoadManager::kMaxFileBytes, text, problem)) return true;
@@ -187,11 +95,11 @@ void SaveLoadManager::Save() {
   }
   const fs::path file = savePath();
   std::error_code ec;
-  if (!fs::exists(file, ec) && !createFolders(*files, jsonFolder, problem)) {
+  if (!fs::exists(file, ec) && !engine::createFolders(*files, jsonFolder, problem)) {
     engine::log::error("Save failed: " + problem);
     return;
   }
-  if (!replaceFile(*files, file, text, problem)) {
+  if (!engine::replaceFile(*files, file, text, problem)) {
     engine::log::error("Save failed: " + problem);
     return;
   }
@@ -235,7 +143,7 @@ void SaveLoadManager::OnStartNewGameEvent(int) {
   std::string problem;
   if (files->unlink(file.c_str()) != 0)
     engine::log::error("SaveLoadManager: cannot delete " + file.string() + ": " + systemError());
-  else if (!syncFolder(*files, file.parent_path(), problem))
+  else if (!engine::syncFolder(*files, file.parent_path(), problem))
     engine::log::error("SaveLoadManager: " + problem);
 }
 

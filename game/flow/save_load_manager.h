@@ -10,7 +10,7 @@
 #include "game/flow/game_save_data.h"
 #include "game/flow/isaveable.h"
 #include "game/flow/ordered_dict.h"
-#include "game/flow/save_file_layer.h"
+#include "engine/platform/durable_file.h"
 
 /// Keeps the one save slot, DATA/SAVE/data.sav under the persistent data folder: a save asks every
 /// registered participant for its record and writes them all as one document; a load hands every
@@ -34,7 +34,7 @@ class SaveLoadManager : public Singleton<SaveLoadManager> {
   void Load();
   /// Makes the save path's system calls through `layer` (a test's, to fail or stop one of
   /// them); null goes back to the system's own calls. The layer must outlive its use.
-  void setFileLayer(SaveFileLayer* layer) { files = layer ? layer : &SaveFileLayer::system(); }
+  void setFileLayer(engine::FileCalls* layer) { files = layer ? layer : &engine::FileCalls::system(); }
 
  protected:
   void awake() override;
@@ -54,7 +54,7 @@ class SaveLoadManager : public Singleton<SaveLoadManager> {
   void moveAside(const std::string& problem);
 
   std::string jsonFolder;
-  SaveFileLayer* files = &SaveFileLayer::system();
+  engine::FileCalls* files = &engine::FileCalls::system();
   std::vector<Registered> saveableList;
   // Borrows the participants' live containers; read only inside `Save`.
   OrderedDict<std::string, GameSaveData> saveDataDict;

@@ -19,6 +19,8 @@ class SettleBag : public engine::Component {
   void OnClick();
   /// Slides the panel out without a sound.
   void onDepart();
+  /// True while the panel is slid in (open).
+  bool IsIn() const { return isIn; }
 
  protected:
   void awake() override;

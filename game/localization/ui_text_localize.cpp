@@ -12,6 +12,11 @@ namespace Lexora {
 
 void UITextLocalize::awake() { mText = gameObject()->getComponent<engine::RichTextLabel>(); }
 
+// A label shown in the middle of a frame (a panel opened by a tap) is drawn at that frame's end,
+// before its start step runs in the next one: it takes its text now, so it never shows its
+// authored placeholder for a frame.
+void UITextLocalize::onEnable() { OnChangeLanguage(); }
+
 void UITextLocalize::start() {
   LocalizationSys::ChangeCurLanguageTypeEvent().subscribe<&UITextLocalize::OnChangeLanguage>(this);
   subscribed_ = true;

@@ -29,6 +29,7 @@ class UITextLocalize : public engine::Component {
 
  protected:
   void awake() override;
+  void onEnable() override;
   void start() override;
   void update() override;
   void onDestroy() override;

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/input_recorder.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/recording_audio_device.h"
 #include "engine/base/log.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/reflect/engine_components.h"
@@ -24,12 +26,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Writes down what the engine's input looked like in every frame step, and can log or ask to
-// quit in a given frame.
+// Writes down what the engine's input looked like in every frame step, and can log, start the
+// sound "beep" or ask to quit in a given frame.
 class InputProbe : public engine::Component {
  public:
   std::vector<std::string> frames;
   uint64_t quitInFrame = 0;
+  uint64_t beepInFrame = 0;
   std::string label = "probe";
   float speed = 0.1f;
 
@@ -45,6 +48,14 @@ class InputProbe : public engine::Component {
     seen += " @" + std::to_string(static_cast<int>(in.pointer().x)) + "," +
             std::to_string(static_cast<int>(in.pointer().y));
     frames.push_back(seen);
+    if (engine().clock().frameCount() == beepInFrame) {
+      auto beep = std::make_shared<engine::AudioClip>();
+      beep->name = "beep";
+      beep->channels = 1;
+      beep->sampleRate = 100;
+      beep->samples.assign(10, 0.5f);
+      engine().audio().play(beep, {});
+    }
     if (engine().clock().frameCount() == quitInFrame) engine().requestQuit();
   }
 };
@@ -59,6 +70,8 @@ struct Game {
   engine::Registry registry;
   InputProbe* probe = nullptr;
   std::vector<std::string> printed;
+  // The record expect-sound reads; null stands for a run whose sounds go to a real device.
+  const engine::RecordingAudioDevice* sounds = nullptr;
 
   explicit Game(int fps = 60, std::filesystem::path dataFolder = {}) {
     engine::registerEngineComponents(registry);
@@ -78,6 +91,7 @@ struct Game {
     engine = std::make_unique<engine::Engine>(settings, scenes);
     platform = std::make_unique<engine::HeadlessPlatform>(*engine, 1.0 / fps);
     EXPECT_TRUE(engine->launch());
+    sounds = dynamic_cast<const engine::RecordingAudioDevice*>(&engine->audio());
   }
 
   void line(std::string_view text) { printed.emplace_back(text); }
@@ -88,6 +102,7 @@ struct Game {
     EXPECT_TRUE(runner::parseScript(text, script, error)) << error;
     runner::Session session{*engine, *platform, registry, log,
                             runner::Output::bind<&Game::line>(this), recorder};
+    session.sounds = sounds;
     return runner::Interpreter(session).run(script);
   }
 };
@@ -162,6 +177,39 @@ TEST(Interpreter, ExpectLogLooksOnlyAtWhatTheCommandBeforeItLogged) {
       EXPECT_EQ(game.log.lines().back().text, c.error);
     }
   }
+}
+
+// The probe starts "beep" in the second frame step; like expect-log, expect-sound looks only at
+// the command before it, checks between them not counting.
+TEST(Interpreter, ExpectSoundLooksOnlyAtWhatTheCommandBeforeItStarted) {
+  struct Case {
+    const char* script;
+    const char* error;  // null: the script passes
+  };
+  const Case cases[] = {
+      {"frames 2\nexpect-sound beep", nullptr},
+      {"frames 2\nexpect-log probe started\nexpect-sound beep", nullptr},
+      {"frames 2\nexpect-sound boop",
+       "script:2: expect-sound: no sound \"boop\" was started by the command of line 1 (it started beep)"},
+      {"frames 2\nframes 1\nexpect-sound beep",
+       "script:3: expect-sound: no sound \"beep\" was started by the command of line 2 (none was)"},
+      {"frames 1\nexpect-sound beep",
+       "script:2: expect-sound: no sound \"beep\" was started by the command of line 1 (none was)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    Game game;
+    game.probe->beepInFrame = 2;
+    EXPECT_EQ(game.run(c.script), c.error ? 1 : 0);
+    if (c.error) {
+      EXPECT_EQ(game.log.lines().back().text, c.error);
+    }
+  }
+  Game unrecorded;
+  unrecorded.sounds = nullptr;
+  EXPECT_EQ(unrecorded.run("frames 2\nexpect-sound beep"), 1);
+  EXPECT_EQ(unrecorded.log.lines().back().text,
+            "script:2: expect-sound: this run plays its sounds on a sound device, which keeps no record of them");
 }
 
 TEST(Interpreter, ExpectComparesObjectFieldsAsJsonOrText) {

@@ -57,7 +57,24 @@ INSTANTIATE_TEST_SUITE_P(
                              {"heldItems", "[\"Heart\", \"BoxKey\"]"}},
                     GoodLine{"expect-save /ObjectManager/interactiveStateDict/Lock true", Op::ExpectSave,
                              {"/ObjectManager/interactiveStateDict/Lock", "true"}},
+                    GoodLine{"expect-sound sound_Click", Op::ExpectSound, {"sound_Click"}},
                     GoodLine{"screenshot out.png", Op::Screenshot, {"out.png"}}, GoodLine{"quit\r", Op::Quit, {}}));
+
+TEST(Script, KeysArePressedHeldAndReleasedByName) {
+  runner::Script script;
+  std::string error;
+  ASSERT_TRUE(runner::parseScript("key escape\nhold alt\nkey enter\nrelease alt\nhold h", script, error)) << error;
+  const std::vector<std::pair<Op, engine::Key>> expected = {{Op::Key, engine::Key::Escape},
+                                                            {Op::Hold, engine::Key::Alt},
+                                                            {Op::Key, engine::Key::Enter},
+                                                            {Op::Release, engine::Key::Alt},
+                                                            {Op::Hold, engine::Key::H}};
+  ASSERT_EQ(script.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(script[i].op, expected[i].first) << i;
+    EXPECT_EQ(script[i].key, expected[i].second) << i;
+  }
+}
 
 TEST(Script, SkipsBlankLinesAndCommentsAndCountsLines) {
   runner::Script script;
@@ -122,11 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"down now", "script:1: down: unexpected \"now\""},
         BadLine{"key", "script:1: key: expected a key name"},
         BadLine{"key Space", "script:1: key: unknown key \"Space\""},
+        BadLine{"hold", "script:1: hold: expected a key name"},
+        BadLine{"release shift", "script:1: release: unknown key \"shift\""},
         BadLine{"call P/A Comp", "script:1: call: expected PATH COMPONENT OPERATION [ARG]"},
         BadLine{"expect P/A activeSelf", "script:1: expect: expected PATH FIELD VALUE"},
         BadLine{"expect-log", "script:1: expect-log: expected the text to look for"},
         BadLine{"expect-dump frame", "script:1: expect-dump: expected FIELD VALUE"},
         BadLine{"expect-save /A", "script:1: expect-save: expected POINTER VALUE"},
+        BadLine{"expect-sound", "script:1: expect-sound: expected the clip's name"},
+        BadLine{"expect-sound a b", "script:1: expect-sound: unexpected \"b\""},
         BadLine{"dump-object", "script:1: dump-object: expected an object path"},
         BadLine{"screenshot", "script:1: screenshot: expected a file name"},
         BadLine{"repeat", "script:1: repeat: expected a whole number of runs (1 or more), got \"\""},

@@ -1,6 +1,7 @@
 # The generated author documents, run as ctest scripts:
 #   -DMODE=fresh    docs/reference.md and docs/scene.schema.json are what the runner generates now
-#   -DMODE=validate every content file under FOLDERS validates against the generated schema
+#   -DMODE=validate every content file under FOLDERS (separated by |) validates against the generated schema,
+#                   except under SKIP; TEST_TYPES names the unit tests' own component types
 # RUNNER is the adventure executable, SOURCE the repository, WORK a scratch folder.
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${RUNNER} --schema OUTPUT_FILE ${WORK}/scene.schema.json RESULT_VARIABLE status)
@@ -23,7 +24,15 @@ if(MODE STREQUAL "fresh")
     endif()
   endforeach()
 elseif(MODE STREQUAL "validate")
-  execute_process(COMMAND ${PYTHON} ${SOURCE}/tools/validate_content.py ${WORK}/scene.schema.json ${FOLDERS}
+  string(REPLACE "|" ";" FOLDERS "${FOLDERS}")
+  set(options "")
+  if(SKIP)
+    list(APPEND options --skip ${SKIP})
+  endif()
+  if(TEST_TYPES)
+    list(APPEND options --test-types ${TEST_TYPES})
+  endif()
+  execute_process(COMMAND ${PYTHON} ${SOURCE}/tools/validate_content.py ${WORK}/scene.schema.json ${options} ${FOLDERS}
                   RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "content files do not validate against the generated schema")

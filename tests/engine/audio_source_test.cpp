@@ -253,6 +253,7 @@ class Forwarding : public engine::AudioDevice {
   void stop(engine::Voice v) override { to_.stop(v); }
   void setVolume(engine::Voice v, float volume) override { to_.setVolume(v, volume); }
   bool isSounding(engine::Voice v) const override { return to_.isSounding(v); }
+  void setPaused(bool paused) override { to_.setPaused(paused); }
 
  private:
   engine::AudioDevice& to_;
@@ -372,7 +373,9 @@ TEST(AudioSourceScene, ResourcesLoadTheShippedClipsByPath) {
   auto music = resources.load<const AudioClip>("Music/BGM/Bgm_corridor");
   ASSERT_TRUE(music);
   EXPECT_EQ(music->channels, 1);
-  EXPECT_LE(music->length(), 8.0);
+  // Music loops are a few bars long: long enough not to tire, short enough to stay small.
+  EXPECT_GE(music->length(), 8.0);
+  EXPECT_LE(music->length(), 20.0);
   engine::log::Capture capture;
   EXPECT_FALSE(resources.load<const AudioClip>("Music/SE/sound_none"));
   EXPECT_TRUE(capture.lines().empty());

@@ -128,6 +128,62 @@ TEST(LifecycleOrder, DuplicateDestroyingItselfWhileWakingIsNeverEnabledOrStarted
   EXPECT_EQ(w.engine->findObject("P/B"), nullptr);
 }
 
+// What a wake-up at scene load sees of the objects authored after its own, and what it may do
+// to them before they wake.
+struct WakeCase {
+  const char* name;
+  std::function<void(World&)> arrange;  // before the scene goes live
+  Journal expected;                     // the journal of the launch
+  friend void PrintTo(const WakeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WakeAtLoad : public testing::TestWithParam<WakeCase> {};
+
+// Writes the names of the objects active in the hierarchy, in the stable order, into the journal.
+void journalActive(Recorder& r, Journal& journal) {
+  std::string names = "found";
+  for (Recorder* found : r.engine().findAll<Recorder>()) names += " " + found->gameObject()->name();
+  journal.push_back(names);
+}
+
+TEST_P(WakeAtLoad, Journal) {
+  const WakeCase& c = GetParam();
+  World w(c.arrange);
+  w.launch();
+  EXPECT_EQ(w.take(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WakeAtLoad,
+    testing::Values(
+        WakeCase{"FirstWakeFindsEveryLaterObject",
+                 [](World& w) { w.a->onAwake = [&w](Recorder& r) { journalActive(r, w.journal); }; },
+                 {"A.awake", "found A A1 B", "A.enable", "A1.awake", "A1.enable", "B.awake", "B.enable"}},
+        WakeCase{"LaterObjectAuthoredInactiveIsNotFound",
+                 [](World& w) {
+                   w.b->gameObject()->setActive(false);
+                   w.a->onAwake = [&w](Recorder& r) { journalActive(r, w.journal); };
+                 },
+                 {"A.awake", "found A A1", "A.enable", "A1.awake", "A1.enable"}},
+        WakeCase{"LaterObjectDeactivatedByAWakeNeverWakes",
+                 [](World& w) { w.a->onAwake = [&w](Recorder&) { w.b->gameObject()->setActive(false); }; },
+                 {"A.awake", "A.enable", "A1.awake", "A1.enable"}},
+        WakeCase{"ChildDeactivatedAndActivatedAgainWakesOnce",
+                 [](World& w) {
+                   w.a->onAwake = [&w](Recorder&) {
+                     w.a1->gameObject()->setActive(false);
+                     w.a1->gameObject()->setActive(true);
+                   };
+                 },
+                 {"A.awake", "A1.awake", "A1.enable", "A.enable", "B.awake", "B.enable"}},
+        WakeCase{"LaterObjectDestroyedByAWakeNeverWakes",
+                 [](World& w) { w.a->onAwake = [&w](Recorder& r) { r.engine().destroy(w.b->gameObject()); }; },
+                 {"A.awake", "A.enable", "A1.awake", "A1.enable"}},
+        WakeCase{"LastWakeFindsEarlierObjectsAwake",
+                 [](World& w) { w.b->onAwake = [&w](Recorder& r) { journalActive(r, w.journal); }; },
+                 {"A.awake", "A.enable", "A1.awake", "A1.enable", "B.awake", "found A A1 B", "B.enable"}}),
+    [](const testing::TestParamInfo<WakeCase>& p) { return p.param.name; });
+
 TEST(LifecycleOrder, UnloadDisablesEverythingThenDestroysEverything) {
   World w;
   w.scenes.add("Q", [&w](Scene& s) { s.createObject("Q1")->addComponent<Recorder>(w.journal); });

@@ -264,7 +264,7 @@ TEST(VideoClip, APageWithABadChecksumInTheMiddleIsSkippedWithoutHarm) {
   Image image;
   for (int frame = 0; frame < frames; ++frame)
     if (!decoder.decode(frame, image, error)) break;
-  EXPECT_EQ(image.pixels.size(), 320u * 180u * 4u);
+  EXPECT_EQ(image.pixels.size(), 640u * 360u * 4u);
 }
 
 TEST(VideoDecoder, RandomlyDamagedFilesFailCleanlyOrDecode) {
@@ -301,28 +301,30 @@ TEST(VideoDecoder, RandomlyDamagedFilesFailCleanlyOrDecode) {
 
 // The game's videos ------------------------------------------------------------------------
 
-TEST(VideoClip, TheGameVideosAreThreeSecondsAtFifteenFramesAndTheSkyBrightensInTheOpening) {
+TEST(VideoClip, TheGameVideosAreThreeSecondsAtFifteenFramesFromTheNightOfTheOpeningToTheDawnOfTheEnding) {
   engine::Resources resources(CONTENT_DIR);
   for (const char* path : {"Video/opening", "Video/ending"}) {
     SCOPED_TRACE(path);
     auto clip = resources.load<const VideoClip>(path);
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->resourcePath(), path);
-    EXPECT_EQ(clip->width, 320);
-    EXPECT_EQ(clip->height, 180);
+    EXPECT_EQ(clip->width, 640);
+    EXPECT_EQ(clip->height, 360);
     EXPECT_DOUBLE_EQ(clip->frameRate, 15);
     EXPECT_EQ(clip->frameCount, 45);
     EXPECT_LT(clip->data.size(), 300u * 1024u);
   }
-  auto opening = resources.load<const VideoClip>("Video/opening");
-  VideoDecoder decoder;
+  // The top of the sky: night when the opening starts, dawn when the ending stops.
   std::string error;
-  ASSERT_TRUE(decoder.open(opening->data, error)) << error;
   Image image;
-  ASSERT_TRUE(decoder.decode(0, image, error)) << error;
+  VideoDecoder opening;
+  ASSERT_TRUE(opening.open(resources.load<const VideoClip>("Video/opening")->data, error)) << error;
+  ASSERT_TRUE(opening.decode(0, image, error)) << error;
   EXPECT_TRUE(near(pixel(image, 2, 2), {10, 12, 40}));
-  ASSERT_TRUE(decoder.decode(44, image, error)) << error;
-  EXPECT_TRUE(near(pixel(image, 2, 2), {90, 150, 230}));
+  VideoDecoder ending;
+  ASSERT_TRUE(ending.open(resources.load<const VideoClip>("Video/ending")->data, error)) << error;
+  ASSERT_TRUE(ending.decode(44, image, error)) << error;
+  EXPECT_TRUE(near(pixel(image, 2, 2), {96, 128, 200}));
 }
 
 // The player over time -----------------------------------------------------------------------

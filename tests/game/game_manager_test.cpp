@@ -38,6 +38,7 @@ struct StartUpWitness : engine::AudioDevice {
   void stop(engine::Voice) override {}
   void setVolume(engine::Voice, float) override {}
   bool isSounding(engine::Voice) const override { return false; }
+  void setPaused(bool) override {}
 };
 
 // The persistent scene with the save manager, the game manager and, when asked, the sound

@@ -35,9 +35,15 @@ struct Menu {
               ->addComponent<UITextLocalize>()
               ->isChange = true;
           LocalizationWorld::label(s, "Missing", "kept", canvas)->gameObject()->addComponent<UITextLocalize>();
+          LocalizationWorld::label(s, "Later", "?", canvas)->gameObject()->addComponent<UITextLocalize>();
+          // Keys are set as a scene file sets them, before the labels are enabled.
+          canvas->setActive(false);
         }) {
     set(world, *world.object("P/Canvas/Static").getComponent<UITextLocalize>(), "textKey", "s100001");
     set(world, *world.object("P/Canvas/Missing").getComponent<UITextLocalize>(), "textKey", "s100003");
+    set(world, *world.object("P/Canvas/Later").getComponent<UITextLocalize>(), "textKey", "s100001");
+    world.object("P/Canvas/Later").setActive(false);
+    world.object("P/Canvas").setActive(true);
   }
 };
 
@@ -49,6 +55,15 @@ TEST(UITextLocalize, AStaticLabelSwitchesLanguageInTheFrameOfTheChange) {
   menu.view->OnChangeLanguage(1);
   EXPECT_EQ(menu.world.text("P/Canvas/Static"), "New Game");
   EXPECT_EQ(menu.view->value, 1);
+}
+
+TEST(UITextLocalize, ALabelShownBetweenItsStepsHasItsTextAtOnce) {
+  Menu menu("en");
+  menu.world.step();
+  EXPECT_EQ(menu.world.text("P/Canvas/Later"), "?");
+  // As a tap handler would show a panel: the frame's draw comes before the label's start step.
+  menu.world.object("P/Canvas/Later").setActive(true);
+  EXPECT_EQ(menu.world.text("P/Canvas/Later"), "New Game");
 }
 
 TEST(UITextLocalize, ADynamicLabelLocalizesAKeyNameOnceAndAgainWhenItIsWrittenAgain) {

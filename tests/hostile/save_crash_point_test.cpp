@@ -12,7 +12,7 @@
 #include "engine/base/log.h"
 #include "game/core/event_handler.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/save_file_layer.h"
+#include "engine/platform/durable_file.h"
 #include "game/flow/save_load_manager.h"
 #include "support/code_scenes.h"
 #include "support/temp_folder.h"
@@ -33,7 +33,7 @@ size_t errorLines(const engine::log::Capture& capture) {
 
 // Counts the calls; the N-th one fails with `error` (the later ones run), or, stopping, that
 // call and every later one does nothing, as if the process had died there.
-class ScriptedLayer : public SaveFileLayer {
+class ScriptedLayer : public engine::FileCalls {
  public:
   enum class Mode { Count, Fail, Stop };
   ScriptedLayer(Mode mode, int at, int error) : mode_(mode), at_(at), error_(error) {}
@@ -41,20 +41,20 @@ class ScriptedLayer : public SaveFileLayer {
   int calls = 0;
 
   int open(const char* path, int flags, mode_t mode) override {
-    return hit() ? -1 : SaveFileLayer::open(path, flags, mode);
+    return hit() ? -1 : engine::FileCalls::open(path, flags, mode);
   }
-  ssize_t write(int fd, const void* data, size_t size) override { return hit() ? -1 : SaveFileLayer::write(fd, data, size); }
-  int fsync(int fd) override { return hit() ? -1 : SaveFileLayer::fsync(fd); }
+  ssize_t write(int fd, const void* data, size_t size) override { return hit() ? -1 : engine::FileCalls::write(fd, data, size); }
+  int fsync(int fd) override { return hit() ? -1 : engine::FileCalls::fsync(fd); }
   int close(int fd) override {
     // A process that dies still has its descriptors closed, and so does this test's.
     if (hit()) {
-      SaveFileLayer::close(fd);
+      engine::FileCalls::close(fd);
       return -1;
     }
-    return SaveFileLayer::close(fd);
+    return engine::FileCalls::close(fd);
   }
-  int rename(const char* from, const char* to) override { return hit() ? -1 : SaveFileLayer::rename(from, to); }
-  int unlink(const char* path) override { return hit() ? -1 : SaveFileLayer::unlink(path); }
+  int rename(const char* from, const char* to) override { return hit() ? -1 : engine::FileCalls::rename(from, to); }
+  int unlink(const char* path) override { return hit() ? -1 : engine::FileCalls::unlink(path); }
 
  private:
   bool hit() {

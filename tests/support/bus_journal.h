@@ -67,6 +67,7 @@ struct BusJournal {
     void stop(engine::Voice) override {}
     void setVolume(engine::Voice, float) override {}
     bool isSounding(engine::Voice) const override { return false; }
+    void setPaused(bool) override {}
 
    private:
     BusJournal& journal_;

@@ -61,6 +61,11 @@ class XvfbWindow : public testing::Test {
   test::TempFolder folder;
 };
 
+std::string readText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 void expectPixel(const engine::Image& image, int x, int y, int r, int g, int b) {
   const uint8_t* p = &image.pixels[(static_cast<size_t>(y) * image.width + x) * 4];
   EXPECT_NEAR(p[0], r, 2) << "at " << x << "," << y;
@@ -123,6 +128,30 @@ TEST_F(XvfbWindow, AScreenshotThatCannotBeWrittenFailsTheScript) {
   const std::vector<std::string> lines = run->lines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back().rfind("[error] script:2: screenshot: ", 0), 0u) << lines.back();
+}
+
+// F11 covers the virtual screen (1280 × 720) and is remembered: the next run opens there, and
+// Alt+Enter goes back to a window for the run after it.
+TEST_F(XvfbWindow, TheFullScreenIsToggledByItsKeysAndRememberedBetweenRuns) {
+  const fs::path settings = folder.path() / "data" / "SAVE" / "settings.cfg";
+  auto sizeOf = [](const fs::path& file) {
+    std::string error;
+    const std::shared_ptr<engine::Image> image = engine::readPng(file, error);
+    return image ? std::to_string(image->width) + "x" + std::to_string(image->height) : error;
+  };
+  auto play = [this](const std::string& script) {
+    std::ofstream(folder.path() / "s.script") << script;
+    auto run = start({"--script", (folder.path() / "s.script").string()});
+    return run->started() ? run->wait(std::chrono::seconds(60)) : -1;
+  };
+  const fs::path first = folder.path() / "first.png", second = folder.path() / "second.png";
+  ASSERT_EQ(play("frames 2\nkey f11\nframes 5\nscreenshot " + first.string() + "\nquit\n"), 0);
+  EXPECT_EQ(sizeOf(first), "1280x720");
+  EXPECT_EQ(readText(settings), "fullscreen = true\n");
+
+  ASSERT_EQ(play("frames 1\nscreenshot " + second.string() + "\nhold alt\nkey enter\nframes 2\nquit\n"), 0);
+  EXPECT_EQ(sizeOf(second), "1280x720") << "the second run opens on the full screen";
+  EXPECT_EQ(readText(settings), "fullscreen = false\n");
 }
 
 TEST_F(XvfbWindow, ARealTimeRunPlaysUntilTheWindowIsAskedToClose) {

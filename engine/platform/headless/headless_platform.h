@@ -20,7 +20,8 @@ class HeadlessPlatform {
 
   /// Length of every frame step in seconds.
   double stepSeconds() const { return step_; }
-  /// Runs one frame step of the fixed length.
+  /// Runs one frame step of the fixed length. A question to quit that the step asked is answered
+  /// yes (with an info line).
   void frame();
 
   /// Moves the pointer to a screen pixel; the next frame step sees it there.
@@ -31,6 +32,10 @@ class HeadlessPlatform {
   void buttonUp();
   /// Presses a key; the next frame step sees it pressed.
   void pressKey(Key key);
+  /// Presses a key and holds it until `releaseKey`.
+  void holdKey(Key key);
+  /// Releases a held key.
+  void releaseKey(Key key);
 
  private:
   Engine& engine_;

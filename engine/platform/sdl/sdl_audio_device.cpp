@@ -96,6 +96,14 @@ bool SdlAudioDevice::isSounding(Voice voice) const {
   return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
+void SdlAudioDevice::setPaused(bool paused) {
+  // A paused channel still counts as playing, so a voice keeps its id and goes on where it stood.
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
+
 int SdlAudioDevice::channelOf(Voice voice) const {
   if (voice == Voice::None) return -1;
   for (size_t i = 0; i < channels_.size(); ++i)

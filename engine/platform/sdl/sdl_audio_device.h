@@ -24,6 +24,7 @@ class SdlAudioDevice final : public AudioDevice {
   Voice play(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings) override;
   void stop(Voice voice) override;
   void setVolume(Voice voice, float volume) override;
+  void setPaused(bool paused) override;
   bool isSounding(Voice voice) const override;
 
   /// Mixer channels allocated so far.

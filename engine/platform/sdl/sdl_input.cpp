@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 
 std::optional<Key> keyFromSdl(int32_t keycode) {
@@ -21,6 +23,8 @@ std::optional<Key> keyFromSdl(int32_t keycode) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_LALT:
+    case SDLK_RALT: return Key::Alt;
     // The Android back button is the game's Escape.
     case SDLK_AC_BACK: return Key::Escape;
     default: return std::nullopt;
@@ -37,10 +41,16 @@ SdlInput::Effect SdlInput::apply(const SDL_Event& e, Input* input, Vec2 drawable
         case SDL_WINDOWEVENT_CLOSE: return Effect::Quit;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED: return Effect::Redraw;
+        case SDL_WINDOWEVENT_SHOWN: return Effect::Redraw;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: return Effect::Resume;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: return Effect::Suspend;
         default: return Effect::None;
       }
+    // The phone's lifecycle: SDL sends these as the activity pauses and resumes.
+    case SDL_APP_WILLENTERBACKGROUND: return Effect::Suspend;
+    case SDL_APP_DIDENTERFOREGROUND: return Effect::Resume;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       return Effect::DeviceReset;
@@ -65,8 +75,17 @@ SdlInput::Effect SdlInput::apply(const SDL_Event& e, Input* input, Vec2 drawable
     case SDL_FINGERUP: {
       // Finger positions are fractions of the window.
       const bool down = e.type == SDL_FINGERDOWN;
+      bool hint = false;
+      if (e.type != SDL_FINGERMOTION) {
+        // A second finger holds H until fewer than two touch.
+        const bool before = fingersDown_ >= 2;
+        fingersDown_ = std::max(0, fingersDown_ + (down ? 1 : -1));
+        hint = before != (fingersDown_ >= 2);
+        if (input && hint && !before) input->holdKey(Key::H);
+        if (input && hint && before) input->releaseKey(Key::H);
+      }
       if (down && !finger_) finger_ = e.tfinger.fingerId;
-      if (!finger_ || *finger_ != e.tfinger.fingerId) return Effect::None;
+      if (!finger_ || *finger_ != e.tfinger.fingerId) return hint ? Effect::Input : Effect::None;
       if (input) {
         input->movePointer({e.tfinger.x * drawable.x, e.tfinger.y * drawable.y});
         if (down) input->buttonDown();
@@ -79,7 +98,13 @@ SdlInput::Effect SdlInput::apply(const SDL_Event& e, Input* input, Vec2 drawable
       if (e.key.repeat) return Effect::None;
       const std::optional<Key> key = keyFromSdl(e.key.keysym.sym);
       if (!key) return Effect::None;
-      if (input) input->pressKey(*key);
+      if (input) input->holdKey(*key);
+      return Effect::Input;
+    }
+    case SDL_KEYUP: {
+      const std::optional<Key> key = keyFromSdl(e.key.keysym.sym);
+      if (!key) return Effect::None;
+      if (input) input->releaseKey(*key);
       return Effect::Input;
     }
     default:

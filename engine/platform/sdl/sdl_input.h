@@ -15,7 +15,8 @@ std::optional<Key> keyFromSdl(int32_t keycode);
 
 /// Turns SDL events into the engine's input: the mouse and the first finger down are the pointer
 /// (in drawable pixels, which differ from window units on high-density screens), the left button
-/// and the touch are the primary button, and key presses (not their auto-repeats) are keys.
+/// and the touch are the primary button, and key presses (not their auto-repeats) are keys, held
+/// until they come up. Two fingers down hold H, the key that shows what can be clicked.
 class SdlInput {
  public:
   /// What an event means to the window.
@@ -29,7 +30,12 @@ class SdlInput {
     /// The renderer lost its textures; they must be uploaded again.
     DeviceReset,
     /// The player closed the window.
-    Quit
+    Quit,
+    /// The game is to pause: the window lost the focus or was minimised, or the app went to the
+    /// background.
+    Suspend,
+    /// The game may go on: the window has the focus again, or the app is in the foreground.
+    Resume
   };
 
   /// Applies `event` to `input` (null: input events are only reported, as when a script drives
@@ -38,8 +44,9 @@ class SdlInput {
   Effect apply(const SDL_Event& event, Input* input, Vec2 drawable, Vec2 window);
 
  private:
-  // The finger that acts as the pointer while it touches; other fingers are ignored.
+  // The finger that acts as the pointer while it touches; other fingers only count.
   std::optional<int64_t> finger_;
+  int fingersDown_ = 0;
 };
 
 }  // namespace engine

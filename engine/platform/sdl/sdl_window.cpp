@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/render/png_writer.h"
@@ -49,7 +50,8 @@ std::string noDisplay(const std::string& reason) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Vec2 size, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Vec2 size, const WindowSettings& settings,
+                                           std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = noDisplay(sdlError());
     return nullptr;
@@ -61,8 +63,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Vec2 size, 
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   const SDL_Point fitted = fitToDisplay(size);
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.x,
-                                        fitted.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // The windowed size is kept for when the player leaves the full screen.
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.x, fitted.y, flags);
   if (!window) {
     error = noDisplay(sdlError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -76,10 +81,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Vec2 size, 
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer));
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, settings.fullscreen));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool fullscreen)
+    : window_(window), renderer_(renderer), fullscreen_(fullscreen) {}
 
 SdlWindow::~SdlWindow() {
   dropAllTextures();
@@ -132,6 +138,14 @@ bool SdlWindow::pollEvents(Engine& engine, bool takeInput) {
         engine.requestQuit();
         anything = true;
         break;
+      case SdlInput::Effect::Suspend:
+        suspended_ = true;
+        break;
+      case SdlInput::Effect::Resume:
+        suspended_ = false;
+        redraw_ = true;
+        anything = true;
+        break;
     }
   }
   return anything;
@@ -140,6 +154,38 @@ bool SdlWindow::pollEvents(Engine& engine, bool takeInput) {
 void SdlWindow::waitEvents(double seconds) {
   const int ms = static_cast<int>(seconds * 1000);
   if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void SdlWindow::sleepUntilEvent() { SDL_WaitEvent(nullptr); }
+
+void SdlWindow::applyShortcuts(Engine& engine) {
+  if (!fullscreenToggled(engine.input())) return;
+  const bool wanted = !fullscreen_;
+  if (SDL_SetWindowFullscreen(window_, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    log::error("Cannot " + std::string(wanted ? "enter" : "leave") + " the full screen (" + sdlError() + ")");
+    return;
+  }
+  fullscreen_ = wanted;
+  redraw_ = true;
+  WindowSettings{fullscreen_}.write(engine.dataFolder());
+}
+
+bool SdlWindow::askToQuit() {
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Keep playing"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Quit"},
+  };
+  const std::string title = SDL_GetWindowTitle(window_);
+  const std::string question = "Quit " + title + "?";
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), question.c_str(), 2, buttons,
+                               nullptr};
+  int chosen = 0;
+  // A box that cannot be shown asks nothing: the player stays in the game.
+  if (SDL_ShowMessageBox(&box, &chosen) != 0) {
+    log::error("Cannot ask whether to quit (" + sdlError() + ")");
+    return false;
+  }
+  return chosen == 1;
 }
 
 bool SdlWindow::present(const DrawList& list, bool force) {
@@ -180,7 +226,10 @@ void SdlWindow::beforeStep(Engine& engine) {
   engine.setScreenSize(drawableSize());
 }
 
-void SdlWindow::afterStep(Engine& engine) { present(engine.drawList(), false); }
+void SdlWindow::afterStep(Engine& engine) {
+  applyShortcuts(engine);
+  present(engine.drawList(), false);
+}
 
 bool SdlWindow::screenshot(Engine& engine, const std::filesystem::path& file, std::string& error) {
   Image shot;

@@ -25,12 +25,15 @@ class Engine;
 
 /// The game's window: a resizable SDL window with a vsync renderer that executes the engine's
 /// draw lists (textures cached per image and uploaded again when its version changes) and turns
-/// the window's events into the engine's input.
+/// the window's events into the engine's input. F11 and Alt+Enter switch it between a window and
+/// the full screen, which it remembers in the data folder's settings.
 class SdlWindow final : public GameWindow {
  public:
   /// Opens SDL video and a window titled `title` with `size` (shrunk to fit the display, keeping
-  /// its aspect). Null with one line in `error` when there is no display or no renderer.
-  static std::unique_ptr<SdlWindow> open(const std::string& title, Vec2 size, std::string& error);
+  /// its aspect), over the whole display when `settings` say so. Null with one line in `error`
+  /// when there is no display or no renderer.
+  static std::unique_ptr<SdlWindow> open(const std::string& title, Vec2 size, const WindowSettings& settings,
+                                         std::string& error);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -45,6 +48,18 @@ class SdlWindow final : public GameWindow {
   bool pollEvents(Engine& engine, bool takeInput);
   /// Sleeps until an event arrives or `seconds` have passed.
   void waitEvents(double seconds);
+  /// Sleeps until an event arrives.
+  void sleepUntilEvent();
+  /// True from the moment the window lost the focus or was minimised (or the app went to the
+  /// background) until it is back.
+  bool suspended() const { return suspended_; }
+  /// Acts on this frame's window keys: F11 or Alt+Enter switches to or from the full screen and
+  /// stores the choice in the engine's data folder.
+  void applyShortcuts(Engine& engine);
+  /// Asks the player in a message box whether to quit the game; true for yes.
+  bool askToQuit();
+  /// True while the window covers the whole display.
+  bool fullscreen() const { return fullscreen_; }
   /// Draws `list` and presents it, unless it shows exactly the last presented frame and `force`
   /// is false. True when it presented.
   bool present(const DrawList& list, bool force);
@@ -67,7 +82,7 @@ class SdlWindow final : public GameWindow {
     uint64_t usedInFrame = 0;
   };
 
-  SdlWindow(SDL_Window* window, SDL_Renderer* renderer);
+  SdlWindow(SDL_Window* window, SDL_Renderer* renderer, bool fullscreen);
   void draw(const DrawList& list);
   void flush(SDL_Texture* texture);
   SDL_Texture* textureOf(const Image& image);
@@ -80,6 +95,8 @@ class SdlWindow final : public GameWindow {
   SdlInput input_;
   PresentedFrame presented_;
   bool redraw_ = true;
+  bool suspended_ = false;
+  bool fullscreen_;
   uint64_t frame_ = 0;
   std::unordered_map<const Image*, Texture> textures_;
   // Reused every frame: the vertices of one batch of quads sharing a texture, an Alpha8 image

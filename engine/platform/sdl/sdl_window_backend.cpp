@@ -10,8 +10,9 @@ namespace {
 // The SDL window and SDL_mixer sound, as the window module offers them.
 class SdlWindowBackend final : public WindowBackend {
  public:
-  std::unique_ptr<GameWindow> openWindow(const std::string& title, Vec2 size, std::string& error) override {
-    return SdlWindow::open(title, size, error);
+  std::unique_ptr<GameWindow> openWindow(const std::string& title, Vec2 size, const WindowSettings& settings,
+                                         std::string& error) override {
+    return SdlWindow::open(title, size, settings, error);
   }
   std::unique_ptr<AudioDevice> openAudio() override { return SdlAudioDevice::open(); }
 };

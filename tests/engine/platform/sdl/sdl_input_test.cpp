@@ -69,19 +69,22 @@ TEST(SdlInput, TheLeftButtonIsThePrimaryButtonAtDrawablePixels) {
   EXPECT_FALSE(input.pointerPressed());
 }
 
-TEST(SdlInput, TheFirstFingerIsThePointerAndOthersAreIgnored) {
+TEST(SdlInput, TheFirstFingerIsThePointerAndASecondOneHoldsTheHintKey) {
   SdlInput sdl;
   Input input;
   EXPECT_EQ(sdl.apply(finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), &input, kDrawable, kWindow), Effect::Input);
-  EXPECT_EQ(sdl.apply(finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f), &input, kDrawable, kWindow), Effect::None);
+  EXPECT_EQ(sdl.apply(finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f), &input, kDrawable, kWindow), Effect::Input);
+  EXPECT_EQ(sdl.apply(finger(SDL_FINGERMOTION, 8, 0.8f, 0.8f), &input, kDrawable, kWindow), Effect::None);
   input.beginFrame();
   EXPECT_TRUE(input.pointerPressed());
   EXPECT_EQ(input.pointer(), (engine::Vec2{100, 25}));
+  EXPECT_TRUE(input.keyHeld(Key::H));
 
-  EXPECT_EQ(sdl.apply(finger(SDL_FINGERUP, 8, 0.9f, 0.9f), &input, kDrawable, kWindow), Effect::None);
+  EXPECT_EQ(sdl.apply(finger(SDL_FINGERUP, 8, 0.9f, 0.9f), &input, kDrawable, kWindow), Effect::Input);
   EXPECT_EQ(sdl.apply(finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f), &input, kDrawable, kWindow), Effect::Input);
   input.beginFrame();
   EXPECT_TRUE(input.pointerHeld());
+  EXPECT_FALSE(input.keyHeld(Key::H));
   EXPECT_EQ(input.pointer(), (engine::Vec2{50, 50}));
 
   EXPECT_EQ(sdl.apply(finger(SDL_FINGERUP, 7, 0.25f, 0.5f), &input, kDrawable, kWindow), Effect::Input);
@@ -101,6 +104,15 @@ TEST(SdlInput, KeyPressesButNotRepeatsAreKeys) {
   EXPECT_EQ(sdl.apply(keyDown(SDLK_CAPSLOCK), &input, kDrawable, kWindow), Effect::None);
   input.beginFrame();
   EXPECT_TRUE(input.keyPressed(Key::Space));
+  // A key stays held after its press until it comes up.
+  input.beginFrame();
+  EXPECT_FALSE(input.keyPressed(Key::Space));
+  EXPECT_TRUE(input.keyHeld(Key::Space));
+  SDL_Event up = keyDown(SDLK_SPACE);
+  up.type = SDL_KEYUP;
+  EXPECT_EQ(sdl.apply(up, &input, kDrawable, kWindow), Effect::Input);
+  input.beginFrame();
+  EXPECT_FALSE(input.keyHeld(Key::Space));
 }
 
 TEST(SdlInput, WithoutAnInputTheEventsAreOnlyReported) {
@@ -130,6 +142,12 @@ INSTANTIATE_TEST_SUITE_P(Table, SdlWindowEvents,
                                          WindowCase{SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED, Effect::Redraw},
                                          WindowCase{SDL_WINDOWEVENT, SDL_WINDOWEVENT_EXPOSED, Effect::Redraw},
                                          WindowCase{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MOVED, Effect::None},
+                                         WindowCase{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, Effect::Suspend},
+                                         WindowCase{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, Effect::Suspend},
+                                         WindowCase{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, Effect::Resume},
+                                         WindowCase{SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, Effect::Resume},
+                                         WindowCase{SDL_APP_WILLENTERBACKGROUND, 0, Effect::Suspend},
+                                         WindowCase{SDL_APP_DIDENTERFOREGROUND, 0, Effect::Resume},
                                          WindowCase{SDL_RENDER_DEVICE_RESET, 0, Effect::DeviceReset}));
 
 struct KeyCase {
@@ -147,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SdlKeys,
                                          KeyCase{SDLK_LEFT, Key::Left}, KeyCase{SDLK_DOWN, Key::Down},
                                          KeyCase{SDLK_F1, Key::F1}, KeyCase{SDLK_F12, Key::F12},
                                          KeyCase{SDLK_a, Key::A}, KeyCase{SDLK_z, Key::Z},
-                                         KeyCase{SDLK_0, Key::Num0}, KeyCase{SDLK_9, Key::Num9}));
+                                         KeyCase{SDLK_0, Key::Num0}, KeyCase{SDLK_9, Key::Num9},
+                                         KeyCase{SDLK_LALT, Key::Alt}, KeyCase{SDLK_RALT, Key::Alt},
+                                         KeyCase{SDLK_AC_BACK, Key::Escape}));
 
 }  // namespace

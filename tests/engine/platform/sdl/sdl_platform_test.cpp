@@ -1,0 +1,138 @@
+#include "engine/platform/sdl/sdl_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/audio_device.h"
+#include "engine/platform/sdl/sdl_window.h"
+#include "support/code_scenes.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+SDL_Event windowEvent(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  return e;
+}
+
+SDL_Event keyEvent(Uint32 type, SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = key;
+  return e;
+}
+
+// A silent device that notes every pause and resume.
+struct PauseLog : engine::AudioDevice {
+  std::vector<bool>* calls;
+  explicit PauseLog(std::vector<bool>* into) : calls(into) {}
+  engine::Voice play(const std::shared_ptr<const engine::AudioClip>&, const engine::VoiceSettings&) override {
+    return engine::Voice::None;
+  }
+  void stop(engine::Voice) override {}
+  void setVolume(engine::Voice, float) override {}
+  bool isSounding(engine::Voice) const override { return false; }
+  void setPaused(bool paused) override { calls->push_back(paused); }
+};
+
+SDL_Event quit() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  return e;
+}
+
+// The real-time loop in a window of SDL's offscreen driver, with events queued before it runs:
+// the loop takes them in order, as it would from a player.
+class SdlPlatformTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string error;
+    window = engine::SdlWindow::open("test", {64, 36}, {}, error);
+    ASSERT_TRUE(window) << error;
+    scenes.add("Main", [](engine::Scene&) {});
+    ASSERT_TRUE(game.launch());
+  }
+  void TearDown() override {
+    window.reset();
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  void run(std::initializer_list<SDL_Event> events) {
+    for (SDL_Event e : events) ASSERT_EQ(SDL_PushEvent(&e), 1);
+    engine::SdlPlatform(game, *window).run();
+  }
+
+  test::TempFolder folder;
+  test::CodeScenes scenes;
+  engine::Engine game{[this] {
+                        engine::EngineSettings s = test::settingsWithScenes({"Main"});
+                        s.dataFolder = folder.path();
+                        return s;
+                      }(),
+                      scenes};
+  std::unique_ptr<engine::SdlWindow> window;
+};
+
+TEST_F(SdlPlatformTest, AWindowWithoutFocusRunsNoStepAndPausesTheSound) {
+  std::vector<bool> pauses;
+  game.setAudio(std::make_unique<PauseLog>(&pauses));
+  // Focus lost and a quit while away: no frame step ran, and the game time stands still.
+  run({windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), quit()});
+  EXPECT_EQ(game.clock().frameCount(), 0u);
+  EXPECT_EQ(game.clock().time(), 0);
+  // The sound was paused for the time away and let go again.
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+}
+
+// Counts the frame steps, for a thread that watches the loop from outside.
+struct StepCounter : engine::Component {
+  std::atomic<uint64_t>* steps = nullptr;
+  void update() override { ++*steps; }
+};
+
+TEST_F(SdlPlatformTest, AMinimisedWindowSleepsUntilItIsRestoredAndThenStepsAgain) {
+  std::atomic<uint64_t> steps{0};
+  game.activeScene()->createObject("Counter")->addComponent<StepCounter>()->steps = &steps;
+  uint64_t atMinimise = 0, afterSleep = 0;
+  std::thread player([&] {
+    auto waitFor = [&steps](uint64_t n) {
+      while (steps < n) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    waitFor(3);
+    SDL_Event e = windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    SDL_PushEvent(&e);
+    atMinimise = steps;
+    // A dozen frames' time: a loop still stepping would have counted them.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    afterSleep = steps;
+    e = windowEvent(SDL_WINDOWEVENT_RESTORED);
+    SDL_PushEvent(&e);
+    waitFor(afterSleep + 2);
+    e = quit();
+    SDL_PushEvent(&e);
+  });
+  run({});
+  player.join();
+  // The step that was under way when the event came may finish; none runs after it.
+  EXPECT_LE(afterSleep, atMinimise + 1);
+  EXPECT_GE(steps, afterSleep + 2);
+  // The time away is not game time: the step after the return is a short one.
+  EXPECT_LT(game.clock().time(), 0.1 * static_cast<double>(steps) + 0.05);
+}
+
+TEST_F(SdlPlatformTest, F11SwitchesToTheFullScreenAndTheChoiceIsStored) {
+  EXPECT_FALSE(engine::WindowSettings::read(folder.path()).fullscreen);
+  run({keyEvent(SDL_KEYDOWN, SDLK_F11), keyEvent(SDL_KEYUP, SDLK_F11), quit()});
+  EXPECT_TRUE(window->fullscreen());
+  EXPECT_TRUE(engine::WindowSettings::read(folder.path()).fullscreen);
+}
+
+}  // namespace
