@@ -4,6 +4,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/platform/content_files.h"
+
 namespace runner {
 namespace {
 
@@ -31,8 +33,8 @@ bool parseSize(std::string_view text, ScreenSize& size) {
 
 const char* const kUsage =
     "usage: adventure [--content DIR] [--data-dir DIR] [--lang TAG] [--headless] [--script FILE|-] "
-    "[--fps N] [--seed N] [--size WxH] [--record FILE] [--trace] [--verbose] | --reference | --schema | "
-    "--version | --help";
+    "[--fps N] [--seed N] [--size WxH] [--record FILE] [--trace] [--verbose] | --check [--content DIR] | "
+    "--reference | --schema | --version | --help";
 
 const char* const kHelp =
     "usage: adventure [OPTION...]   (without options: plays the built-in content in a window)\n"
@@ -47,6 +49,8 @@ const char* const kHelp =
     "  --record FILE    write the session's input to FILE as a script that replays it\n"
     "  --trace          print every bus event as it is raised\n"
     "  --verbose        let the display and sound libraries print their own start-up messages\n"
+    "  --check          read the whole content without playing it and print one line per problem; exit\n"
+    "                   status 0 when it is sound, 1 when it has problems, 2 when it cannot be read\n"
     "  --reference      print the reference of every type content can name (Markdown) and exit\n"
     "  --schema         print the JSON Schema of the content files and exit\n"
     "  --version        print the version and exit\n"
@@ -106,12 +110,14 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
       options.reference = true;
     } else if (option == "--schema") {
       options.schema = true;
+    } else if (option == "--check") {
+      options.check = true;
     } else {
       error = "unknown argument \"" + std::string(option) + "\"; " + kUsage;
       return false;
     }
   }
-  const bool printsOnly = options.help || options.version || options.reference || options.schema;
+  const bool printsOnly = options.help || options.version || options.reference || options.schema || options.check;
   if (options.headless && !options.script && !printsOnly) {
     error = "--headless: needs --script FILE (or --script - for standard input) to drive the game";
     return false;
@@ -120,9 +126,9 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
 }
 
 std::filesystem::path defaultContentDir(const std::filesystem::path& builtIn) {
-  std::error_code ignored;
-  if (std::filesystem::is_regular_file("content/game.json", ignored)) return "content";
-  if (std::filesystem::is_regular_file(builtIn / "game.json", ignored)) return builtIn;
+  const engine::ContentFiles& files = engine::contentFiles();
+  if (files.exists("content/game.json")) return "content";
+  if (files.exists(builtIn / "game.json")) return builtIn;
   return builtIn / "sandbox";
 }
 

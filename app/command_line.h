@@ -46,6 +46,8 @@ struct Options {
   bool reference = false;
   /// Only print the JSON Schema of the content files.
   bool schema = false;
+  /// Only check the content without playing it: one line per problem.
+  bool check = false;
 };
 
 /// One line naming every option.

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/check/content_check.h"
 #include "app/crash_report.h"
 #include "app/input_recorder.h"
 #include "app/install_layout.h"
@@ -109,6 +110,7 @@ int runCommandLine(int argc, const char* const* argv) {
   if (!options.script) engine::log::printTo(diagnostics());
   if (options.contentDir.empty()) options.contentDir = defaultContentDir(builtInContentDir());
   const CrashReport crashReport(ADVENTURE_VERSION, options.contentDir);
+  if (options.check) return static_cast<int>(check::checkContent(options.contentDir, Output::bind<&printLine>()));
   if (options.reference || options.schema) {
     engine::Registry registry;
     engine::registerEngineComponents(registry);
@@ -168,11 +170,29 @@ int runSession(const Options& options, const Content& content, const Script& scr
     recorder->comment("input recorded by adventure; replay with --headless --script FILE");
   }
 
+  // A window run asks its platform for the data folder and the language; a headless run, and a
+  // platform that knows neither, falls back to the environment's.
+  engine::WindowBackend* backend = nullptr;
+  if (!options.headless) {
+    std::string error;
+    {
+      const QuietStandardError startUpNoise(!options.verbose);
+      backend = loadWindowBackend(error);
+    }
+    if (!backend) {
+      engine::log::error(error);
+      return 2;
+    }
+  }
   engine::EngineSettings settings;
   settings.game = content.game;
-  settings.dataFolder = options.dataDir ? *options.dataDir : engine::defaultDataFolder(content.game.name);
+  settings.dataFolder = options.dataDir.value_or(std::filesystem::path());
+  if (settings.dataFolder.empty() && backend) settings.dataFolder = backend->dataFolder(content.game.name);
+  if (settings.dataFolder.empty()) settings.dataFolder = engine::defaultDataFolder(content.game.name);
   CrashReport::logTo(settings.dataFolder);
-  settings.language = options.language ? *options.language : engine::localeLanguageTag();
+  settings.language = options.language.value_or(std::string());
+  if (settings.language.empty() && backend) settings.language = backend->languageTag();
+  if (settings.language.empty()) settings.language = engine::localeLanguageTag();
   settings.seed = options.seed;
   // The localization service is static: it is connected to this session's content and system
   // language, and disconnected after the engine (whose labels unsubscribe as they go) is gone.
@@ -223,14 +243,12 @@ int runSession(const Options& options, const Content& content, const Script& scr
   std::unique_ptr<engine::GameWindow> window;
   if (!options.headless) {
     std::string error;
-    engine::WindowBackend* backend = nullptr;
     std::unique_ptr<engine::AudioDevice> audio;
     // Read before the start-up noise is held back, so that a bad settings file is reported.
     const engine::WindowSettings windowSettings = engine::WindowSettings::read(engine.dataFolder());
     {
       const QuietStandardError startUpNoise(!options.verbose);
-      backend = loadWindowBackend(error);
-      if (backend) window = backend->openWindow(content.game.name, screen, windowSettings, error);
+      window = backend->openWindow(content.game.name, screen, windowSettings, error);
       if (window) audio = backend->openAudio();
     }
     if (!window) {

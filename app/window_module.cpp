@@ -6,9 +6,18 @@
 
 #include "app/install_layout.h"
 
+#ifdef __ANDROID__
+// The phone's app is one library with the window module linked in.
+extern "C" engine::WindowBackend* adventureWindowBackend();
+#endif
+
 namespace runner {
 
 engine::WindowBackend* loadWindowBackend(std::string& error) {
+#ifdef __ANDROID__
+  (void)error;
+  return adventureWindowBackend();
+#else
   const std::filesystem::path module = windowModulePath(error);
   if (module.empty()) {
     error = "Cannot find the window module: " + error;
@@ -28,6 +37,7 @@ engine::WindowBackend* loadWindowBackend(std::string& error) {
     return nullptr;
   }
   return entry();
+#endif
 }
 
 }  // namespace runner

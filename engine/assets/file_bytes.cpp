@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/platform/content_files.h"
+
 namespace engine {
 namespace {
 
@@ -101,7 +103,7 @@ bool readMediaFile(const std::filesystem::path& file, std::string_view label, st
                    std::string& error) {
   const std::string name = label.empty() ? file.string() : std::string(label);
   std::string problem;
-  if (readFileBytes(file, kMaxMediaFileBytes, bytes, problem)) return true;
+  if (contentFiles().read(file, kMaxMediaFileBytes, bytes, problem)) return true;
   error = name + ": " + problem;
   return false;
 }

@@ -17,7 +17,8 @@ constexpr std::uintmax_t kMaxContentFileBytes = kMaxMediaFileBytes;
 /// wherever a name from outside becomes a path.
 bool hasControlCharacter(std::string_view name);
 
-/// Reads a whole file into `bytes`: the one way content and saves are read. Refuses a name with
+/// Reads a whole file from the disk into `bytes`: how the desktop's content reader
+/// (`DiskContentFiles`) and the data folder's files (the save, the settings) are read. Refuses a name with
 /// a control character, and anything that is not a regular file (a folder, a FIFO, a device)
 /// before reading a byte of it, so it never blocks; refuses a file larger than `maxBytes`. On
 /// failure returns false with `problem` saying why, to follow "NAME: " in an error line ("cannot
@@ -28,8 +29,8 @@ bool readFileBytes(const std::filesystem::path& file, std::uintmax_t maxBytes, s
 bool readFileBytes(const std::filesystem::path& file, std::uintmax_t maxBytes, std::vector<uint8_t>& bytes,
                    std::string& problem);
 
-/// Reads a whole media file (a sound, a video) of at most kMaxMediaFileBytes, as `readFileBytes`
-/// does. On failure returns false with one line "NAME: problem" in `error`, NAME being `label`
+/// Reads a whole media file (a sound, a video) of at most kMaxMediaFileBytes through the content
+/// reader (`contentFiles`). On failure returns false with one line "NAME: problem" in `error`, NAME being `label`
 /// or else the path.
 bool readMediaFile(const std::filesystem::path& file, std::string_view label, std::vector<uint8_t>& bytes,
                    std::string& error);

@@ -7,6 +7,7 @@
 #include "engine/assets/file_bytes.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
+#include "engine/platform/content_files.h"
 #include "engine/reflect/json_file.h"
 #include "engine/reflect/registry.h"
 #include "engine/render/sprite_loader.h"
@@ -37,7 +38,7 @@ std::shared_ptr<Resource> loadText(const std::filesystem::path& file, std::strin
                                    std::string& error) {
   std::string text;
   std::string problem;
-  if (!readFileBytes(file, kMaxContentFileBytes, text, problem)) {
+  if (!contentFiles().read(file, kMaxContentFileBytes, text, problem)) {
     error = std::string(label) + ": " + problem;
     return nullptr;
   }
@@ -116,17 +117,16 @@ void Resources::addLoader(std::type_index key, std::vector<std::string> extensio
 }
 
 std::filesystem::path Resources::locate(const Kind& kind, std::string_view path, std::string& label) const {
-  std::error_code ec;
   if (kind.root == Root::ContentFolder) {
     label = std::string(path);
     const std::filesystem::path file = content_ / path;
     for (const std::string& ext : kind.extensions)
-      if (path.ends_with(ext) && std::filesystem::is_regular_file(file, ec)) return file;
+      if (path.ends_with(ext) && contentFiles().exists(file)) return file;
     return {};
   }
   for (const std::string& ext : kind.extensions) {
     std::filesystem::path candidate = folder_ / (std::string(path) + ext);
-    if (std::filesystem::is_regular_file(candidate, ec)) {
+    if (contentFiles().exists(candidate)) {
       label = "Resources/" + std::string(path) + ext;
       return candidate;
     }

@@ -7,6 +7,7 @@
 #include "engine/assets/file_bytes.h"
 #include "engine/audio/vorbis_decoder.h"
 #include "engine/audio/wav_decoder.h"
+#include "engine/platform/content_files.h"
 
 namespace engine {
 
@@ -47,8 +48,7 @@ std::shared_ptr<const AudioClip> loadAudioClip(const std::filesystem::path& file
   for (const char* extension : {".wav", ".ogg"}) {
     std::filesystem::path file = fileWithoutExtension;
     file += extension;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) continue;
+    if (!contentFiles().exists(file)) continue;
     auto clip = std::make_shared<AudioClip>();
     if (!decodeAudioFile(file, *clip, error)) return nullptr;
     return clip;

@@ -8,6 +8,7 @@ namespace {
 Capture* current = nullptr;
 std::FILE* printed = stdout;
 std::FILE* copied = nullptr;
+Sink sink = nullptr;
 
 const char* prefix(Level level) {
   switch (level) {
@@ -61,6 +62,8 @@ void printTo(std::FILE* stream) { printed = stream; }
 
 void copyTo(std::FILE* file) { copied = file; }
 
+void setSink(Sink to) { sink = to; }
+
 void write(Level level, std::string_view text) {
   std::string line = escaped(text);
   if (copied) {
@@ -69,6 +72,11 @@ void write(Level level, std::string_view text) {
   }
   if (current && !current->print_) {
     current->lines_.push_back({level, std::move(line)});
+    return;
+  }
+  if (sink) {
+    sink(level, line);
+    if (current) current->lines_.push_back({level, std::move(line)});
     return;
   }
   std::fputs(prefix(level), printed);

@@ -24,6 +24,11 @@ struct Line {
 void printTo(std::FILE* stream);
 /// Also appends every line, printed or only captured, to `file` (the run's log file); null stops.
 void copyTo(std::FILE* file);
+/// Takes the printed lines instead of the stream: the platform's own log (SDL_Log, which reaches
+/// the phone's log), given each line's level and its escaped text.
+using Sink = void (*)(Level level, std::string_view text);
+/// Sends the printed lines to `sink` (null: to the stream again).
+void setSink(Sink sink);
 
 /// Writes an informational line ("[info] TEXT", printed).
 void info(std::string_view text);

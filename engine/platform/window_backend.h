@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,10 @@ class WindowBackend {
                                                  std::string& error) = 0;
   /// Opens the default sound output; null (after one info line) when there is none.
   virtual std::unique_ptr<AudioDevice> openAudio() = 0;
+  /// The application's private data folder as the platform gives it; empty when it has none.
+  virtual std::filesystem::path dataFolder(const std::string& appName) = 0;
+  /// The user's preferred language as a BCP-47 tag; empty when the platform knows none.
+  virtual std::string languageTag() = 0;
 };
 
 /// The C name of the module's entry point, a `WindowBackendEntry`.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/file_bytes.h"
+#include "engine/platform/content_files.h"
 
 namespace engine {
 namespace {
@@ -133,7 +134,7 @@ bool parseJson(std::string text, std::string_view label, JsonDocument& out, std:
 bool readJsonFile(const std::filesystem::path& file, std::string_view label, JsonDocument& out, std::string& error) {
   std::string text;
   std::string problem;
-  if (!readFileBytes(file, kMaxContentFileBytes, text, problem)) {
+  if (!contentFiles().read(file, kMaxContentFileBytes, text, problem)) {
     error = std::string(label) + ": " + problem;
     return false;
   }

@@ -96,6 +96,11 @@ void FieldTable::add(Field field) {
   byName_.insert(at, index);
 }
 
+void FieldTable::markLast(std::type_index attribute) {
+  assert(!fields_.empty() && "a marker needs a field registered before it");
+  fields_.back().attributes.push_back(attribute);
+}
+
 const Method* ComponentType::findMethod(std::string_view methodName) const {
   for (const Method& m : methods)
     if (m.name == methodName) return &m;

@@ -32,6 +32,17 @@ struct Field {
   const void* (*accessConst)(const void* self);
   /// What the field means, in one line, for the generated reference (may be empty).
   std::string doc;
+  /// Marker types attached in registration (the game's scene-name marker), for tools that read
+  /// the registry, such as the content checker.
+  std::vector<std::type_index> attributes;
+
+  /// True when marker `A` is attached to the field.
+  template <typename A>
+  bool has() const {
+    for (const std::type_index& a : attributes)
+      if (a == typeid(A)) return true;
+    return false;
+  }
 };
 
 /// The fields of a registered class in registration order, with lookup by name through a
@@ -44,6 +55,8 @@ class FieldTable {
   const Field* find(std::string_view name) const;
   /// Adds a field; names are unique and "type" and "enabled" are reserved.
   void add(Field field);
+  /// Attaches a marker type to the field added last.
+  void markLast(std::type_index attribute);
 
  private:
   std::vector<Field> fields_;
@@ -156,7 +169,7 @@ Field makeField(std::string_view name, std::string_view doc) {
   return Field{std::string(name), &codecOf<typename Traits::Value>(),
                [](void* self) -> void* { return &(static_cast<T*>(self)->*Member); },
                [](const void* self) -> const void* { return &(static_cast<const T*>(self)->*Member); },
-               std::string(doc)};
+               std::string(doc), {}};
 }
 
 template <typename T, auto M>
@@ -191,6 +204,14 @@ class ComponentBuilder {
     return *this;
   }
 
+  /// Attaches marker `A` to the field registered last: `.field<&Teleport::sceneToGO>("sceneToGO")
+  /// .attribute<SceneNameAttribute>()`.
+  template <typename A>
+  ComponentBuilder& attribute() {
+    type_.fields.markLast(typeid(A));
+    return *this;
+  }
+
   /// Registers member function `M` as an operation that callback lists and `call` can bind.
   template <auto M>
   ComponentBuilder& method(std::string_view name, std::string_view doc = {}) {
@@ -213,6 +234,13 @@ class RecordBuilder {
   template <auto Member>
   RecordBuilder& field(std::string_view name, std::string_view doc = {}) {
     type_.fields.add(detail::makeField<S, Member>(name, doc));
+    return *this;
+  }
+
+  /// Attaches marker `A` to the field registered last, as for components.
+  template <typename A>
+  RecordBuilder& attribute() {
+    type_.fields.markLast(typeid(A));
     return *this;
   }
 

@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include "engine/assets/file_bytes.h"
+#include "engine/platform/content_files.h"
 
 namespace engine {
 namespace {
@@ -49,7 +50,7 @@ std::shared_ptr<Image> readPng(const std::filesystem::path& file, std::string& e
   const std::string name = label.empty() ? file.string() : std::string(label);
   std::vector<uint8_t> bytes;
   std::string problem;
-  if (!readFileBytes(file, kMaxContentFileBytes, bytes, problem)) {
+  if (!contentFiles().read(file, kMaxContentFileBytes, bytes, problem)) {
     error = name + ": " + problem;
     return nullptr;
   }

@@ -5,6 +5,7 @@
 #include <simdjson.h>
 
 #include "engine/assets/resources.h"
+#include "engine/platform/content_files.h"
 #include "engine/reflect/json_file.h"
 #include "engine/render/png_reader.h"
 
@@ -35,8 +36,7 @@ bool readVec2(const JsonValue& v, Vec2& out) {
 
 // Applies the override file beside the picture, if there is one.
 bool applyOverrides(const std::filesystem::path& file, const std::string& label, Sprite& sprite, std::string& error) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return true;
+  if (!contentFiles().exists(file)) return true;
   JsonDocument doc;
   if (!readJsonFile(file, label, doc, error)) return false;
   if (doc.root().type() != Type::OBJECT) {

@@ -9,6 +9,7 @@
 
 #include "engine/assets/file_bytes.h"
 #include "engine/assets/resources.h"
+#include "engine/platform/content_files.h"
 #include "engine/reflect/codec.h"
 #include "engine/reflect/json_file.h"
 #include "engine/reflect/read_context.h"
@@ -132,7 +133,7 @@ class PrefabCollector {
     std::string readError;
     if (!readJsonFile(contentDir_ / loaded.file, loaded.file, loaded.document, readError)) {
       refused_.emplace(path);
-      if (!std::filesystem::exists(contentDir_ / loaded.file))
+      if (!contentFiles().exists(contentDir_ / loaded.file))
         ctx_.fail("bad prefab path " + quote(path) + ": no file " + loaded.file);
       else
         ctx_.failWith(readError);

@@ -10,6 +10,7 @@
 
 #include "engine/assets/file_bytes.h"
 #include "engine/base/log.h"
+#include "engine/platform/content_files.h"
 
 namespace engine {
 namespace {
@@ -58,7 +59,7 @@ std::shared_ptr<Font> Font::open(const std::filesystem::path& path, std::string_
   font->library_ = library;
   // Read through the content reader, which refuses what is not a regular file before reading.
   std::string problem;
-  if (!readFileBytes(path, kMaxContentFileBytes, font->bytes_, problem)) {
+  if (!contentFiles().read(path, kMaxContentFileBytes, font->bytes_, problem)) {
     error = prefix + problem;
     return font;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 /// The resource path of every music and sound clip of the game's content.
@@ -104,4 +105,16 @@ class Globals {
   static constexpr std::string_view sound_Cuthair = "Music/SE/sound_Cuthair";
   /// Water appearing.
   static constexpr std::string_view sound_WaterShow = "Music/SE/sound_WaterShow";
+  /// Every path above: the content must hold a clip for each (the content checker tests it).
+  static constexpr std::array all = {
+      BGM_S01,          BGM_S02,           BGM_S03,          BGM_S04,          BGM_DQSJ,
+      BGM_CORR,         BGM_JOY,           BGM_Daily,        BGM_HeartJump,    BGM_Memento,
+      sound_Click,      sound_combine,     sound_draw,       sound_drinkwater, sound_electric,
+      sound_firelose,   sound_glass,       sound_opendoor,   sound_pickup,     sound_putin,
+      sound_stepcastle, sound_Trans,       sound_TurningKey, sound_unlock,     sound_use_item,
+      sound_keypress,   sound_puzzlepress, sound_gunfire,    sound_dia,        sound_sing,
+      sound_laughhorri, sound_though,      sound_uiitem,     sound_Notopen,    sound_winWind,
+      sound_Drop,       sound_Showlaugh,   sound_KnockPush,  sound_Lightlamb,  sound_slash,
+      sound_Getkeyin,   sound_Bone,        sound_Openbottle, sound_PaperOpen,  sound_FootSwampWater,
+      sound_floodWater, sound_afraid,      sound_Cuthair,    sound_WaterShow};
 };

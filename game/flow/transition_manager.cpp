@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "game/core/event_handler.h"
+#include "game/core/scene_name_attribute.h"
 #include "game/flow/save_load_manager.h"
 
 namespace {
@@ -155,6 +156,7 @@ nlohmann::ordered_json TransitionManager::dumpFading() const { return isFade; }
 void registerTransitionManager(engine::Registry& reg) {
   reg.component<TransitionManager>("TransitionManager")
       .field<&TransitionManager::startScene>("startScene", "The first story scene of a new game.")
+      .attribute<SceneNameAttribute>()
       .field<&TransitionManager::fadeCanvasGroup>("fadeCanvasGroup",
                                                   "The full-screen overlay used for fades; opacity 1 hides the scene.")
       .field<&TransitionManager::fadeDuration>("fadeDuration", "Seconds every fade takes.");

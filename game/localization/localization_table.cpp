@@ -8,6 +8,7 @@
 #include "engine/assets/file_bytes.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/platform/content_files.h"
 #include "game/localization/localization_excel_config.h"
 
 namespace Lexora {
@@ -27,7 +28,7 @@ std::shared_ptr<engine::Resource> loadTable(const std::filesystem::path& file, s
                                             engine::Resources&, std::string& error) {
   std::string text;
   std::string problem;
-  if (!engine::readFileBytes(file, engine::kMaxContentFileBytes, text, problem)) {
+  if (!engine::contentFiles().read(file, engine::kMaxContentFileBytes, text, problem)) {
     error = std::string(label) + ": " + problem;
     return nullptr;
   }
@@ -86,8 +87,7 @@ void AddLocalizationTableLoader(engine::Resources& resources) {
 
 bool CheckLocalizationTable(engine::Resources& resources, std::string& error) {
   const std::string& path = LocalizationExcelConfig::loadAssetPath;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(resources.folder() / (path + ".csv"), ec)) return true;
+  if (!engine::contentFiles().exists(resources.folder() / (path + ".csv"))) return true;
   return resources.check<const LocalizationData>(path, error) != nullptr;
 }
 

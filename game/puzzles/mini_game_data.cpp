@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/reflect/registry.h"
+#include "game/core/scene_name_attribute.h"
 
 const BookDetails* GameBookS_SQ::GetBookDetails(BookName bookName) const {
   for (const BookDetails& book : bookDataList)
@@ -15,7 +16,9 @@ namespace {
 // Every record type has the key; two also have a password.
 template <typename R>
 engine::RecordBuilder<R> keyed(engine::Registry& reg, std::string_view name) {
-  return reg.dataAsset<R>(name).template field<&R::gameName>("gameName", "The key the puzzle reports when solved.");
+  return reg.dataAsset<R>(name)
+      .template field<&R::gameName>("gameName", "The key the puzzle reports when solved.")
+      .template attribute<SceneNameAttribute>();
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ void SequentialInputPuzzle<Record>::OnButtonPressed(InteractableObject* button) 
   engine::log::info(logLine);
   resultString += decimal;
   if (screenText)
-    screenText->text += '*';
+    screenText->text += kPressMark;
   else
     reportMissing(reportedScreenText, *this, className, "screenText");
   playSound(Globals::sound_keypress);
@@ -118,7 +118,7 @@ void SequentialInputPuzzle<Record>::EndGame() {
   else
     reportMissing(reportedHintText, *this, className, "hintText");
   if (screenText)
-    screenText->text = "正确 Opened!";
+    screenText->text = kOpenedText;
   else
     reportMissing(reportedScreenText, *this, className, "screenText");
   playSound(Globals::sound_combine);

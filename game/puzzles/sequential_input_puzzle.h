@@ -14,6 +14,12 @@
 
 namespace Varnholt::Knotwork {
 
+/// What the display shows once the lock is open: a text of the puzzle itself, so the display's
+/// font must hold its characters as it holds the content's.
+inline constexpr std::string_view kOpenedText = "正确 Opened!";
+/// What the display adds for every press.
+inline constexpr char kPressMark = '*';
+
 /// What the four sequential input puzzles share: a keypad lock of one or more stages. Each press
 /// appends its button's number to the entry and one "*" to the display; an entry equal to the
 /// stage's answer passes the stage ("Correct!"), and one that reaches or passes the answer's

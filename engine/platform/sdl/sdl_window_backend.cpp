@@ -1,6 +1,7 @@
 #include <type_traits>
 
 #include "engine/platform/sdl/sdl_audio_device.h"
+#include "engine/platform/sdl/sdl_services.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/platform/window_backend.h"
 
@@ -15,6 +16,8 @@ class SdlWindowBackend final : public WindowBackend {
     return SdlWindow::open(title, size, settings, error);
   }
   std::unique_ptr<AudioDevice> openAudio() override { return SdlAudioDevice::open(); }
+  std::filesystem::path dataFolder(const std::string& appName) override { return sdlDataFolder(appName); }
+  std::string languageTag() override { return sdlLanguageTag(); }
 };
 
 }  // namespace

@@ -1,0 +1,32 @@
+#include "app/check/content_check.h"
+
+#include <string>
+
+#include "app/check/check_report.h"
+#include "app/check/checked_content.h"
+#include "app/check/checks.h"
+
+namespace check {
+
+CheckStatus checkContent(const std::filesystem::path& dir, runner::Output output) {
+  CheckReport report;
+  std::string error;
+  const std::unique_ptr<CheckedContent> content = CheckedContent::load(dir, report, error);
+  if (!content) {
+    output("cannot read the content: " + error);
+    return CheckStatus::Unreadable;
+  }
+  checkSceneNames(*content, report);
+  checkTexts(*content, report);
+  checkObjects(*content, report);
+  checkSounds(*content, report);
+  checkPuzzles(*content, report);
+  checkRoutes(*content, report);
+  for (const std::string& line : report.lines()) output(line);
+  const size_t count = report.lines().size();
+  output("adventure --check: " +
+         (count == 0 ? std::string("no problems") : std::to_string(count) + (count == 1 ? " problem" : " problems")));
+  return count == 0 ? CheckStatus::Clean : CheckStatus::Problems;
+}
+
+}  // namespace check
