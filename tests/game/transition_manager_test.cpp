@@ -318,6 +318,27 @@ TEST(Transition, SavesTheSceneBeingLeftAndWhenLeavingTheMenuTheSceneGoneTo) {
   EXPECT_EQ(*w.transitions->GenerateSaveData().currentScene, "B");
 }
 
+// The ending returns to the menu; continue must not play it again, or a game closed after that
+// save could never get back into its story: the save names the scene the ending came from.
+TEST(Transition, LeavingTheEndingSavesTheStorySceneItWasEnteredFrom) {
+  World w;
+  w.transitions->Transition("Menu", "A");
+  w.settle();
+  w.transitions->Transition("A", "B");
+  w.settle();
+  w.transitions->LeaveEnding("B");
+  w.settle();
+  EXPECT_EQ(w.active(), "Menu");
+  EXPECT_NE(w.savedText().find("\"currentScene\": \"A\""), std::string::npos) << w.savedText();
+  // An ending entered from the menu (an older save named it) has no scene before it.
+  w.transitions->Transition("Menu", "B");
+  w.settle();
+  w.transitions->LeaveEnding("B");
+  w.settle();
+  EXPECT_EQ(w.active(), "Menu");
+  EXPECT_NE(w.savedText().find("\"currentScene\": \"B\""), std::string::npos) << w.savedText();
+}
+
 // Refused transitions ------------------------------------------------------------------------------
 
 struct RefusalCase {
