@@ -130,6 +130,17 @@ bool readResource(const Codec& codec, void* slot, const JsonValue& v, ReadContex
   if (v.type() != Type::STRING) return failExpected(ctx, "a resource path (a string) or null", v);
   if (!ctx.resources) return ctx.fail("resources cannot be loaded here");
   const std::string_view path = stringOf(v);
+  if (ctx.deferMedia && ctx.resources->onFailure(codec.type) == Resources::OnFailure::LogAndLeaveEmpty) {
+    ctx.media.push_back({&codec, slot, std::string(path), ctx.place});
+    return true;
+  }
+  return setResourceField(codec, slot, path, ctx.place, ctx);
+}
+
+}  // namespace
+
+bool setResourceField(const Codec& codec, void* slot, std::string_view path, const ReadPlace& where,
+                      ReadContext& ctx) {
   std::string error;
   std::shared_ptr<Resource> found = ctx.resources->find(codec.type, path, error);
   if (!found) {
@@ -137,21 +148,23 @@ bool readResource(const Codec& codec, void* slot, const JsonValue& v, ReadContex
       // A data asset reports every problem of its own file, a line each.
       for (size_t start = 0; start <= error.size();) {
         const size_t end = std::min(error.find('\n', start), error.size());
-        ctx.fail(std::string_view(error).substr(start, end - start));
+        ctx.failAt(where, std::string_view(error).substr(start, end - start));
         start = end + 1;
       }
       return false;
     }
     std::shared_ptr<Resource> standIn = ctx.resources->standIn(codec.type);
     if (ctx.resources->firstReport(codec.type, path))
-      log::error(ctx.place.text() + ": " + error + (standIn ? "; it draws as nothing" : "; the field stays empty"));
+      log::error(where.text() + ": " + error + (standIn ? "; it draws as nothing" : "; the field stays empty"));
     codec.setResource(slot, std::move(standIn));
     return true;
   }
   if (!codec.setResource(slot, std::move(found)))
-    return ctx.fail("resource " + quote(path) + " is not of the kind this field holds");
+    return ctx.failAt(where, "resource " + quote(path) + " is not of the kind this field holds");
   return true;
 }
+
+namespace {
 
 bool readArgument(const Method& method, const std::optional<JsonValue>& v, CallArgument& arg, ReadContext& ctx) {
   if (!v) {

@@ -23,6 +23,7 @@ namespace engine {
 
 class FieldTable;
 class ReadContext;
+struct ReadPlace;
 class Registry;
 
 /// How one C++ field type is read from and written to JSON: its kind plus the few type-specific
@@ -194,6 +195,11 @@ bool readField(const FieldTable& fields, std::string_view typeName, void* self, 
                const JsonValue& value, ReadContext& ctx);
 /// Fails with "expected WHAT, got KIND", KIND being the kind of `got`; always false.
 bool failExpected(ReadContext& ctx, std::string_view what, const JsonValue& got);
+/// Sets a resource field to the resource at `path`. A missing or broken media resource logs one
+/// line naming `where` and leaves the kind's stand-in; for any other kind the read fails (false,
+/// after `ctx.fail` at `where`), as it does for a resource that is not of the field's class.
+bool setResourceField(const Codec& codec, void* slot, std::string_view path, const ReadPlace& where,
+                      ReadContext& ctx);
 /// "Scene/Path/To/Object": how references are written out and what the runner's paths look like.
 std::string objectPath(const GameObject& object);
 

@@ -90,6 +90,16 @@ struct PendingRef {
   ReadPlace place;
 };
 
+/// A media field (a picture, a sound) read from a file, set once its resource is decoded, so that
+/// a scene built on the main thread leaves the decoding to worker threads.
+struct PendingResource {
+  const Codec* codec;
+  void* slot;
+  std::string path;
+  /// Where the field was read, for the log line of a missing resource.
+  ReadPlace place;
+};
+
 /// The state of reading values from one document: what they may reach, where the reader is (for
 /// error lines), the references waiting for their objects, and the problems found. Reading goes
 /// on past a problem, so that one run reports every problem of a file, each on its own line.
@@ -111,6 +121,9 @@ class ReadContext {
   /// Base object for the references read now (see PendingRef::base).
   GameObject* refBase = nullptr;
   std::vector<PendingRef> refs;
+  /// When set, media fields are queued in `media` for `setResourceField` instead of set at once.
+  bool deferMedia = false;
+  std::vector<PendingResource> media;
 
   /// Leaves the key or index it was made for when it ends.
   class Scope {
