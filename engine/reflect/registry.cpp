@@ -256,6 +256,8 @@ bool Registry::setField(Component& component, std::string_view field, const json
   } else {
     ok = readField(type->fields, type->name, type->self(&component), field, document.root(), ctx) &&
          (ctx.refs.empty() || ctx.resolveRefs(component.gameObject()->scene()));
+    // Even a failed read may have written part of a value (a list's first elements).
+    component.fieldsWritten();
   }
   if (!ok) error = ctx.report();
   return ok;
