@@ -1,9 +1,10 @@
 #include "engine/ui/rect_transform.h"
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "engine/engine.h"
 #include "engine/reflect/codec.h"
+#include "engine/reflect/json_file.h"
 #include "engine/reflect/read_context.h"
 #include "engine/reflect/registry.h"
 #include "engine/ui/canvas.h"
@@ -27,19 +28,22 @@ Frame frameOf(const GameObject& object) {
   return parentFrame(object);
 }
 
-Vec2 RectTransform::rectSize() const {
+Vec2 RectTransform::rectSize() const { return rectSize(parentFrame(*gameObject())); }
+
+Vec2 RectTransform::rectSize(const Frame& parent) const {
   if (gameObject()->getComponent<Canvas>()) return referenceSize(*gameObject());
-  return times(anchorMax_ - anchorMin_, parentFrame(*gameObject()).size) + size_;
+  return times(anchorMax_ - anchorMin_, parent.size) + size_;
 }
 
-Rect RectTransform::rect() const {
-  const Vec2 s = rectSize();
+Rect RectTransform::rect() const { return rect(parentFrame(*gameObject())); }
+
+Rect RectTransform::rect(const Frame& parent) const {
+  const Vec2 s = rectSize(parent);
   const Vec2 p = gameObject()->getComponent<Canvas>() ? Vec2{0.5f, 0.5f} : pivot_;
   return {times(p, s) * -1.0f, s};
 }
 
-Vec2 RectTransform::anchorReference() const {
-  const Frame parent = parentFrame(*gameObject());
+Vec2 RectTransform::anchorReference(const Frame& parent) const {
   const Vec2 parentMin = times(parent.pivot, parent.size) * -1.0f;
   const Vec2 anchor = anchorMin_ + times(anchorMax_ - anchorMin_, pivot_);
   return parentMin + times(anchor, parent.size);
@@ -78,11 +82,13 @@ void RectTransform::setAnchoredPosition(Vec2 position) {
   place();
 }
 
-void RectTransform::place() {
+void RectTransform::place() { place(parentFrame(*gameObject())); }
+
+void RectTransform::place(const Frame& parent) {
   // A canvas's object is placed on the screen by its canvas, not by anchors.
   if (gameObject()->getComponent<Canvas>()) return;
   absorbMove();
-  const Vec2 at = anchorReference() + anchoredPosition_;
+  const Vec2 at = anchorReference(parent) + anchoredPosition_;
   const Vec3 local = transform().localPosition();
   // Written only when it moves: every transform write makes the point query's cache stale.
   if (local.x != at.x || local.y != at.y) transform().setLocalPosition({at.x, at.y, local.z});
@@ -95,12 +101,12 @@ void RectTransform::setScreenPosition(Vec2 screen) {
   transform().setPosition({screen.x, engine().screenSize().y - screen.y, world.z});
 }
 
-bool readRect(GameObject& object, const nlohmann::json& value, ReadContext& ctx) {
-  if (!value.is_object()) return ctx.fail(std::string("expected an object, got ") + value.type_name());
+bool readRect(GameObject& object, const JsonValue& value, ReadContext& ctx) {
+  if (value.type() != simdjson::dom::element_type::OBJECT) return failExpected(ctx, "an object", value);
   RectTransform* rect = object.getComponent<RectTransform>();
   if (!rect) rect = object.addComponent<RectTransform>();
-  for (auto it = value.begin(); it != value.end(); ++it) {
-    const std::string& key = it.key();
+  bool ok = true;
+  for (const auto& [key, member] : objectOf(value)) {
     Vec2* slot = key == "anchorMin"          ? &rect->anchorMin_
                  : key == "anchorMax"        ? &rect->anchorMax_
                  : key == "pivot"            ? &rect->pivot_
@@ -108,10 +114,9 @@ bool readRect(GameObject& object, const nlohmann::json& value, ReadContext& ctx)
                  : key == "size"             ? &rect->size_
                                              : nullptr;
     auto at = ctx.at(key);
-    if (!slot) return ctx.fail("unknown rect key " + quote(key));
-    if (!readValue(codecOf<Vec2>(), slot, *it, ctx)) return false;
+    ok = (slot ? readValue(codecOf<Vec2>(), slot, member, ctx) : ctx.fail("unknown rect key " + quote(key))) && ok;
   }
-  return true;
+  return ok;
 }
 
 void registerRectTransform(Registry& registry) {

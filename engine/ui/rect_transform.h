@@ -1,9 +1,8 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/base/math.h"
 #include "engine/object/component.h"
+#include "engine/reflect/json_value.h"
 
 namespace engine {
 class ReadContext;
@@ -20,6 +19,14 @@ struct Rect {
   Vec2 size;
   /// The upper right corner.
   Vec2 max() const { return min + size; }
+};
+
+/// Size and pivot of the rectangle that an object's children are laid out in.
+struct Frame {
+  /// Width and height.
+  Vec2 size;
+  /// The point children's local positions count from, as a fraction of the size.
+  Vec2 pivot{0.5f, 0.5f};
 };
 
 /// The rectangle of a user-interface object, laid out inside its parent's rectangle (a canvas's
@@ -59,20 +66,27 @@ class RectTransform : public Component {
   Vec2 rectSize() const;
   /// The rectangle in its own space, the pivot at the origin.
   Rect rect() const;
+  /// The same two inside `parent`, the frame of the object's parent, when the caller already
+  /// knows it (the layer's layout works out parents before children).
+  Vec2 rectSize(const Frame& parent) const;
+  Rect rect(const Frame& parent) const;
   /// Moves the element so that its pivot lies under `screen` (pixels, origin top left, as the
   /// pointer reports it).
   void setScreenPosition(Vec2 screen);
 
-  /// Puts the local position where the anchored position says (the layout runs it every frame).
+  /// Puts the local position where the anchored position says (the layer's layout runs it for
+  /// every element it lays out again).
   void place();
+  /// The same inside `parent`, the frame of the object's parent.
+  void place(const Frame& parent);
 
  protected:
   void awake() override { place(); }
 
  private:
-  friend bool readRect(GameObject&, const nlohmann::json&, ReadContext&);
+  friend bool readRect(GameObject&, const JsonValue&, ReadContext&);
 
-  Vec2 anchorReference() const;
+  Vec2 anchorReference(const Frame& parent) const;
   void absorbMove();
   void assign(Vec2& slot, Vec2 value);
 
@@ -85,20 +99,13 @@ class RectTransform : public Component {
   bool isPlaced_ = false;
 };
 
-/// Size and pivot of the rectangle that an object's children are laid out in.
-struct Frame {
-  /// Width and height.
-  Vec2 size;
-  /// The point children's local positions count from, as a fraction of the size.
-  Vec2 pivot{0.5f, 0.5f};
-};
 /// The frame of `object`: a canvas's is the reference resolution (pivot at the centre), a
 /// rectangle transform's is its rectangle, and an object without one passes its parent's on.
 Frame frameOf(const GameObject& object);
 
 /// Reads the "rect" block of a scene object ({anchorMin, anchorMax, pivot, anchoredPosition,
 /// size}) into a rectangle transform it adds.
-bool readRect(GameObject& object, const nlohmann::json& value, ReadContext& ctx);
+bool readRect(GameObject& object, const JsonValue& value, ReadContext& ctx);
 /// Makes scene files accept the "rect" block.
 void registerRectTransform(Registry& registry);
 
