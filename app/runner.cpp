@@ -191,6 +191,9 @@ int runSession(const Options& options, const Content& content, const Script& scr
   if (settings.language.empty() && backend) settings.language = backend->languageTag();
   if (settings.language.empty()) settings.language = engine::localeLanguageTag();
   settings.seed = options.seed;
+  // A player's window run builds background loads in slices so that its frames stay smooth; a
+  // scripted or headless run finishes each in the next frame, so that it repeats frame for frame.
+  if (!options.headless && !options.script) settings.loadSliceSeconds = engine::kLoadSliceSeconds;
   // The localization service is static: it is connected to this session's content and system
   // language, and disconnected after the engine (whose labels unsubscribe as they go) is gone.
   const LocalizationSession localization(content.resources, settings.language);

@@ -171,46 +171,91 @@ bool Engine::loadScene(std::string_view name) {
   }
   std::unique_ptr<Scene> scene = buildScene(std::string(name), *doc);
   if (!scene) return false;
-  pendingLoads_.push_back({std::string(name), std::move(scene), {}, nullptr, nullptr});
+  PendingLoad load;
+  load.name = std::string(name);
+  load.scene = std::move(scene);
+  pendingLoads_.push_back(std::move(load));
   return true;
 }
 
 AsyncOperationPtr Engine::loadSceneAsync(std::string_view name) {
   if (refuseLoad(name)) return finished(false);
-  PendingLoad load{std::string(name), nullptr, {}, std::make_shared<std::string>(),
-                   std::make_shared<AsyncOperation>()};
-  // The worker only reads and parses; the source's read is safe off the main thread.
-  load.reading = std::async(std::launch::async, [source = &sceneSource_, name = load.name, error = load.readError] {
-    return source->read(name, *error);
+  PendingLoad load;
+  load.name = std::string(name);
+  load.operation = std::make_shared<AsyncOperation>();
+  // The worker only reads and parses; the source's read is safe off the main thread. The task is
+  // shared because the pool's queue copies its work.
+  auto read = std::make_shared<std::packaged_task<ReadScene()>>([source = &sceneSource_, name = load.name] {
+    ReadScene scene;
+    scene.document = source->read(name, scene.error);
+    return scene;
   });
+  load.reading = read->get_future();
+  workers_.submit([read] { (*read)(); });
   AsyncOperationPtr op = load.operation;
   pendingLoads_.push_back(std::move(load));
   return op;
 }
 
 void Engine::finishLoads() {
-  // Loads requested while this phase runs (from a wake-up) finish in the next frame step. An
-  // asynchronous read is joined here, in the step after the request, so that every run of the
-  // same input creates the scene in the same frame whatever the worker's speed.
+  // Loads requested while this phase runs (from a wake-up) finish in a later frame step, after
+  // the ones waiting now. Without a slice, each load is finished here whole, in the step after
+  // the request, so that every run of the same input creates the scene in the same frame
+  // whatever the workers' speed. With one, only the first load advances in a step (the others
+  // are read meanwhile), so the slice holds and scenes arrive in the order they were asked for.
+  const bool paced = settings_.loadSliceSeconds > 0;
+  const auto deadline =
+      paced ? std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                     std::chrono::duration<double>(settings_.loadSliceSeconds))
+            : std::chrono::steady_clock::time_point::max();
   std::vector<PendingLoad> loads;
   loads.swap(pendingLoads_);
+  std::vector<PendingLoad> waiting;
+  bool advanced = false;
   for (PendingLoad& load : loads) {
-    if (findScene(load.name)) {
-      // Its old copy is still there, its unload queued for the end of this step.
-      pendingLoads_.push_back(std::move(load));
+    // A scene whose old copy is still there (its unload queued for the end of this step) waits.
+    if (findScene(load.name) || (paced && advanced)) {
+      waiting.push_back(std::move(load));
       continue;
     }
-    if (load.scene) {
-      attachScene(std::move(load.scene));
-      continue;
-    }
-    std::unique_ptr<SceneSource::Document> doc = load.reading.get();
-    if (!doc) log::error(*load.readError);
-    std::unique_ptr<Scene> scene = doc ? buildScene(load.name, *doc) : nullptr;
-    const bool ok = scene != nullptr;
-    if (ok) attachScene(std::move(scene));
-    load.operation->finish(ok);
+    advanced = true;
+    if (!advanceLoad(load, deadline)) waiting.push_back(std::move(load));
   }
+  pendingLoads_.insert(pendingLoads_.begin(), std::make_move_iterator(waiting.begin()),
+                       std::make_move_iterator(waiting.end()));
+}
+
+bool Engine::advanceLoad(PendingLoad& load, std::chrono::steady_clock::time_point deadline) {
+  const bool paced = deadline != std::chrono::steady_clock::time_point::max();
+  if (load.reading.valid()) {
+    if (paced && load.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    ReadScene read = load.reading.get();
+    if (!read.document) {
+      log::error(read.error);
+      load.operation->finish(false);
+      return true;
+    }
+    load.document = std::move(read.document);
+    load.scene = std::make_unique<Scene>(*this, load.name);
+    load.build = sceneSource_.startBuild(*load.document, *load.scene, &workers_);
+  }
+  if (load.build) {
+    if (!load.build->resume(deadline)) return false;
+    if (paced && !load.build->resourcesReady()) return false;
+    std::string error;
+    const bool built = load.build->finish(error);
+    load.build.reset();
+    if (!built) {
+      log::error(error);
+      load.scene.reset();
+      load.operation->finish(false);
+      return true;
+    }
+  }
+  // The scene wakes whole, after its last slice.
+  attachScene(std::move(load.scene));
+  if (load.operation) load.operation->finish(true);
+  return true;
 }
 
 void Engine::attachScene(std::unique_ptr<Scene> scene) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <future>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/worker_pool.h"
 #include "engine/audio/recording_audio_device.h"
 #include "engine/base/delegate.h"
 #include "engine/base/random.h"
@@ -46,11 +48,19 @@ struct EngineSettings {
   std::string language = "en";
   /// Seed of the random generator, so that runs with the same seed repeat.
   uint64_t seed = 0;
+  /// How long, in seconds, each frame step may spend building scenes that load in the background.
+  /// Zero finishes each such load whole in the step after it was asked for, waiting for its
+  /// files, so that scripted and headless runs repeat frame for frame; a player's window run
+  /// gives it a slice (`kLoadSliceSeconds`), so that a large scene never stalls a frame.
+  double loadSliceSeconds = 0;
 };
 
+/// The time a player's window run lets each frame step build loading scenes.
+constexpr double kLoadSliceSeconds = 0.002;
+
 /// Owns the scenes and everything in them, the clocks, input and routines, and runs the frame
-/// step. Everything happens on the thread that calls `step`; only the reading of scene files for
-/// asynchronous loads runs on worker threads.
+/// step. Everything happens on the thread that calls `step`; only the reading of scene files and
+/// the decoding of their pictures and sounds for asynchronous loads run on worker threads.
 class Engine {
  public:
   /// Name of the scene that holds the objects marked to survive scene unloads.
@@ -209,12 +219,19 @@ class Engine {
   }
 
  private:
+  struct ReadScene {
+    std::unique_ptr<SceneSource::Document> document;
+    std::string error;
+  };
+  // A load on its way: read on a worker, then built a slice at a time, then attached. Members
+  // go in reverse order, so the build goes before the document and scene it refers to.
   struct PendingLoad {
     std::string name;
-    std::unique_ptr<Scene> scene;  // built, waiting to be attached
-    std::future<std::unique_ptr<SceneSource::Document>> reading;
-    std::shared_ptr<std::string> readError;
-    AsyncOperationPtr operation;
+    AsyncOperationPtr operation;     // null for an immediate load
+    std::future<ReadScene> reading;  // valid until the read is taken
+    std::unique_ptr<SceneSource::Document> document;
+    std::unique_ptr<Scene> scene;
+    std::unique_ptr<SceneSource::Build> build;  // null once the scene is built
   };
   struct PendingUnload {
     Scene* scene;
@@ -232,6 +249,7 @@ class Engine {
   std::unique_ptr<Scene> buildScene(const std::string& name, const SceneSource::Document& doc);
   void attachScene(std::unique_ptr<Scene> scene);
   void finishLoads();
+  bool advanceLoad(PendingLoad& load, std::chrono::steady_clock::time_point deadline);
   void startComponents();
   void updateComponents();
   void rebuildUpdateList();
@@ -287,6 +305,9 @@ class Engine {
   std::vector<Handle> destroyQueue_;
   bool quitRequested_ = false;
   bool quitAsked_ = false;
+  // Reads scenes and decodes their media for asynchronous loads. Its work names only the scene
+  // source and the resources (which outlive the engine) and shared state.
+  WorkerPool workers_;
 };
 
 }  // namespace engine

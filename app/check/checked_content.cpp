@@ -6,6 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "engine/object/callback_list.h"
 #include "engine/reflect/engine_components.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/game_config_loader.h"
@@ -136,6 +137,23 @@ std::string locationOf(const engine::Component& component) {
 
 std::string locationOf(const engine::Component& component, std::string_view field) {
   return locationOf(component) + "." + std::string(field);
+}
+
+std::vector<const engine::GameObject*> objectsShownBy(const engine::Registry& registry,
+                                                      const engine::Component& component) {
+  std::vector<const engine::GameObject*> shown;
+  const engine::ComponentType* type = registry.typeOf(component);
+  if (!type) return shown;
+  for (const engine::Field& f : type->fields.all()) {
+    if (f.codec->kind != engine::Codec::Kind::Callbacks) continue;
+    const auto* list = static_cast<const engine::CallbackList*>(f.accessConst(type->selfConst(&component)));
+    for (const engine::CallbackList::Call& call : list->calls()) {
+      const bool* on = std::get_if<bool>(&call.arg);
+      if (on && *on && call.component->name == "GameObject" && call.method->name == "SetActive" && call.target)
+        shown.push_back(call.target.get());
+    }
+  }
+  return shown;
 }
 
 std::string pathOf(const engine::GameObject& object) {

@@ -89,6 +89,10 @@ std::string locationOf(const engine::Component& component, std::string_view fiel
 /// ("Room/Door").
 std::string pathOf(const engine::GameObject& object);
 
+/// The objects the component's callback lists show (calls of `GameObject.SetActive(true)`).
+std::vector<const engine::GameObject*> objectsShownBy(const engine::Registry& registry,
+                                                      const engine::Component& component);
+
 /// Calls `visit` for every object below `object` and itself, parents before children, in file
 /// order.
 template <typename Visit>

@@ -9,8 +9,9 @@ class CheckedContent;
 // line per problem to the report.
 
 /// Every field registered as a scene name (`SceneNameAttribute`), in scenes and in the data
-/// assets they use, names a scene of game.json.
-void checkSceneNames(const CheckedContent& content, CheckReport& report);
+/// assets they use, names a scene of game.json, and every puzzle key a component waits for
+/// (`PuzzleKeyAttribute`) is reported by some puzzle's record.
+void checkNames(const CheckedContent& content, CheckReport& report);
 /// Every text key the content uses has its text in both languages, and every character the
 /// table, the labels and the dialog scripts show is in the font that draws it.
 void checkTexts(const CheckedContent& content, CheckReport& report);

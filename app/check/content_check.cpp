@@ -16,7 +16,7 @@ CheckStatus checkContent(const std::filesystem::path& dir, runner::Output output
     output("cannot read the content: " + error);
     return CheckStatus::Unreadable;
   }
-  checkSceneNames(*content, report);
+  checkNames(*content, report);
   checkTexts(*content, report);
   checkObjects(*content, report);
   checkSounds(*content, report);

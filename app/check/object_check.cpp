@@ -25,19 +25,12 @@ namespace {
 
 std::string itemText(ItemName item) { return engine::quote(enumName(item)); }
 
-// The first pick-up at or below `object`, and whether the scene authored it hidden there (its
-// own flag or one of the objects from `object` down to it is off).
-struct FoundPickUp {
-  const engine::GameObject* object = nullptr;
-  bool hidden = false;
-};
-
-FoundPickUp findPickUp(const engine::GameObject& object, bool hidden = false) {
-  hidden = hidden || !object.activeSelf();
-  if (object.getComponent<Item>()) return {&object, hidden};
+// The first pick-up at or below `object`.
+const engine::GameObject* findPickUp(const engine::GameObject& object) {
+  if (object.getComponent<Item>()) return &object;
   for (size_t i = 0; i < object.childCount(); ++i)
-    if (FoundPickUp found = findPickUp(*object.child(i), hidden); found.object) return found;
-  return {};
+    if (const engine::GameObject* found = findPickUp(*object.child(i))) return found;
+  return nullptr;
 }
 
 // Whether anything at or below `object` is a pick-up or an interactive object.
@@ -55,6 +48,12 @@ class ObjectCheck {
   void run() {
     for (const CheckedScene& scene : content_.scenes()) {
       if (!scene.scene) continue;
+      shownByCalls_.clear();
+      forEachObject(*scene.scene, [&](const engine::GameObject& object) {
+        for (const auto& component : object.components())
+          for (const engine::GameObject* shown : objectsShownBy(content_.registry(), *component))
+            shownByCalls_.insert(shown);
+      });
       std::map<std::string, const engine::GameObject*> interactives;
       forEachObject(*scene.scene, [&](const engine::GameObject& object) {
         if (object.getComponent<Interactive>()) distinctName(scene, object, interactives);
@@ -79,8 +78,9 @@ class ObjectCheck {
   }
 
   // Objects that reveal their first child when they open. A done object's restore leaves that
-  // child as the scene authored it, so a pick-up authored hidden there cannot be taken after the
-  // scene is loaded again; one that opens without a restore hides the child for good.
+  // child as the scene authored it, so below a child authored hidden (that no callback list
+  // shows) a pick-up cannot be taken after the scene is loaded again; one that opens without a
+  // restore hides the child for good.
   void opener(const CheckedScene& scene, const engine::GameObject& object) {
     const bool restores = object.getComponent<ObjectInSurOpen>() || object.getComponent<ObjectChange>() ||
                           object.getComponent<Changepic>();
@@ -90,15 +90,16 @@ class ObjectCheck {
       report_.add(scene.file, locationOf(object), "an opening object needs a first child: what it reveals");
       return;
     }
-    const FoundPickUp found = findPickUp(*object.child(0));
-    if (!found.object) return;
-    const std::string item = itemText(found.object->getComponent<Item>()->itemName);
+    const engine::GameObject& child = *object.child(0);
+    const engine::GameObject* found = findPickUp(child);
+    if (!found) return;
+    const std::string item = itemText(found->getComponent<Item>()->itemName);
     if (forgets)
-      report_.add(scene.file, locationOf(*found.object),
+      report_.add(scene.file, locationOf(*found),
                   "the pick-up of " + item + " is lost if it is left: " + pathOf(object) +
                       " opens without a restore, and its first child is hidden whenever the scene loads");
-    else if (found.hidden)
-      report_.add(scene.file, locationOf(*found.object),
+    else if (!child.activeSelf() && !shownByCalls_.count(&child))
+      report_.add(scene.file, locationOf(*found),
                   "the pick-up of " + item + " is authored hidden in the first child of " + pathOf(object) +
                       ", which its restore as done leaves as authored: left there, it is lost");
   }
@@ -153,6 +154,8 @@ class ObjectCheck {
   CheckReport& report_;
   std::multimap<ItemName, const engine::GameObject*> pickUps_;
   std::set<const ItemDataList*> catalogues_;
+  // The objects of the scene being checked that some callback list shows.
+  std::set<const engine::GameObject*> shownByCalls_;
 };
 
 }  // namespace

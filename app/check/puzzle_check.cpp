@@ -40,30 +40,53 @@ bool typeable(const std::string& answer, const std::vector<std::string>& buttons
 }
 
 // A swap puzzle's text is its tiles' numbers joined in their order, so the answer must split
-// into every tile's text exactly once. Searched over (position, tiles used); the tiles of one
-// puzzle are few.
+// into every tile's text exactly once. Searched over (position, tiles used), trying one tile of
+// each text at a step. Past kSearchedTiles tiles, tiles of one width are compared chunk by chunk
+// and tiles of mixed widths only by their characters, which keeps the check small for any content.
 class Arrangement {
  public:
   explicit Arrangement(std::vector<std::string> tiles) : tiles_(std::move(tiles)) {}
 
   bool spells(const std::string& answer) {
-    if (tiles_.size() > 24) return sameCharacters(answer);
+    if (tiles_.size() > kSearchedTiles) return sameWidth() ? sameChunks(answer) : sameCharacters(answer);
     failed_.clear();
     return search(answer, 0, 0);
   }
 
  private:
+  static constexpr size_t kSearchedTiles = 16;
+
   bool search(const std::string& answer, size_t at, uint32_t used) {
     if (used == (1u << tiles_.size()) - 1) return at == answer.size();
     if (!failed_.insert({at, used}).second) return false;
+    std::set<std::string_view> tried;
     for (size_t i = 0; i < tiles_.size(); ++i)
-      if (!(used & (1u << i)) && answer.compare(at, tiles_[i].size(), tiles_[i]) == 0 &&
+      if (!(used & (1u << i)) && tried.insert(tiles_[i]).second &&
+          answer.compare(at, tiles_[i].size(), tiles_[i]) == 0 &&
           search(answer, at + tiles_[i].size(), used | (1u << i)))
         return true;
     return false;
   }
 
-  // For many tiles, the necessary condition that the answer has exactly the tiles' characters.
+  bool sameWidth() const {
+    for (const std::string& t : tiles_)
+      if (t.size() != tiles_[0].size()) return false;
+    return true;
+  }
+
+  // Tiles of one width split the answer one way only.
+  bool sameChunks(const std::string& answer) const {
+    const size_t width = tiles_[0].size();
+    if (width == 0 || answer.size() != width * tiles_.size()) return false;
+    std::vector<std::string> chunks, tiles = tiles_;
+    for (size_t at = 0; at < answer.size(); at += width) chunks.push_back(answer.substr(at, width));
+    std::sort(chunks.begin(), chunks.end());
+    std::sort(tiles.begin(), tiles.end());
+    return chunks == tiles;
+  }
+
+  // For many tiles of mixed widths, the necessary condition that the answer has exactly the
+  // tiles' characters.
   bool sameCharacters(std::string answer) const {
     std::string all;
     for (const std::string& t : tiles_) all += t;

@@ -8,7 +8,6 @@
 #include "app/check/checks.h"
 #include "app/check/locks.h"
 #include "engine/base/quote.h"
-#include "engine/object/callback_list.h"
 #include "engine/reflect/registry.h"
 #include "game/flow/transition_manager.h"
 #include "game/interaction/interactive.h"
@@ -93,17 +92,9 @@ class RouteSearch {
 
   // Records which objects the component's callback lists show.
   void callbacks(const engine::Component& component, int owner) {
-    const engine::ComponentType* type = content_.registry().typeOf(component);
-    if (!type) return;
-    for (const engine::Field& f : type->fields.all()) {
-      if (f.codec->kind != engine::Codec::Kind::Callbacks) continue;
-      const auto* list = static_cast<const engine::CallbackList*>(f.accessConst(type->selfConst(&component)));
-      for (const engine::CallbackList::Call& call : list->calls()) {
-        const bool* shows = std::get_if<bool>(&call.arg);
-        if (call.component->name != "GameObject" || call.method->name != "SetActive" || !shows || !*shows) continue;
-        auto target = nodeOf_.find(call.target.get());
-        if (target != nodeOf_.end() && !target->first->activeSelf()) nodes_[target->second].shownBy.push_back(owner);
-      }
+    for (const engine::GameObject* shown : objectsShownBy(content_.registry(), component)) {
+      auto target = nodeOf_.find(shown);
+      if (target != nodeOf_.end() && !shown->activeSelf()) nodes_[target->second].shownBy.push_back(owner);
     }
   }
 
@@ -170,21 +161,31 @@ class RouteSearch {
     return text;
   }
 
+  // Whether `node` lies at or below the object of node `ancestor`.
+  bool inside(const Node& node, int ancestor) const {
+    for (int at = nodeOf_.at(node.object); at >= 0; at = nodes_[at].parent)
+      if (at == ancestor) return true;
+    return false;
+  }
+
   void reportDeadEnds() {
     for (const LockNode& lock : locks_) {
       const Node& node = nodes_[lock.node];
       if (lock.open || !node.available || lock.lock.opensWith.empty()) continue;
       std::string needs, pickUps;
+      bool allInside = true;
       for (ItemName item : lock.lock.opensWith) {
         needs += (needs.empty() ? "" : " or ") + itemText(item);
         for (const Node& other : nodes_)
-          if (const Item* pick = other.object->getComponent<Item>(); pick && pick->itemName == item)
+          if (const Item* pick = other.object->getComponent<Item>(); pick && pick->itemName == item) {
             pickUps += (pickUps.empty() ? "" : ", ") + where(other);
+            allInside = allInside && inside(other, lock.node);
+          }
       }
       const CheckedScene& scene = content_.scenes()[node.scene];
-      const std::string why = pickUps.empty()
-                                  ? "no pick-up in the content gives it"
-                                  : "no pick-up of it can be reached without opening this first (" + pickUps + ")";
+      const std::string why = pickUps.empty() ? "no pick-up in the content gives it"
+                              : allInside     ? "its pick-ups lie behind this very lock (" + pickUps + ")"
+                                              : "no pick-up of it can be reached on the way (" + pickUps + ")";
       report_.add(scene.file, locationOf(*lock.interactive),
                   "dead end on the way " + route(node.scene) + ": " + where(node) + " needs " + needs + ", but " + why);
     }

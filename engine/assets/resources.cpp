@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/file_bytes.h"
+#include "engine/assets/worker_pool.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
 #include "engine/platform/content_files.h"
@@ -135,11 +136,48 @@ std::filesystem::path Resources::locate(const Kind& kind, std::string_view path,
 }
 
 bool Resources::firstReport(std::type_index key, std::string_view path) {
+  const std::lock_guard lock(mutex_);
   auto cache = cache_.find(key);
   if (cache == cache_.end()) return true;
   auto it = cache->second.find(path);
   if (it == cache->second.end()) return true;
   return !std::exchange(it->second.referenceReported, true);
+}
+
+bool Resources::waitsForThisThread(const Entry& entry) const {
+  // Follows who waits for whom from the entry's loader; a chain longer than the number of waiting
+  // threads has a circle that does not pass through this one.
+  const std::thread::id self = std::this_thread::get_id();
+  std::thread::id loader = entry.loader;
+  for (size_t hops = 0; hops <= waiting_.size(); ++hops) {
+    if (loader == self) return true;
+    auto waits = waiting_.find(loader);
+    if (waits == waiting_.end()) return false;
+    loader = waits->second->loader;
+  }
+  return false;
+}
+
+void Resources::load(const Kind& kind, std::string_view path, Entry& entry, std::unique_lock<std::mutex>& lock) {
+  entry.state = Entry::State::Loading;
+  entry.loader = std::this_thread::get_id();
+  lock.unlock();
+  std::string label;
+  std::string error;
+  std::shared_ptr<Resource> resource;
+  const std::filesystem::path file = locate(kind, path, label);
+  if (!file.empty()) resource = kind.loader(file, label, *this, error);
+  if (resource) resource->path_ = std::string(path);
+  lock.lock();
+  entry.resource = std::move(resource);
+  entry.error = std::move(error);
+  if (file.empty()) {
+    entry.error = "resource \"" + std::string(path) + "\" not found";
+    entry.logged = true;  // a missing resource is for the caller to report
+  }
+  entry.state = Entry::State::Loaded;
+  entry.loader = {};
+  loaded_.notify_all();
 }
 
 std::shared_ptr<Resource> Resources::find(std::type_index key, std::string_view path, std::string& error, bool log) {
@@ -152,28 +190,22 @@ std::shared_ptr<Resource> Resources::find(std::type_index key, std::string_view 
     error = "resource path \"" + std::string(path) + "\" is not a plain relative path inside Resources";
     return nullptr;
   }
+  std::unique_lock lock(mutex_);
   Cache& cache = cache_[key];
   auto it = cache.find(path);
-  if (it == cache.end()) {
-    // References to entries stay valid while nested loads add more (unordered_map keeps nodes).
-    Entry& entry = cache.emplace(std::string(path), Entry{}).first->second;
-    std::string label;
-    const std::filesystem::path file = locate(kind->second, path, label);
-    if (file.empty()) {
-      entry.error = "resource \"" + std::string(path) + "\" not found";
-      entry.logged = true;  // a missing resource is for the caller to report
-    } else {
-      entry.loading = true;
-      entry.resource = kind->second.loader(file, label, *this, entry.error);
-      entry.loading = false;
-      if (entry.resource) entry.resource->path_ = std::string(path);
+  // References to entries stay valid while nested loads add more (unordered_map keeps nodes).
+  Entry& entry = it != cache.end() ? it->second : cache.emplace(std::string(path), Entry{}).first->second;
+  while (entry.state == Entry::State::Loading) {
+    if (waitsForThisThread(entry)) {
+      error = "resource \"" + std::string(path) + "\" refers back to itself";
+      return nullptr;
     }
-    it = cache.find(path);
-  } else if (it->second.loading) {
-    error = "resource \"" + std::string(path) + "\" refers back to itself";
-    return nullptr;
+    const std::thread::id self = std::this_thread::get_id();
+    waiting_[self] = &entry;
+    loaded_.wait(lock);
+    waiting_.erase(self);
   }
-  Entry& entry = it->second;
+  if (entry.state == Entry::State::NotLoaded) load(kind->second, path, entry, lock);
   if (entry.resource) return entry.resource;
   error = entry.error;
   if (log && !entry.logged) {
@@ -181,6 +213,48 @@ std::shared_ptr<Resource> Resources::find(std::type_index key, std::string_view 
     log::error(error);
   }
   return nullptr;
+}
+
+// The work `decodeLater` queues. Dropped unrun (its pool went first), it clears the entry's
+// queued mark, so that a later `decodeLater` queues the decode again.
+struct Resources::QueuedDecode {
+  Resources& resources;
+  std::type_index key;
+  std::string path;
+  bool ran = false;
+
+  ~QueuedDecode() {
+    if (ran) return;
+    const std::lock_guard lock(resources.mutex_);
+    resources.cache_[key].find(path)->second.queued = false;
+  }
+};
+
+void Resources::decodeLater(std::type_index key, std::string_view path, WorkerPool& workers) {
+  if (kinds_.find(key) == kinds_.end() || !safePath(path)) return;
+  {
+    const std::lock_guard lock(mutex_);
+    Cache& cache = cache_[key];
+    auto it = cache.find(path);
+    Entry& entry = it != cache.end() ? it->second : cache.emplace(std::string(path), Entry{}).first->second;
+    if (entry.state != Entry::State::NotLoaded || entry.queued) return;
+    entry.queued = true;
+  }
+  // Made in place: a moved-from copy would run the destructor's clean-up.
+  std::shared_ptr<QueuedDecode> decode(new QueuedDecode{*this, key, std::string(path)});
+  workers.submit([decode] {
+    decode->ran = true;
+    std::string error;
+    decode->resources.find(decode->key, decode->path, error);
+  });
+}
+
+bool Resources::decoded(std::type_index key, std::string_view path) const {
+  const std::lock_guard lock(mutex_);
+  auto cache = cache_.find(key);
+  if (cache == cache_.end()) return true;
+  auto it = cache->second.find(path);
+  return it == cache->second.end() || it->second.state == Entry::State::Loaded;
 }
 
 void Resources::wrongKind(std::string_view path, std::string& error, bool log) const {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -16,12 +19,14 @@
 namespace engine {
 
 class Registry;
+class WorkerPool;
 
 /// The content's resources: files under CONTENT/Resources/, named by extension-less paths
 /// ("Datas/Items", "Dialog/intro"). Each kind of resource has a loader that knows its file
 /// extensions; text (.txt, .csv, .json, .bytes), data assets (JSON with a "type"), pictures,
 /// sounds and fonts are built in, and video adds its loader with `addLoader`. Each path is loaded once per
-/// kind and shared. Use from the main thread only.
+/// kind and shared, however many threads ask for it at once: the first one decodes it and the others
+/// wait for it. Loaders are added while one thread sets the content up, before any load.
 class Resources {
  public:
   /// Makes a resource from its file; `label` names the file in error lines. On failure returns
@@ -92,6 +97,15 @@ class Resources {
   /// The untyped form of `check`: the resource of the loader `key` at `path`.
   std::shared_ptr<Resource> find(std::type_index key, std::string_view path, std::string& error, bool log = false);
 
+  /// Has `workers` decode the resource of the loader `key` at `path`, unless it is loaded or
+  /// already asked for; `find` later takes it from the cache (or, when the work was dropped,
+  /// decodes it itself). Only for kinds whose loaders log nothing and read no other resource:
+  /// the media kinds (`OnFailure::LogAndLeaveEmpty`).
+  void decodeLater(std::type_index key, std::string_view path, WorkerPool& workers);
+  /// False while a decode that `decodeLater` asked for has not ended; once true, `find` of the
+  /// resource returns without decoding.
+  bool decoded(std::type_index key, std::string_view path) const;
+
   /// CONTENT/Resources (or the folder game.json names).
   const std::filesystem::path& folder() const { return folder_; }
   /// The content folder.
@@ -113,7 +127,9 @@ class Resources {
   struct Entry {
     std::shared_ptr<Resource> resource;
     std::string error;
-    bool loading = false;
+    enum class State { NotLoaded, Loading, Loaded } state = State::NotLoaded;
+    std::thread::id loader;  // the thread loading it, while Loading
+    bool queued = false;     // handed to a worker pool by decodeLater
     bool logged = false;
     bool referenceReported = false;
   };
@@ -126,6 +142,9 @@ class Resources {
   void addLoader(std::type_index key, std::vector<std::string> extensions, Loader loader, OnFailure onFailure,
                  Root root);
   std::filesystem::path locate(const Kind& kind, std::string_view path, std::string& label) const;
+  struct QueuedDecode;
+  void load(const Kind& kind, std::string_view path, Entry& entry, std::unique_lock<std::mutex>& lock);
+  bool waitsForThisThread(const Entry& entry) const;
 
   template <typename T>
   std::shared_ptr<T> typed(std::shared_ptr<Resource> found, std::string_view path, std::string& error, bool log) {
@@ -141,7 +160,13 @@ class Resources {
   const Registry* registry_;
   float pixelsPerUnit_ = 100;
   std::unordered_map<std::type_index, Kind> kinds_;
+  // The cache, and which entry each waiting thread waits for (to refuse a wait that would close
+  // a circle of threads loading resources that refer to each other), under one lock; loaders run
+  // outside it.
+  mutable std::mutex mutex_;
+  std::condition_variable loaded_;
   std::unordered_map<std::type_index, Cache> cache_;
+  std::unordered_map<std::thread::id, const Entry*> waiting_;
 };
 
 }  // namespace engine

@@ -115,20 +115,34 @@ bool readResource(const Codec& codec, void* slot, const json& v, ReadContext& ct
   }
   if (!v.is_string()) return expected(ctx, "a resource path (a string) or null", v);
   if (!ctx.resources) return ctx.fail("resources cannot be loaded here");
+  const std::string& path = v.get_ref<const std::string&>();
+  if (ctx.deferMedia && ctx.resources->onFailure(codec.type) == Resources::OnFailure::LogAndLeaveEmpty) {
+    ctx.media.push_back({&codec, slot, path, ctx.where()});
+    return true;
+  }
+  return setResourceField(codec, slot, path, ctx.where(), ctx);
+}
+
+}  // namespace
+
+bool setResourceField(const Codec& codec, void* slot, std::string_view path, const std::string& where,
+                      ReadContext& ctx) {
   std::string error;
-  std::shared_ptr<Resource> found = ctx.resources->find(codec.type, v.get_ref<const std::string&>(), error);
+  std::shared_ptr<Resource> found = ctx.resources->find(codec.type, path, error);
   if (!found) {
     if (ctx.resources->onFailure(codec.type) == Resources::OnFailure::FailTheScene) return ctx.fail(error);
     std::shared_ptr<Resource> standIn = ctx.resources->standIn(codec.type);
-    if (ctx.resources->firstReport(codec.type, v.get_ref<const std::string&>()))
-      log::error(ctx.where() + ": " + error + (standIn ? "; it draws as nothing" : "; the field stays empty"));
+    if (ctx.resources->firstReport(codec.type, path))
+      log::error(where + ": " + error + (standIn ? "; it draws as nothing" : "; the field stays empty"));
     codec.setResource(slot, std::move(standIn));
     return true;
   }
   if (!codec.setResource(slot, std::move(found)))
-    return ctx.fail("resource " + quote(v.get_ref<const std::string&>()) + " is not of the kind this field holds");
+    return ctx.fail("resource " + quote(path) + " is not of the kind this field holds");
   return true;
 }
+
+namespace {
 
 bool readArgument(const Method& method, const json* v, CallArgument& arg, ReadContext& ctx) {
   if (!v) {

@@ -189,6 +189,11 @@ nlohmann::json writeValue(const Codec& codec, const void* slot, const Registry& 
 /// instance of the class called `typeName`; an unknown key fails.
 bool readField(const FieldTable& fields, std::string_view typeName, void* self, std::string_view key,
                const nlohmann::json& value, ReadContext& ctx);
+/// Sets a resource field to the resource at `path`. A missing or broken media resource logs one
+/// line naming `where` and leaves the kind's stand-in; for any other kind the read fails (false,
+/// after `ctx.fail`), as it does for a resource that is not of the field's class.
+bool setResourceField(const Codec& codec, void* slot, std::string_view path, const std::string& where,
+                      ReadContext& ctx);
 /// "Scene/Path/To/Object": how references are written out and what the runner's paths look like.
 std::string objectPath(const GameObject& object);
 

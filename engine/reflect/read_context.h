@@ -63,6 +63,16 @@ struct PendingRef {
   std::string where;
 };
 
+/// A media field (a picture, a sound) read from a file, set once its resource is decoded, so that
+/// a scene built on the main thread leaves the decoding to worker threads.
+struct PendingResource {
+  const Codec* codec;
+  void* slot;
+  std::string path;
+  /// "file: location", for the log line of a missing resource.
+  std::string where;
+};
+
 /// The state of reading values from one document: what they may reach, where the reader is (for
 /// error lines), the references waiting for their objects, and the first error. Reading stops at
 /// the first error, so one line says what and where.
@@ -84,6 +94,9 @@ class ReadContext {
   GameObject* refBase = nullptr;
   JsonLocation location;
   std::vector<PendingRef> refs;
+  /// When set, media fields are queued in `media` for `setResourceField` instead of set at once.
+  bool deferMedia = false;
+  std::vector<PendingResource> media;
 
   /// Leaves the key or index it was made for when it ends.
   class Scope {

@@ -125,23 +125,47 @@ class PrefabCollector {
   int depth_ = 0;
 };
 
-// Building half. An object is built from layers: the prefab chain (deepest first) and then the
-// node that names it; each layer keeps the file, place and reference base its values are read
-// with, so an error names the file the bad value is in.
-class Builder {
+// Building half, resumable between root objects so that a large scene is built a slice per
+// frame. An object is built from layers: the prefab chain (deepest first) and then the node that
+// names it; each layer keeps the file, place and reference base its values are read with, so an
+// error names the file the bad value is in. Media fields wait in the read context until `finish`;
+// with a worker pool their decoding starts as soon as each is read.
+class Builder final : public SceneSource::Build {
  public:
-  Builder(const Registry& registry, Resources& resources, const ParsedScene& doc, Scene& scene)
-      : registry_(registry), doc_(doc), scene_(scene), ctx_(registry, &resources, true) {}
+  Builder(const Registry& registry, Resources& resources, const ParsedScene& doc, Scene& scene, WorkerPool* decoders)
+      : registry_(registry), resources_(resources), decoders_(decoders), doc_(doc), scene_(scene),
+        ctx_(registry, &resources, true) {
+    ctx_.deferMedia = true;
+  }
 
-  bool run(std::string& error) {
+  bool resume(std::chrono::steady_clock::time_point deadline) override {
     const json& objects = doc_.root["objects"];
-    Layer top{nullptr, doc_.file, {}, nullptr, false, {}};
-    top.location.push("objects");
-    for (size_t i = 0; i < objects.size(); ++i) {
-      Layer at = top;
-      at.location.push(i);
-      if (!object(objects[i], at, nullptr, 1)) break;
+    while (next_ < objects.size() && !ctx_.failed()) {
+      Layer at{nullptr, doc_.file, {}, nullptr, false, {}};
+      at.location.push("objects");
+      at.location.push(next_);
+      object(objects[next_++], at, nullptr, 1);
+      if (decoders_)
+        for (; decodingFrom_ < ctx_.media.size(); ++decodingFrom_)
+          resources_.decodeLater(ctx_.media[decodingFrom_].codec->type, ctx_.media[decodingFrom_].path, *decoders_);
+      if (std::chrono::steady_clock::now() >= deadline) break;
     }
+    return next_ == objects.size() || ctx_.failed();
+  }
+
+  bool resourcesReady() const override {
+    // Decodes end roughly in the order they were asked for: checking from the first one not yet
+    // seen decoded keeps each call short.
+    while (readyFrom_ < ctx_.media.size() &&
+           resources_.decoded(ctx_.media[readyFrom_].codec->type, ctx_.media[readyFrom_].path))
+      ++readyFrom_;
+    return readyFrom_ == ctx_.media.size();
+  }
+
+  bool finish(std::string& error) override {
+    // Media first, as a build that stops at a bad value has logged the missing media before it.
+    for (const PendingResource& field : ctx_.media)
+      setResourceField(*field.codec, field.slot, field.path, field.where, ctx_);
     if (!ctx_.failed()) ctx_.resolveRefs(scene_);
     if (!ctx_.failed()) return true;
     error = ctx_.error();
@@ -374,9 +398,14 @@ class Builder {
   }
 
   const Registry& registry_;
+  Resources& resources_;
+  WorkerPool* decoders_;
   const ParsedScene& doc_;
   Scene& scene_;
   ReadContext ctx_;
+  size_t next_ = 0;           // the next root object to build
+  size_t decodingFrom_ = 0;   // the first media field not yet handed to the decoders
+  mutable size_t readyFrom_ = 0;  // the first media field not yet seen decoded
   std::vector<Member> objectMembers_;
   std::vector<Member> componentMembers_;
   std::vector<size_t> memberIndex_;  // the entry index (within its layer) each member came from
@@ -440,9 +469,9 @@ std::unique_ptr<SceneSource::Document> SceneLoader::read(const std::string& scen
   return doc;
 }
 
-bool SceneLoader::build(const Document& document, Scene& scene, std::string& error) {
-  Builder builder(registry_, resources_, static_cast<const ParsedScene&>(document), scene);
-  return builder.run(error);
+std::unique_ptr<SceneSource::Build> SceneLoader::startBuild(const Document& document, Scene& scene,
+                                                            WorkerPool* decoders) {
+  return std::make_unique<Builder>(registry_, resources_, static_cast<const ParsedScene&>(document), scene, decoders);
 }
 
 }  // namespace engine

@@ -34,8 +34,9 @@ class SceneLoader final : public SceneSource {
 
   /// Reads and parses the scene file and every prefab file it uses; touches nothing shared.
   std::unique_ptr<Document> read(const std::string& sceneName, std::string& error) const override;
-  /// Creates the document's objects, components and fields in the not yet live `scene`.
-  bool build(const Document& document, Scene& scene, std::string& error) override;
+  /// Creates the document's objects, components and fields in the not yet live `scene`, a slice
+  /// of root objects per call to `resume`.
+  std::unique_ptr<Build> startBuild(const Document& document, Scene& scene, WorkerPool* decoders) override;
 
  private:
   const Registry& registry_;

@@ -56,6 +56,17 @@ void DialogReader::onEnable() {
   index = 0;
   textFinished = true;
   setTextUI(curString);
+  // The first line holds the game as every later one does: a tap on a way out (the bag's way
+  // back to the menu, a door the panel leaves free) must not leave the scene mid-conversation.
+  holdsGame_ = true;
+  EventHandler::CallGameStateChangeEvent(GameState::Pause);
+}
+
+void DialogReader::onDisable() {
+  // A panel hidden before its end (by content, or with its scene) lets the game go on.
+  if (!holdsGame_) return;
+  holdsGame_ = false;
+  EventHandler::CallGameStateChangeEvent(GameState::GamePlay);
 }
 
 void DialogReader::update() {
@@ -68,6 +79,7 @@ void DialogReader::update() {
 
 void DialogReader::Advance() {
   if (static_cast<size_t>(index) == textList.size()) {
+    holdsGame_ = false;
     gameObject()->setActive(false);
     if (DialogueUI) DialogueUI->setActive(false);
     EventHandler::CallGameStateChangeEvent(GameState::GamePlay);

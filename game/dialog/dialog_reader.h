@@ -67,6 +67,7 @@ class DialogReader : public engine::Component {
 
   void awake() override;
   void onEnable() override;
+  void onDisable() override;
   void update() override;
 
  private:
@@ -89,6 +90,8 @@ class DialogReader : public engine::Component {
   engine::RoutineId lineRoutine_;
   bool reportedLabel_ = false;
   bool reportedHead_ = false;
+  // Set while this reader holds the game at Pause: from the first line until its end.
+  bool holdsGame_ = false;
 };
 
 /// Registers `Reader` (a `DialogReader`) under `name` with the reader's fields for scene files.

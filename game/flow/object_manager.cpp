@@ -1,8 +1,10 @@
 #include "game/flow/object_manager.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "engine/reflect/registry.h"
 #include "game/core/event_handler.h"
 #include "game/interaction/interactive.h"
@@ -44,6 +46,30 @@ void ObjectManager::OnBeforeSceneUnloadEvent() {
   recordInteractives();
 }
 
+namespace {
+
+// Every component that is a T on an object below `object` (itself included) that is not active in
+// the hierarchy, depth first.
+template <typename T>
+void collectHidden(engine::GameObject& object, bool hiddenAbove, std::vector<T*>& found) {
+  const bool hidden = hiddenAbove || !object.activeSelf();
+  if (hidden)
+    for (const auto& c : object.components())
+      if (!c->destroyed())
+        if (T* t = c->template as<T>()) found.push_back(t);
+  for (size_t i = 0; i < object.childCount(); ++i) collectHidden(*object.child(i), hidden, found);
+}
+
+template <typename T>
+std::vector<T*> findHidden(const std::vector<engine::Scene*>& scenes) {
+  std::vector<T*> found;
+  for (engine::Scene* scene : scenes)
+    for (const auto& root : scene->roots()) collectHidden(*root, false, found);
+  return found;
+}
+
+}  // namespace
+
 void ObjectManager::OnAfterSceneLoadedEvent() {
   for (Item* item : engine().findAll<Item>()) {
     if (const bool* available = itemAvailableDict.find(item->itemName))
@@ -57,6 +83,16 @@ void ObjectManager::OnAfterSceneLoadedEvent() {
     else
       interactiveStateDict[interactive->gameObject()->name()] = interactive->isDone;
   }
+  // A scene's objects may already have run a frame when this event comes, and one of them may
+  // have hidden the part that holds a pick-up or a lock (a find-all-three gate hides its reward
+  // every frame until its three finds). What the registry knows is written into those hidden
+  // objects too, so a pick-up taken before stays taken and a lock opened before stays done when
+  // the part is shown again. Nothing new is recorded from them: they are seen once shown.
+  for (Item* item : findHidden<Item>(engine().loadedScenes()))
+    if (const bool* available = itemAvailableDict.find(item->itemName); available && !*available)
+      item->gameObject()->setActive(false);
+  for (Interactive* interactive : findHidden<Interactive>(engine().loadedScenes()))
+    if (const bool* done = interactiveStateDict.find(interactive->gameObject()->name())) interactive->isDone = *done;
 }
 
 void ObjectManager::OnUpdateUIEvent(const ItemDetails* itemDetails, int) {

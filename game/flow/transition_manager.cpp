@@ -50,7 +50,15 @@ bool TransitionManager::transitioning() const { return engine().scheduler().runn
 
 void TransitionManager::Transition(const std::string& from, const std::string& to) {
   if (isFade || !canTransition || transitioning()) return;
-  transitionRoutine = startRoutine(TransitionToScene(from, to));
+  transitionRoutine = startRoutine(TransitionToScene(from, to, std::nullopt));
+}
+
+void TransitionManager::LeaveEnding(const std::string& ending) {
+  if (isFade || !canTransition || transitioning()) return;
+  // An ending entered from the menu (a save that named it) has no story scene before it.
+  std::optional<std::string> resume;
+  if (!enteredFrom.empty() && enteredFrom != kMenuScene) resume = enteredFrom;
+  transitionRoutine = startRoutine(TransitionToScene(ending, std::string(kMenuScene), std::move(resume)));
 }
 
 bool TransitionManager::scenesUsable(const std::string& from, const std::string& to) const {
@@ -71,7 +79,8 @@ bool TransitionManager::scenesUsable(const std::string& from, const std::string&
   return false;
 }
 
-engine::Routine TransitionManager::TransitionToScene(std::string from, std::string to) {
+engine::Routine TransitionManager::TransitionToScene(std::string from, std::string to,
+                                                     std::optional<std::string> savedScene) {
   // Refused before the first fade, so the game stays where it was and the overlay as it was.
   if (!scenesUsable(from, to)) co_return;
 
@@ -83,6 +92,7 @@ engine::Routine TransitionManager::TransitionToScene(std::string from, std::stri
 
   if (!from.empty()) {
     if (from == kMenuScene) sceneBeingEntered = to;
+    if (savedScene) sceneBeingEntered = std::move(savedScene);
     if (SaveLoadManager* saves = SaveLoadManager::Instance()) saves->Save();
     sceneBeingEntered.reset();
     EventHandler::CallBeforeSceneUnloadEvent();
@@ -93,11 +103,14 @@ engine::Routine TransitionManager::TransitionToScene(std::string from, std::stri
   co_await engine::WaitFor(load);
   // A scene whose file went missing since launch: bring back the scene that was left, so the
   // player is not stranded in the persistent scene alone.
+  std::string arrivedFrom = from;
   if (load->failed() && !from.empty()) {
     load = engine().loadSceneAsync(from);
     co_await engine::WaitFor(load);
+    arrivedFrom.clear();
   }
   if (!load->failed()) {
+    enteredFrom = std::move(arrivedFrom);
     engine().setActiveScene(engine().loadedScenes().back());
     EventHandler::CallAfterSceneLoadedEvent();
   }
@@ -135,7 +148,7 @@ void TransitionManager::OnGameStateChangeEvent(GameState gameState) { canTransit
 
 void TransitionManager::OnStartNewGameEvent(int) {
   // Bypasses the fade and state tests; the menu refuses a new game while a transition runs.
-  transitionRoutine = startRoutine(TransitionToScene(std::string(kMenuScene), startScene));
+  transitionRoutine = startRoutine(TransitionToScene(std::string(kMenuScene), startScene, std::nullopt));
 }
 
 GameSaveData TransitionManager::GenerateSaveData() {

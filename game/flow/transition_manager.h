@@ -33,6 +33,10 @@ class TransitionManager : public Singleton<TransitionManager>, public ISaveable 
   /// runs, a fade runs or the game state is not `GamePlay` (dropped silently). Names that are
   /// not scenes the transition can use are refused with one error line.
   void Transition(const std::string& from, const std::string& to);
+  /// The ending's way back: the transition from the ending scene `ending` to the menu, whose save
+  /// names the story scene the ending was entered from, so that continue resumes the story there
+  /// instead of playing the ending again. Refused as `Transition` is.
+  void LeaveEnding(const std::string& ending);
   /// A record with the scene to resume: the active scene, or while the menu is left the scene
   /// being gone to.
   GameSaveData GenerateSaveData() override;
@@ -50,7 +54,7 @@ class TransitionManager : public Singleton<TransitionManager>, public ISaveable 
   void onDisable() override;
 
  private:
-  engine::Routine TransitionToScene(std::string from, std::string to);
+  engine::Routine TransitionToScene(std::string from, std::string to, std::optional<std::string> savedScene);
   engine::Routine Fade(float targetAlpha);
   void OnGameStateChangeEvent(GameState gameState);
   void OnStartNewGameEvent(int obj);
@@ -66,6 +70,9 @@ class TransitionManager : public Singleton<TransitionManager>, public ISaveable 
   // Set only during the save of a transition that leaves the menu: the scene it goes to, which
   // is what continue must resume (the active scene then is the menu or the persistent scene).
   std::optional<std::string> sceneBeingEntered;
+  // The scene the last transition left (empty for a new game's first scene); the ending was
+  // entered from it.
+  std::string enteredFrom;
 };
 
 /// Makes `TransitionManager` placeable in scene files.

@@ -5,6 +5,7 @@
 #include "engine/reflect/registry.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/missing_reference.h"
+#include "game/core/puzzle_key_attribute.h"
 #include "game/core/scene_name_attribute.h"
 
 void MiniGame::UpdateMiniGameState() {
@@ -27,6 +28,7 @@ void registerMiniGame(engine::Registry& reg) {
       .field<&MiniGame::OnGameFinish>("OnGameFinish", "The follow-up actions of a passed puzzle, bound in the scene.")
       .field<&MiniGame::gameName>("gameName", "The key of the puzzle this object stands for.")
       .attribute<SceneNameAttribute>()
+      .attribute<PuzzleKeyAttribute>()
       .field<&MiniGame::isPass>("isPass",
                                 "Whether the puzzle is passed; set by the game manager once it knows the key.")
       .method<&MiniGame::UpdateMiniGameState>(

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/reflect/registry.h"
+#include "game/core/puzzle_key_attribute.h"
 #include "game/core/scene_name_attribute.h"
 
 const BookDetails* GameBookS_SQ::GetBookDetails(BookName bookName) const {
@@ -18,7 +19,8 @@ template <typename R>
 engine::RecordBuilder<R> keyed(engine::Registry& reg, std::string_view name) {
   return reg.dataAsset<R>(name)
       .template field<&R::gameName>("gameName", "The key the puzzle reports when solved.")
-      .template attribute<SceneNameAttribute>();
+      .template attribute<SceneNameAttribute>()
+      .template attribute<PuzzleKeyAttribute>();
 }
 
 }  // namespace

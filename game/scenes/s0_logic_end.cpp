@@ -18,7 +18,7 @@ void S0_logicEnd::update() {
   TransitionManager* transitions = TransitionManager::Instance();
   const engine::Scene* active = engine().activeScene();
   if (!transitions || !active) return;
-  transitions->Transition(active->name(), std::string(TransitionManager::kMenuScene));
+  transitions->LeaveEnding(active->name());
   handedOver = transitions->transitioning();
 }
 

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "engine/assets/worker_pool.h"
 #include "engine/base/log.h"
 #include "support/fixture_content.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -87,3 +94,59 @@ TEST(Resources, ADataAssetOfAnotherTypeIsRefused) {
 }
 
 }  // namespace
+
+// A resource whose loader counts its calls and takes a while, so that askers overlap.
+struct Counted : engine::Resource {};
+std::atomic<int> countedLoads{0};
+std::shared_ptr<engine::Resource> loadCounted(const std::filesystem::path&, std::string_view, engine::Resources&,
+                                              std::string&) {
+  ++countedLoads;
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  return std::make_shared<Counted>();
+}
+
+TEST(Resources, ManyThreadsAskingForOneResourceShareOneDecode) {
+  test::TempFolder folder;
+  std::filesystem::create_directories(folder.path() / "Resources");
+  std::ofstream(folder.path() / "Resources" / "thing.cnt") << "x";
+  engine::Resources resources(folder.path());
+  resources.addLoader<Counted>({".cnt"}, &loadCounted);
+  countedLoads = 0;
+  std::vector<std::shared_ptr<Counted>> got(16);
+  {
+    // Half the askers come through a worker pool's decode, half ask directly.
+    engine::WorkerPool workers;
+    std::vector<std::thread> askers;
+    for (size_t i = 0; i < got.size(); ++i)
+      askers.emplace_back([&, i] {
+        if (i % 2) resources.decodeLater(typeid(Counted), "thing", workers);
+        got[i] = resources.load<Counted>("thing");
+      });
+    for (std::thread& asker : askers) asker.join();
+  }
+  EXPECT_EQ(countedLoads, 1);
+  EXPECT_TRUE(resources.decoded(typeid(Counted), "thing"));
+  for (const auto& resource : got) EXPECT_EQ(resource, got.front());
+  ASSERT_NE(got.front(), nullptr);
+}
+
+TEST(Resources, ADecodeDroppedWithItsPoolIsQueuedAgainByTheNextAsker) {
+  test::TempFolder folder;
+  std::filesystem::create_directories(folder.path() / "Resources");
+  for (const char* name : {"a", "b", "c", "d", "e", "f"})
+    std::ofstream(folder.path() / "Resources" / (std::string(name) + ".cnt")) << "x";
+  engine::Resources resources(folder.path());
+  resources.addLoader<Counted>({".cnt"}, &loadCounted);
+  countedLoads = 0;
+  {
+    // One thread, busy with the first decode when the pool goes: the others are dropped.
+    engine::WorkerPool workers(1);
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) resources.decodeLater(typeid(Counted), name, workers);
+  }
+  EXPECT_LT(countedLoads, 6);
+  engine::WorkerPool workers;
+  for (const char* name : {"a", "b", "c", "d", "e", "f"}) resources.decodeLater(typeid(Counted), name, workers);
+  for (int i = 0; i < 500 && !resources.decoded(typeid(Counted), "f"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_TRUE(resources.decoded(typeid(Counted), "f"));
+}

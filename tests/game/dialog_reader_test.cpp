@@ -86,7 +86,8 @@ TEST(DialogReader, FourLinesFirstShownAtOnceThenAPauseThenTheEnd) {
   Dialog d("A\ns100001\nB\nThe hall is dark.");
   EXPECT_EQ(d.portrait(), "Sprites/red");
   EXPECT_EQ(d.text->text, "New Game") << "the first line after creation is not typed";
-  EXPECT_EQ(d.take(), std::vector<std::string>{kSound}) << "enabling raises no game state";
+  EXPECT_EQ(d.take(), (std::vector<std::string>{kSound, "GameStateChangeEvent(Pause)"}))
+      << "the first line holds the game as the later ones do";
   d.space();
   EXPECT_EQ(d.portrait(), "Sprites/blue");
   EXPECT_EQ(d.text->text, "The hall is dark.");
@@ -117,6 +118,7 @@ TEST(DialogReader, LaterShowingsTypeKeyLinesAndAnAdvanceCompletesTheLineAfterOne
   d.take();
   d.reopen();
   EXPECT_EQ(d.text->text, "N") << "typed from the second showing on";
+  EXPECT_EQ(d.take(), std::vector<std::string>{"GameStateChangeEvent(Pause)"});
   d.world.step(3);
   EXPECT_EQ(d.text->text, "Ne");
   EXPECT_TRUE(d.take().empty()) << "the sound waits for the line's end";
@@ -127,6 +129,22 @@ TEST(DialogReader, LaterShowingsTypeKeyLinesAndAnAdvanceCompletesTheLineAfterOne
   EXPECT_EQ(d.take(), std::vector<std::string>{kSound});
   d.space();
   EXPECT_EQ(d.text->text, "The hall is dark.");
+}
+
+// A panel hidden before its last line lets the game go on; one read to its end resumes it once.
+TEST(DialogReader, APanelHiddenMidConversationResumesTheGame) {
+  Dialog d("A\ns100001\nB\nThe hall is dark.");
+  d.take();
+  d.world.object("P/Panel").setActive(false);
+  d.reader->gameObject()->setActive(false);
+  EXPECT_EQ(d.take(), std::vector<std::string>{"GameStateChangeEvent(GamePlay)"});
+  d.reopen();
+  d.world.step(60);
+  d.space();
+  d.space();
+  EXPECT_FALSE(d.open());
+  const std::vector<std::string> journal = d.take();
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "GameStateChangeEvent(GamePlay)"), 1);
 }
 
 TEST(DialogReader, SpaceAndAClickInOneFrameAreTwoAdvances) {

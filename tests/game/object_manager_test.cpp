@@ -9,6 +9,7 @@
 #include "game/interaction/interactive.h"
 #include "game/interaction/item.h"
 #include "game/inventory/inventory_manager.h"
+#include "game/scenes/s1_searchbool.h"
 #include "support/game_world.h"
 
 namespace {
@@ -37,8 +38,8 @@ class LoadWatcher : public engine::Component {
 void item(engine::Scene& s, const char* name, ItemName itemName) {
   s.createObject(name)->addComponent<Item>()->itemName = itemName;
 }
-void lock(engine::Scene& s, const char* name, bool isDone = false) {
-  engine::GameObject* o = s.createObject(name);
+void lock(engine::Scene& s, const char* name, bool isDone = false, engine::GameObject* parent = nullptr) {
+  engine::GameObject* o = s.createObject(name, parent);
   Interactive* lock = o->addComponent<Interactive>();
   lock->requireItem = ItemName::Heart;
   lock->isDone = isDone;
@@ -46,14 +47,15 @@ void lock(engine::Scene& s, const char* name, bool isDone = false) {
 }
 
 // The persistent managers; "Room" has a heart, a key, a lock and a done chest; "Hall" has another
-// heart and a lock of the same name as the room's.
+// heart and a lock of the same name as the room's; in "Study" a find-all-three gate keeps a drawer
+// with a ribboned key and a box hidden until its three finds.
 struct RegistryWorld : test::GameWorld {
   InventoryManager* inventory = nullptr;
   ObjectManager* registry = nullptr;
   std::shared_ptr<ItemDataList> catalogue = std::make_shared<ItemDataList>();
 
   RegistryWorld()
-      : GameWorld({"Room", "Hall"}, [this](engine::Scene& s) {
+      : GameWorld({"Room", "Hall", "Study"}, [this](engine::Scene& s) {
           s.createObject("SaveLoadManager")->addComponent<SaveLoadManager>();
           inventory = s.createObject("Inventory")->addComponent<InventoryManager>();
           inventory->slotUI = s.createObject("Slot")->addComponent<SlotUI>();
@@ -61,7 +63,7 @@ struct RegistryWorld : test::GameWorld {
           registry = s.createObject("ObjectManager")->addComponent<ObjectManager>();
         }) {
     LoadWatcher::seen.clear();
-    catalogue->itemDetailsList = {{ItemName::Heart, nullptr}, {ItemName::BoxKey, nullptr}};
+    catalogue->itemDetailsList = {{ItemName::Heart, nullptr}, {ItemName::BoxKey, nullptr}, {ItemName::HiddenKey, nullptr}};
     room("Room", [](engine::Scene& s) {
       item(s, "Heart", ItemName::Heart);
       item(s, "Key", ItemName::BoxKey);
@@ -71,6 +73,12 @@ struct RegistryWorld : test::GameWorld {
     room("Hall", [](engine::Scene& s) {
       item(s, "Heart", ItemName::Heart);
       lock(s, "Lock");
+    });
+    room("Study", [](engine::Scene& s) {
+      engine::GameObject* drawer = s.createObject("Drawer");
+      s.createObject("Ribbon", drawer)->addComponent<Item>()->itemName = ItemName::HiddenKey;
+      lock(s, "Box", false, drawer);
+      s.createObject("Search")->addComponent<S1_Searchbool>()->trans = drawer;
     });
     launch();
   }
@@ -121,6 +129,32 @@ TEST(ObjectRegistry, AnInactiveObjectWhenLeavingKeepsItsEarlierEntry) {
   w.object("Room/Lock").setActive(false);
   w.enter("Room", "Hall");
   EXPECT_EQ(w.interactives(), Json::parse(R"({"Lock": false, "Chest": true})"));
+}
+
+// The gate hides its reward in the per-frame step of the frame its scene is loaded in, before the
+// load event: the registry must still reach the pick-up and the lock inside it.
+TEST(ObjectRegistry, APickUpAndALockInARewardHiddenBeforeTheLoadEventKeepTheirState) {
+  RegistryWorld w;
+  const auto findAll = [&w] {
+    S1_Searchbool& gate = *w.object("Study/Search").getComponent<S1_Searchbool>();
+    gate.clickpowder();
+    gate.clickbook();
+    gate.clickreport();
+    w.step();
+  };
+  w.enter("", "Study");
+  findAll();
+  ASSERT_TRUE(w.object("Study/Drawer").activeSelf());
+  w.object("Study/Drawer/Ribbon").getComponent<Item>()->ItemClicked();
+  w.interactive("Study/Drawer/Box").isDone = true;
+  w.enter("Study", "Room");
+  w.enter("Room", "Study");
+  EXPECT_FALSE(w.object("Study/Drawer").activeSelf()) << "the gate hid its reward before the load event";
+  findAll();
+  ASSERT_TRUE(w.object("Study/Drawer").activeSelf());
+  EXPECT_FALSE(w.object("Study/Drawer/Ribbon").activeSelf()) << "the key taken on the first visit came back";
+  EXPECT_TRUE(w.interactive("Study/Drawer/Box").isDone);
+  EXPECT_EQ(w.items(), Json::parse(R"({"HiddenKey": false, "Heart": true, "BoxKey": true})"));
 }
 
 TEST(ObjectRegistry, AnEmptyReportChangesNothingAndANewGameEmptiesBoth) {

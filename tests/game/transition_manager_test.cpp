@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -103,6 +105,8 @@ struct World {
     bool gamePlay = true;
     bool gameManager = false;
     bool overlay = true;
+    // Background loads paced as in a player's window run, frames a millisecond apart.
+    bool paced = false;
   };
 
   explicit World(Options o) {
@@ -135,6 +139,8 @@ struct World {
     }
     engine::EngineSettings settings = test::settingsWithScenes({"P", "Menu", "A", "B", "Gone"});
     settings.dataFolder = folder.path();
+    if (o.paced) settings.loadSliceSeconds = engine::kLoadSliceSeconds;
+    paced = o.paced;
     engine = std::make_unique<engine::Engine>(settings, scenes, &resources);
     EXPECT_TRUE(engine->launch());
     if (!o.gameManager) engine->loadScene("Menu");
@@ -147,12 +153,16 @@ struct World {
   ~World() { EventHandler::Reset(); }
 
   void frames(int n) {
-    for (int i = 0; i < n; ++i) engine->step(0.1);
+    for (int i = 0; i < n; ++i) {
+      engine->step(0.1);
+      if (paced) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
+  bool paced = false;
   // Steps until no transition routine runs (at most ten seconds), and one frame more, in which
   // the witness sees the overlay's last opacity.
   void settle() {
-    for (int i = 0; i < 100 && (transitions->fading() || engine->scheduler().count() > 0); ++i) frames(1);
+    for (int i = 0; i < 5000 && (transitions->fading() || engine->scheduler().count() > 0); ++i) frames(1);
     frames(1);
   }
   std::vector<std::string> loaded() const {
@@ -227,8 +237,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A transition's order --------------------------------------------------------------------------
 
-TEST(Transition, RunsItsStepsInOrder) {
-  World w;
+class TransitionPacing : public testing::TestWithParam<bool> {};
+
+TEST_P(TransitionPacing, RunsItsStepsInOrder) {
+  World w({.paced = GetParam()});
   w.transitions->Transition("A", "B");  // A is not loaded: refused with a line
   EXPECT_TRUE(w.log.contains("\"A\" is not a loaded scene"));
   w.transitions->Transition("Menu", "A");
@@ -243,6 +255,10 @@ TEST(Transition, RunsItsStepsInOrder) {
   EXPECT_EQ(w.active(), "B");
   EXPECT_EQ(w.overlay->alpha, 0);
 }
+
+// Scripted and headless runs finish a load in the next frame; a player's window run paces it.
+INSTANTIATE_TEST_SUITE_P(Transition, TransitionPacing, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Paced" : "NextFrame"; });
 
 // From the first frame of the fade-out to the last of the fade-in, the new scene's frame of
 // arrival (before its objects are restored) included, no tap gets past the overlay.
@@ -316,6 +332,27 @@ TEST(Transition, SavesTheSceneBeingLeftAndWhenLeavingTheMenuTheSceneGoneTo) {
   EXPECT_NE(w.savedText().find("\"currentScene\": \"A\""), std::string::npos);
   w.settle();
   EXPECT_EQ(*w.transitions->GenerateSaveData().currentScene, "B");
+}
+
+// The ending returns to the menu; continue must not play it again, or a game closed after that
+// save could never get back into its story: the save names the scene the ending came from.
+TEST(Transition, LeavingTheEndingSavesTheStorySceneItWasEnteredFrom) {
+  World w;
+  w.transitions->Transition("Menu", "A");
+  w.settle();
+  w.transitions->Transition("A", "B");
+  w.settle();
+  w.transitions->LeaveEnding("B");
+  w.settle();
+  EXPECT_EQ(w.active(), "Menu");
+  EXPECT_NE(w.savedText().find("\"currentScene\": \"A\""), std::string::npos) << w.savedText();
+  // An ending entered from the menu (an older save named it) has no scene before it.
+  w.transitions->Transition("Menu", "B");
+  w.settle();
+  w.transitions->LeaveEnding("B");
+  w.settle();
+  EXPECT_EQ(w.active(), "Menu");
+  EXPECT_NE(w.savedText().find("\"currentScene\": \"B\""), std::string::npos) << w.savedText();
 }
 
 // Refused transitions ------------------------------------------------------------------------------

@@ -27,14 +27,27 @@ class CodeScenes : public engine::SceneSource {
     return doc;
   }
 
-  bool build(const Document& document, engine::Scene& scene, std::string&) override {
-    builders_.at(static_cast<const Named&>(document).name)(scene);
-    return true;
+  std::unique_ptr<Build> startBuild(const Document& document, engine::Scene& scene, engine::WorkerPool*) override {
+    return std::make_unique<AtOnce>(builders_.at(static_cast<const Named&>(document).name), scene);
   }
 
  private:
   struct Named : Document {
     std::string name;
+  };
+  // Runs the scene's builder whole in the first slice.
+  struct AtOnce : Build {
+    AtOnce(const Builder& fill, engine::Scene& into) : builder(fill), scene(into) {}
+    bool resume(std::chrono::steady_clock::time_point) override {
+      if (!built) builder(scene);
+      built = true;
+      return true;
+    }
+    bool resourcesReady() const override { return true; }
+    bool finish(std::string&) override { return true; }
+    const Builder& builder;
+    engine::Scene& scene;
+    bool built = false;
   };
   std::map<std::string, Builder> builders_;
 };

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/resources.h"
+#include "engine/engine.h"
+#include "engine/reflect/engine_components.h"
+#include "engine/reflect/registry.h"
+#include "engine/render/png_writer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_loader.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+constexpr int kRoots = 12;
+constexpr int kPictures = 4;
+// Short enough that every frame step builds exactly one root object.
+constexpr double kTinySlice = 1e-9;
+
+// A content folder with an empty persistent scene "P" and a scene "Big" of kRoots root objects,
+// each with a child, every object drawing one of kPictures pictures in turn.
+struct BigScene {
+  test::TempFolder folder;
+  engine::Registry registry;
+  std::unique_ptr<engine::Resources> resources;
+  std::unique_ptr<engine::SceneLoader> loader;
+
+  BigScene() {
+    const std::filesystem::path& dir = folder.path();
+    std::filesystem::create_directories(dir / "scenes");
+    std::filesystem::create_directories(dir / "Resources" / "Pictures");
+    std::string error;
+    for (int p = 0; p < kPictures; ++p) {
+      engine::Image image;
+      image.width = image.height = 64;
+      image.pixels.assign(64 * 64 * 4, static_cast<uint8_t>(40 * p));
+      EXPECT_TRUE(engine::writePng(image, dir / "Resources" / "Pictures" / (std::to_string(p) + ".png"), error))
+          << error;
+    }
+    nlohmann::json objects = nlohmann::json::array();
+    int drawn = 0;
+    auto drawing = [&drawn](std::string name) {
+      return nlohmann::json{
+          {"name", std::move(name)},
+          {"components",
+           {{{"type", "SpriteRenderer"}, {"sprite", "Pictures/" + std::to_string(drawn++ % kPictures)}}}}};
+    };
+    for (int r = 0; r < kRoots; ++r) {
+      nlohmann::json root = drawing("Root" + std::to_string(r));
+      root["children"] = nlohmann::json::array({drawing("Child")});
+      objects.push_back(root);
+    }
+    std::ofstream(dir / "scenes" / "Big.scene.json") << nlohmann::json{{"name", "Big"}, {"objects", objects}}.dump();
+    std::ofstream(dir / "scenes" / "P.scene.json") << R"({"name": "P", "objects": []})";
+    engine::registerEngineComponents(registry);
+    resources = std::make_unique<engine::Resources>(dir, &registry);
+    loader = std::make_unique<engine::SceneLoader>(registry, *resources, dir);
+  }
+
+  std::unique_ptr<engine::Engine> engine(double loadSliceSeconds) {
+    engine::EngineSettings settings;
+    settings.game.scenes = {"P", "Big"};
+    settings.loadSliceSeconds = loadSliceSeconds;
+    auto made = std::make_unique<engine::Engine>(settings, *loader, resources.get());
+    EXPECT_TRUE(made->launch());
+    return made;
+  }
+};
+
+// Every object of Big exists and draws its picture, and equal pictures are one decode.
+void expectWholeScene(engine::Engine& engine) {
+  std::shared_ptr<const engine::Sprite> first[kPictures];
+  int drawn = 0;
+  for (int r = 0; r < kRoots; ++r) {
+    for (const std::string& path : {"Big/Root" + std::to_string(r), "Big/Root" + std::to_string(r) + "/Child"}) {
+      engine::GameObject* object = engine.findObject(path);
+      ASSERT_NE(object, nullptr) << path;
+      const auto& sprite = object->getComponent<engine::SpriteRenderer>()->sprite;
+      ASSERT_NE(sprite, nullptr) << path;
+      std::shared_ptr<const engine::Sprite>& seen = first[drawn++ % kPictures];
+      if (!seen) seen = sprite;
+      EXPECT_EQ(sprite, seen) << path;
+    }
+  }
+}
+
+// Steps frames a millisecond apart, as a window run does, until `done` holds (at most ten
+// seconds, so that a loaded machine's slow threads still finish); the number of steps.
+int stepUntil(engine::Engine& engine, const std::function<bool()>& done) {
+  int frames = 0;
+  for (; !done() && frames < 10000; ++frames) {
+    engine.step(1.0 / 60);
+    if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return frames;
+}
+
+struct Pacing {
+  const char* name;
+  double loadSliceSeconds;
+  int minFrames, maxFrames;  // frame steps from the request until the load is done
+};
+
+class BackgroundLoad : public testing::TestWithParam<Pacing> {};
+
+TEST_P(BackgroundLoad, BuildsInSlicesOrWholeAndWakesTheSceneAtOnce) {
+  const Pacing& c = GetParam();
+  BigScene content;
+  std::unique_ptr<engine::Engine> engine = content.engine(c.loadSliceSeconds);
+  engine::AsyncOperationPtr load = engine->loadSceneAsync("Big");
+  const int frames = stepUntil(*engine, [&] {
+    // Until the last slice no object of the scene is found.
+    EXPECT_TRUE(load->isDone() || !engine->findScene("Big"));
+    return load->isDone();
+  });
+  ASSERT_TRUE(load->isDone());
+  EXPECT_FALSE(load->failed());
+  EXPECT_GE(frames, c.minFrames);
+  EXPECT_LE(frames, c.maxFrames);
+  expectWholeScene(*engine);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pacings, BackgroundLoad,
+                         testing::Values(
+                             // Scripted and headless runs: the step after the request, whatever the workers' speed.
+                             Pacing{"Unpaced", 0, 1, 1},
+                             // One root object per frame step; reading and decoding add frames of their own.
+                             Pacing{"OneRootPerFrame", kTinySlice, kRoots, 10000},
+                             // A player's slice builds this small scene in one step once it is read.
+                             Pacing{"PlayersSlice", engine::kLoadSliceSeconds, 1, 10000}),
+                         [](const testing::TestParamInfo<Pacing>& p) { return std::string(p.param.name); });
+
+// The engine goes after 0, 1, 2, ... frame steps of a load: while the file is read, between
+// slices, while pictures decode, and after the scene arrived. Nothing of it may outlive the
+// engine, and the resources it leaves serve the next engine whole.
+TEST(BackgroundLoad, TheEngineMayGoAtEveryStageOfALoad) {
+  BigScene content;
+  for (int steps = 0; steps <= kRoots + 4; ++steps) {
+    std::unique_ptr<engine::Engine> engine = content.engine(kTinySlice);
+    engine::AsyncOperationPtr load = engine->loadSceneAsync("Big");
+    for (int i = 0; i < steps; ++i) engine->step(1.0 / 60);
+    engine.reset();
+  }
+  std::unique_ptr<engine::Engine> engine = content.engine(engine::kLoadSliceSeconds);
+  engine::AsyncOperationPtr load = engine->loadSceneAsync("Big");
+  stepUntil(*engine, [&] { return load->isDone(); });
+  ASSERT_TRUE(load->isDone());
+  expectWholeScene(*engine);
+}
+
+// A paced load behind one that is not done waits for it, so scenes arrive in request order.
+TEST(BackgroundLoad, PacedLoadsArriveInTheOrderAskedFor) {
+  BigScene content;
+  std::ofstream(content.folder.path() / "scenes" / "Small.scene.json") << R"({"name": "Small", "objects": []})";
+  engine::EngineSettings settings;
+  settings.game.scenes = {"P", "Big", "Small"};
+  settings.loadSliceSeconds = kTinySlice;
+  engine::Engine engine(settings, *content.loader, content.resources.get());
+  ASSERT_TRUE(engine.launch());
+  engine::AsyncOperationPtr big = engine.loadSceneAsync("Big");
+  engine::AsyncOperationPtr small = engine.loadSceneAsync("Small");
+  stepUntil(engine, [&] {
+    EXPECT_TRUE(big->isDone() || !small->isDone());
+    return small->isDone();
+  });
+  ASSERT_EQ(engine.loadedScenes().size(), 3u);
+  EXPECT_EQ(engine.loadedScenes()[1]->name(), "Big");
+  EXPECT_EQ(engine.loadedScenes()[2]->name(), "Small");
+}
+
+}  // namespace
