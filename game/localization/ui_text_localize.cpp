@@ -47,7 +47,7 @@ void UITextLocalize::StaticSet() {
 
 void UITextLocalize::DynamicSet() {
   if (!mText) return;
-  const std::optional<TextKey> key = ParseTextKey(mText->text);
+  const std::optional<TextKey> key = ParseTextKey(mText->text());
   if (!key) return;
   textKey = *key;
   Show();
@@ -57,7 +57,7 @@ void UITextLocalize::Show() {
   const Localized found = LocalizationSys::Localize(textKey);
   if (found) {
     // Writing only a changed text keeps an unchanged label free of any copy or layout.
-    if (mText->text != found.text) mText->text = found.text;
+    if (mText->text() != found.text) mText->setText(found.text);
     reportedKey_ = -1;
     return;
   }
