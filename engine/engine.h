@@ -20,7 +20,6 @@
 #include "engine/object/ref.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/scene_pointer.h"
-#include "engine/platform/app_lifecycle.h"
 #include "engine/platform/input.h"
 #include "engine/platform/system.h"
 #include "engine/render/draw_layer.h"
@@ -82,8 +81,6 @@ class Engine {
   AudioDevice& audio() const { return *audio_; }
   /// Replaces the audio device; the platform sets it before launch, while nothing sounds.
   void setAudio(std::unique_ptr<AudioDevice> device) { audio_ = std::move(device); }
-  /// The application going to the background and coming back, as the platform reports it.
-  AppLifecycle& lifecycle() { return lifecycle_; }
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
   Input& input() { return input_; }
@@ -280,7 +277,6 @@ class Engine {
   Resources* resources_;
   Clock clock_;
   std::unique_ptr<AudioDevice> audio_ = std::make_unique<RecordingAudioDevice>(clock_);
-  AppLifecycle lifecycle_;
   Input input_;
   Scheduler scheduler_{clock_};
   Vec2 screenSize_;

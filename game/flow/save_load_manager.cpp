@@ -13,7 +13,6 @@
 #include "engine/platform/durable_file.h"
 #include "engine/base/log.h"
 #include "game/core/event_handler.h"
-#include "game/flow/menu.h"
 #include "game/flow/save_document.h"
 
 namespace fs = std::filesystem;
@@ -47,20 +46,10 @@ void SaveLoadManager::awake() {
   jsonFolder = (engine().dataFolder() / "SAVE" / "").string();
 }
 
-void SaveLoadManager::onEnable() {
-  EventHandler::StartNewGameEvent.subscribe<&SaveLoadManager::OnStartNewGameEvent>(this);
-  engine().lifecycle().leaving.subscribe<&SaveLoadManager::OnAppLeaving>(this);
-}
+void SaveLoadManager::onEnable() { EventHandler::StartNewGameEvent.subscribe<&SaveLoadManager::OnStartNewGameEvent>(this); }
 
 void SaveLoadManager::onDisable() {
   EventHandler::StartNewGameEvent.unsubscribe<&SaveLoadManager::OnStartNewGameEvent>(this);
-  engine().lifecycle().leaving.unsubscribe<&SaveLoadManager::OnAppLeaving>(this);
-}
-
-void SaveLoadManager::OnAppLeaving() {
-  // Only a story scene has progress to keep: in the menu, or while a transition swaps scenes
-  // (after its own save), a save would replace the real one with the launch state.
-  if (inStoryScene(engine())) Save();
 }
 
 fs::path SaveLoadManager::savePath() const { return fs::path(jsonFolder) / "data.sav"; }

@@ -49,8 +49,6 @@ class SaveLoadManager : public Singleton<SaveLoadManager> {
   };
 
   void OnStartNewGameEvent(int obj);
-  // Saves a story in play as the application leaves: a phone may end it while it is away.
-  void OnAppLeaving();
   std::filesystem::path savePath() const;
   void dropDestroyed();
   void moveAside(const std::string& problem);

@@ -39,16 +39,14 @@ void SdlPlatform::run() {
 }
 
 void SdlPlatform::holdWhileSuspended() {
-  // On Android SDL queues the background event and blocks in its event pump only once the game
-  // has taken it, so the game saves here, on its own thread, before the app is held.
-  engine_.lifecycle().enterBackground(engine_.audio());
+  engine_.audio().setPaused(true);
   while (window_.suspended() && !engine_.quitRequested()) {
     // An exposed window still shows the last frame.
     window_.present(engine_.drawList(), false);
     window_.sleepUntilEvent();
     window_.pollEvents(engine_, true);
   }
-  engine_.lifecycle().enterForeground(engine_.audio());
+  engine_.audio().setPaused(false);
 }
 
 void SdlPlatform::askToQuit() {

@@ -15,6 +15,7 @@
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "game/flow/save_load_manager.h"
+#include "game/flow/save_on_background.h"
 #include "support/code_scenes.h"
 #include "support/temp_folder.h"
 
@@ -54,16 +55,21 @@ struct StepCounter : engine::Component {
   void update() override { ++*steps; }
 };
 
-// The game's save manager in the persistent scene "P", a menu and a story scene "Room", run by
-// the real-time loop in a window of SDL's offscreen driver; the sound goes to a pause log.
+// The game's save manager and its background save in the persistent scene "P", a menu and a
+// story scene "Room", run by the real-time loop in a window of SDL's dummy driver; the sound goes
+// to a pause log.
 class SdlLifecycleTest : public testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::string error;
     window = engine::SdlWindow::open("test", {64, 36}, {}, error);
     ASSERT_TRUE(window) << error;
-    scenes.add("P", [](engine::Scene& s) { s.createObject("Saves")->addComponent<SaveLoadManager>(); });
+    scenes.add("P", [](engine::Scene& s) {
+      engine::GameObject* saves = s.createObject("Saves");
+      saves->addComponent<SaveLoadManager>();
+      saves->addComponent<SaveOnBackground>();
+    });
     scenes.add("Menu", [](engine::Scene&) {});
     scenes.add("Room",
                [this](engine::Scene& s) { s.createObject("Counter")->addComponent<StepCounter>()->steps = &steps; });
@@ -107,7 +113,7 @@ struct Leaving {
 
 class SdlLeavingTest : public SdlLifecycleTest, public testing::WithParamInterface<Leaving> {};
 
-TEST_P(SdlLeavingTest, SavesAStoryInPlayOnceAndHoldsTheSoundWhileAway) {
+TEST_P(SdlLeavingTest, TheAppGoingToTheBackgroundSavesAStoryInPlayOnceAndEveryWayAwayHoldsTheSound) {
   enter(GetParam().scene);
   const engine::log::Capture log;
   for (SDL_Event e : GetParam().events) ASSERT_EQ(SDL_PushEvent(&e), 1);
@@ -126,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, SdlLeavingTest,
                                      {windowEvent(SDL_WINDOWEVENT_MINIMIZED), appEvent(SDL_APP_WILLENTERBACKGROUND),
                                       appEvent(SDL_APP_DIDENTERBACKGROUND)},
                                      1},
-                             // The desktop's focus loss takes the same way.
-                             Leaving{"Room", {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}, 1},
+                             // The desktop's focus loss only holds the game: the app is not going away.
+                             Leaving{"Room", {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}, 0},
                              // The menu has nothing to keep: a save there would stand for a game never played.
                              Leaving{"Menu", {appEvent(SDL_APP_WILLENTERBACKGROUND)}, 0}));
 
@@ -162,7 +168,6 @@ TEST_F(SdlLifecycleTest, TheSaveIsWrittenBeforeTheAppIsHeldAndTheGameGoesOnWhenI
   EXPECT_GE(steps, atReturn + 2);
   // Held once for the time away, and let go on the return.
   EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
-  EXPECT_FALSE(game.lifecycle().away());
 }
 
 }  // namespace
