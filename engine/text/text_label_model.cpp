@@ -16,13 +16,13 @@ bool assign(T& slot, T value) {
 void TextLabelModel::setText(std::string_view text) {
   if (text_ == text) return;
   text_.assign(text);
-  changed();
+  textChanged();
 }
 
 void TextLabelModel::appendText(std::string_view more) {
   if (more.empty()) return;
   text_.append(more);
-  changed();
+  textChanged();
 }
 
 void TextLabelModel::setRichText(bool on) {
@@ -62,7 +62,13 @@ void TextLabelModel::changed() {
   fieldChanged();
 }
 
-void TextLabelModel::markLayoutStale() { changed(); }
+void TextLabelModel::textChanged() {
+  textRevision_ = ++textChanges_;
+  changed();
+}
+
+// A registry write may have changed the text too.
+void TextLabelModel::markLayoutStale() { textChanged(); }
 
 const TextLayout& TextLabelModel::layout() {
   if (stale_) rebuild();

@@ -22,6 +22,7 @@ class ComponentBuilder;
 /// per read and no allocation.
 class TextLabelModel {
  public:
+  TextLabelModel() : textRevision_(++textChanges_) {}
   virtual ~TextLabelModel() = default;
 
   /// The text, with markup when `richText` is on.
@@ -29,6 +30,10 @@ class TextLabelModel {
   void setText(std::string_view text);
   /// Adds to the end of the text, in place (a typewriter's next character).
   void appendText(std::string_view more);
+  /// Changes with every change of the text, and no two labels ever share one: code that
+  /// watches a label keeps the revision it last read and has nothing new to read while the
+  /// label's stays the same, without comparing any text.
+  uint64_t textRevision() const { return textRevision_; }
   /// Interprets markup tags in the text; off shows them as written.
   bool richText() const { return richText_; }
   void setRichText(bool on);
@@ -61,8 +66,8 @@ class TextLabelModel {
   void forceMeshUpdate();
   /// How many times the layout was built; it changes exactly when the quads may have changed.
   uint64_t buildCount() const { return builds_; }
-  /// Marks the layout out of date, after the fields were written other than through the setters
-  /// (a registry write into the field slots).
+  /// Marks the layout out of date and gives the text a new revision, after the fields were
+  /// written other than through the setters (a registry write into the field slots).
   void markLayoutStale();
 
  protected:
@@ -74,6 +79,7 @@ class TextLabelModel {
   friend ComponentBuilder<Label>& addLabelFields(ComponentBuilder<Label>& builder);
 
   void changed();
+  void textChanged();
   void rebuild();
 
   std::string text_;
@@ -87,6 +93,9 @@ class TextLabelModel {
   Vec2 rectSize_{200, 50};
 
   bool stale_ = true;
+  uint64_t textRevision_;
+  // Gives out the revisions; main-thread only, like every label write.
+  static inline uint64_t textChanges_ = 0;
   uint64_t builds_ = 0;
   StyledText styled_;
   TextLayout layout_;

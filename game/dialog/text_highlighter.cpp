@@ -80,7 +80,9 @@ void TextHighlighter::start() {
 }
 
 void TextHighlighter::update() {
-  if (!watchedLabel || !ContainsAnyKeywords(watchedLabel->text(), keywords)) return;
+  if (!watchedLabel || watchedLabel->textRevision() == searchedRevision_) return;
+  searchedRevision_ = watchedLabel->textRevision();
+  if (!ContainsAnyKeywords(watchedLabel->text(), keywords)) return;
   // The check walks the occurrences without building anything, so a label whose keywords are all
   // wrapped costs no allocation and is never written.
   if (!NeedsRewrite(watchedLabel->text(), keywords, richTextFormat)) return;

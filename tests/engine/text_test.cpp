@@ -251,30 +251,38 @@ TEST(TextLabelModel, RebuildsOnlyWhenAFieldChanges) {
   label.layout();
   EXPECT_EQ(label.buildCount(), 1u);
 
+  // A watcher of the text sees a new revision exactly when the text changed.
   struct Change {
     const char* what;
     void (*apply)(TextLabelModel&);
     bool rebuilds;
+    bool newText;
   };
   const Change changes[] = {
-      {"same text written again", [](TextLabelModel& l) { l.setText("the door"); }, false},
-      {"text", [](TextLabelModel& l) { l.setText("the doors"); }, true},
-      {"rich text", [](TextLabelModel& l) { l.setRichText(false); }, true},
-      {"font size", [](TextLabelModel& l) { l.setFontSize(20); }, true},
-      {"colour", [](TextLabelModel& l) { l.setColor({1, 0, 0, 1}); }, true},
-      {"alignment", [](TextLabelModel& l) { l.setAlignment(TextAlignment::Right); }, true},
-      {"vertical alignment", [](TextLabelModel& l) { l.setVerticalAlignment(VerticalAlignment::Bottom); }, true},
-      {"wrap", [](TextLabelModel& l) { l.setWrap(false); }, true},
-      {"rectangle", [](TextLabelModel& l) { l.setRectSize({300, 50}); }, true},
-      {"font", [](TextLabelModel& l) { l.setFont(nullptr); }, true},
+      {"same text written again", [](TextLabelModel& l) { l.setText("the door"); }, false, false},
+      {"text", [](TextLabelModel& l) { l.setText("the doors"); }, true, true},
+      {"text appended", [](TextLabelModel& l) { l.appendText("!"); }, true, true},
+      {"nothing appended", [](TextLabelModel& l) { l.appendText(""); }, false, false},
+      {"rich text", [](TextLabelModel& l) { l.setRichText(false); }, true, false},
+      {"font size", [](TextLabelModel& l) { l.setFontSize(20); }, true, false},
+      {"colour", [](TextLabelModel& l) { l.setColor({1, 0, 0, 1}); }, true, false},
+      {"alignment", [](TextLabelModel& l) { l.setAlignment(TextAlignment::Right); }, true, false},
+      {"vertical alignment", [](TextLabelModel& l) { l.setVerticalAlignment(VerticalAlignment::Bottom); }, true, false},
+      {"wrap", [](TextLabelModel& l) { l.setWrap(false); }, true, false},
+      {"rectangle", [](TextLabelModel& l) { l.setRectSize({300, 50}); }, true, false},
+      {"font", [](TextLabelModel& l) { l.setFont(nullptr); }, true, false},
+      {"fields written in place", [](TextLabelModel& l) { l.markLayoutStale(); }, true, true},
   };
   for (const Change& change : changes) {
     const uint64_t before = label.buildCount();
+    const uint64_t revision = label.textRevision();
     change.apply(label);
     label.layout();
     label.layout();
     EXPECT_EQ(label.buildCount() - before, change.rebuilds ? 1u : 0u) << change.what;
+    EXPECT_EQ(label.textRevision() != revision, change.newText) << change.what;
   }
+  EXPECT_NE(TextLabelModel().textRevision(), TextLabelModel().textRevision()) << "no two labels share a revision";
   const uint64_t before = label.buildCount();
   label.forceMeshUpdate();
   label.layout();
