@@ -131,15 +131,20 @@ bool setResourceField(const Codec& codec, void* slot, std::string_view path, con
   std::shared_ptr<Resource> found = ctx.resources->find(codec.type, path, error);
   if (!found) {
     if (ctx.resources->onFailure(codec.type) == Resources::OnFailure::FailTheScene) return ctx.fail(error);
-    std::shared_ptr<Resource> standIn = ctx.resources->standIn(codec.type);
-    if (ctx.resources->firstReport(codec.type, path))
-      log::error(where + ": " + error + (standIn ? "; it draws as nothing" : "; the field stays empty"));
-    codec.setResource(slot, std::move(standIn));
+    reportMissingMedia(codec, path, where, error, ctx);
+    codec.setResource(slot, ctx.resources->standIn(codec.type));
     return true;
   }
   if (!codec.setResource(slot, std::move(found)))
     return ctx.fail("resource " + quote(path) + " is not of the kind this field holds");
   return true;
+}
+
+void reportMissingMedia(const Codec& codec, std::string_view path, const std::string& where, const std::string& error,
+                        ReadContext& ctx) {
+  if (!ctx.resources->firstReport(codec.type, path)) return;
+  const bool standIn = ctx.resources->standIn(codec.type) != nullptr;
+  log::error(where + ": " + error + (standIn ? "; it draws as nothing" : "; the field stays empty"));
 }
 
 namespace {

@@ -194,6 +194,10 @@ bool readField(const FieldTable& fields, std::string_view typeName, void* self, 
 /// after `ctx.fail`), as it does for a resource that is not of the field's class.
 bool setResourceField(const Codec& codec, void* slot, std::string_view path, const std::string& where,
                       ReadContext& ctx);
+/// Logs, the first time for its path, that the media resource a field at `where` names failed
+/// to load for the reason `error`.
+void reportMissingMedia(const Codec& codec, std::string_view path, const std::string& where, const std::string& error,
+                        ReadContext& ctx);
 /// "Scene/Path/To/Object": how references are written out and what the runner's paths look like.
 std::string objectPath(const GameObject& object);
 

@@ -132,8 +132,9 @@ class PrefabCollector {
 // with a worker pool their decoding starts as soon as each is read.
 class Builder final : public SceneSource::Build {
  public:
-  Builder(const Registry& registry, Resources& resources, const ParsedScene& doc, Scene& scene, WorkerPool* decoders)
-      : registry_(registry), resources_(resources), decoders_(decoders), doc_(doc), scene_(scene),
+  Builder(const Registry& registry, Resources& resources, const ParsedScene& doc, Scene& scene,
+          SceneSource::Media media, WorkerPool* decoders)
+      : registry_(registry), resources_(resources), media_(media), decoders_(decoders), doc_(doc), scene_(scene),
         ctx_(registry, &resources, true) {
     ctx_.deferMedia = true;
   }
@@ -145,7 +146,7 @@ class Builder final : public SceneSource::Build {
       at.location.push("objects");
       at.location.push(next_);
       object(objects[next_++], at, nullptr, 1);
-      if (decoders_)
+      if (decoders_ && media_ == SceneSource::Media::Decode)
         for (; decodingFrom_ < ctx_.media.size(); ++decodingFrom_)
           resources_.decodeLater(ctx_.media[decodingFrom_].codec->type, ctx_.media[decodingFrom_].path, *decoders_);
       if (std::chrono::steady_clock::now() >= deadline) break;
@@ -164,8 +165,15 @@ class Builder final : public SceneSource::Build {
 
   bool finish(std::string& error) override {
     // Media first, as a build that stops at a bad value has logged the missing media before it.
-    for (const PendingResource& field : ctx_.media)
-      setResourceField(*field.codec, field.slot, field.path, field.where, ctx_);
+    for (const PendingResource& field : ctx_.media) {
+      if (media_ == SceneSource::Media::Decode) {
+        setResourceField(*field.codec, field.slot, field.path, field.where, ctx_);
+        continue;
+      }
+      std::string missing;
+      if (!resources_.exists(field.codec->type, field.path, missing))
+        reportMissingMedia(*field.codec, field.path, field.where, missing, ctx_);
+    }
     if (!ctx_.failed()) ctx_.resolveRefs(scene_);
     if (!ctx_.failed()) return true;
     error = ctx_.error();
@@ -399,6 +407,7 @@ class Builder final : public SceneSource::Build {
 
   const Registry& registry_;
   Resources& resources_;
+  SceneSource::Media media_;
   WorkerPool* decoders_;
   const ParsedScene& doc_;
   Scene& scene_;
@@ -469,9 +478,10 @@ std::unique_ptr<SceneSource::Document> SceneLoader::read(const std::string& scen
   return doc;
 }
 
-std::unique_ptr<SceneSource::Build> SceneLoader::startBuild(const Document& document, Scene& scene,
+std::unique_ptr<SceneSource::Build> SceneLoader::startBuild(const Document& document, Scene& scene, Media media,
                                                             WorkerPool* decoders) {
-  return std::make_unique<Builder>(registry_, resources_, static_cast<const ParsedScene&>(document), scene, decoders);
+  return std::make_unique<Builder>(registry_, resources_, static_cast<const ParsedScene&>(document), scene, media,
+                                   decoders);
 }
 
 }  // namespace engine
