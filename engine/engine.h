@@ -13,6 +13,7 @@
 #include "engine/assets/worker_pool.h"
 #include "engine/audio/recording_audio_device.h"
 #include "engine/base/delegate.h"
+#include "engine/base/event.h"
 #include "engine/base/random.h"
 #include "engine/debug/dump_fields.h"
 #include "engine/object/game_object.h"
@@ -188,6 +189,9 @@ class Engine {
   /// Asks the application to quit after this frame step.
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  /// Raised when the app goes to the background, where the system may end it without a word:
+  /// the moment to save. The platform then holds the game still until it is back.
+  Event<>& backgrounded() { return backgrounded_; }
   /// Asks the platform to ask the player whether to quit; a yes becomes a quit request.
   void askToQuit() { quitAsked_ = true; }
   /// The pending question of `askToQuit`, taken once by the platform that asks it.
@@ -303,6 +307,7 @@ class Engine {
   std::vector<Handle> destroyQueue_;
   bool quitRequested_ = false;
   bool quitAsked_ = false;
+  Event<> backgrounded_;
   // Reads scenes and decodes their media for asynchronous loads. Its work names only the scene
   // source and the resources (which outlive the engine) and shared state.
   WorkerPool workers_;

@@ -34,6 +34,7 @@
 #include "game/flow/menu.h"
 #include "game/flow/object_manager.h"
 #include "game/flow/save_load_manager.h"
+#include "game/flow/save_on_background.h"
 #include "game/flow/set_drag.h"
 #include "game/flow/set_manager.h"
 #include "game/flow/transition_manager.h"
@@ -202,4 +203,5 @@ void addPlayerAids(engine::Engine& engine) {
   engine::GameObject* aids = engine.holdingScene().createObject("PlayerAids");
   aids->addComponent<BackKey>();
   aids->addComponent<ClickableHints>();
+  aids->addComponent<SaveOnBackground>();
 }

@@ -20,6 +20,6 @@ void addGameResourceLoaders(engine::Resources& resources);
 bool checkGameContent(engine::Resources& resources, std::string& error);
 
 /// Gives a launched game what players expect of any game and no scene places: the back key
-/// (`BackKey`) and the hints of what can be clicked (`ClickableHints`), on one object of the
-/// holding scene.
+/// (`BackKey`), the hints of what can be clicked (`ClickableHints`) and the save when the app
+/// goes to the background (`SaveOnBackground`), on one object of the holding scene.
 void addPlayerAids(engine::Engine& engine);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider_2d.h"
+#include "game/flow/save_load_manager.h"
 #include "game/flow/set_manager.h"
 #include "game/game_components.h"
 #include "support/game_world.h"
@@ -35,6 +36,25 @@ TEST(BackKey, ClosesTheOpenPanelFirstAndInTheMenuAsksWhetherToQuit) {
   w.step();
   EXPECT_TRUE(w.engine.takeQuitQuestion()) << "nothing open in the menu: the player is asked";
   EXPECT_FALSE(w.engine.quitRequested()) << "asked, not quit";
+}
+
+TEST(SaveOnBackground, SavesAStorySceneButNeverTheMenu) {
+  test::GameWorld w({"Room"}, [](engine::Scene& s) { s.createObject("Saves")->addComponent<SaveLoadManager>(); });
+  w.room("Room", [](engine::Scene&) {});
+  w.launch();
+  addPlayerAids(w.engine);
+  const std::filesystem::path save = w.folder.path() / "SAVE" / "data.sav";
+  ASSERT_TRUE(w.engine.loadScene("Menu"));
+  w.step();
+  w.engine.setActiveScene(w.engine.findScene("Menu"));
+  w.engine.backgrounded().raise();
+  EXPECT_FALSE(std::filesystem::exists(save)) << "the menu would save the empty state of a launch";
+
+  w.enter("Menu", "Room");
+  w.journal.take();
+  w.engine.backgrounded().raise();
+  EXPECT_TRUE(std::filesystem::exists(save));
+  EXPECT_EQ(w.journal.take(), std::vector<std::string>{"log Save success"});
 }
 
 // A camera showing 10 × 10 world units on a 100-pixel screen, a clickable item at (-2, 0) of

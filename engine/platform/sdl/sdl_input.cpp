@@ -49,7 +49,7 @@ SdlInput::Effect SdlInput::apply(const SDL_Event& e, Input* input, Vec2 drawable
         default: return Effect::None;
       }
     // The phone's lifecycle: SDL sends these as the activity pauses and resumes.
-    case SDL_APP_WILLENTERBACKGROUND: return Effect::Suspend;
+    case SDL_APP_WILLENTERBACKGROUND: return Effect::Background;
     case SDL_APP_DIDENTERFOREGROUND: return Effect::Resume;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:

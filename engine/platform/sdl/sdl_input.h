@@ -31,9 +31,11 @@ class SdlInput {
     DeviceReset,
     /// The player closed the window.
     Quit,
-    /// The game is to pause: the window lost the focus or was minimised, or the app went to the
-    /// background.
+    /// The game is to pause: the window lost the focus or was minimised.
     Suspend,
+    /// The app is going to the background (the phone's home or another app): the game is to
+    /// save and pause.
+    Background,
     /// The game may go on: the window has the focus again, or the app is in the foreground.
     Resume
   };

@@ -141,6 +141,10 @@ bool SdlWindow::pollEvents(Engine& engine, bool takeInput) {
       case SdlInput::Effect::Suspend:
         suspended_ = true;
         break;
+      case SdlInput::Effect::Background:
+        suspended_ = true;
+        engine.backgrounded().raise();
+        break;
       case SdlInput::Effect::Resume:
         suspended_ = false;
         redraw_ = true;

@@ -51,7 +51,7 @@ class SdlWindow final : public GameWindow {
   /// Sleeps until an event arrives.
   void sleepUntilEvent();
   /// True from the moment the window lost the focus or was minimised (or the app went to the
-  /// background) until it is back.
+  /// background, which also raises the engine's `backgrounded`) until it is back.
   bool suspended() const { return suspended_; }
   /// Acts on this frame's window keys: F11 or Alt+Enter switches to or from the full screen and
   /// stores the choice in the engine's data folder.

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SdlWindowEvents,
                                          WindowCase{SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, Effect::Suspend},
                                          WindowCase{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, Effect::Resume},
                                          WindowCase{SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, Effect::Resume},
-                                         WindowCase{SDL_APP_WILLENTERBACKGROUND, 0, Effect::Suspend},
+                                         WindowCase{SDL_APP_WILLENTERBACKGROUND, 0, Effect::Background},
                                          WindowCase{SDL_APP_DIDENTERFOREGROUND, 0, Effect::Resume},
                                          WindowCase{SDL_RENDER_DEVICE_RESET, 0, Effect::DeviceReset}));
 

@@ -49,12 +49,12 @@ SDL_Event quit() {
   return e;
 }
 
-// The real-time loop in a window of SDL's offscreen driver, with events queued before it runs:
+// The real-time loop in a window of SDL's dummy driver, with events queued before it runs:
 // the loop takes them in order, as it would from a player.
 class SdlPlatformTest : public testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::string error;
     window = engine::SdlWindow::open("test", {64, 36}, {}, error);
     ASSERT_TRUE(window) << error;
@@ -97,6 +97,22 @@ struct StepCounter : engine::Component {
   std::atomic<uint64_t>* steps = nullptr;
   void update() override { ++*steps; }
 };
+
+struct BackgroundCount {
+  int times = 0;
+  void count() { ++times; }
+};
+
+TEST_F(SdlPlatformTest, GoingToTheBackgroundIsTheMomentToSaveAndTheGameHoldsStill) {
+  BackgroundCount background;
+  game.backgrounded().subscribe<&BackgroundCount::count>(&background);
+  SDL_Event e{};
+  e.type = SDL_APP_WILLENTERBACKGROUND;
+  run({e, quit()});
+  EXPECT_EQ(background.times, 1);
+  EXPECT_EQ(game.clock().frameCount(), 0u);
+  game.backgrounded().unsubscribe<&BackgroundCount::count>(&background);
+}
 
 TEST_F(SdlPlatformTest, AMinimisedWindowSleepsUntilItIsRestoredAndThenStepsAgain) {
   std::atomic<uint64_t> steps{0};
