@@ -79,7 +79,7 @@ struct TapWorld {
     scene.createObject("EventSystem")->addComponent<engine::ui::EventSystem>();
     engine::GameObject* barObject = scene.createObject("Bar", canvas);
     auto* barRect = barObject->addComponent<engine::ui::RectTransform>();
-    barRect->size = {1920, 100};
+    barRect->setSize({1920, 100});
     barRect->setAnchoredPosition({0, -490});
     barObject->addComponent<engine::ui::Image>();
     engine::GameObject* slotObject = scene.createObject("Slot", barObject);

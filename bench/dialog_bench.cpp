@@ -34,11 +34,11 @@ void DialogTypedCharacter(benchmark::State& state) {
   engine::GameObject* canvas = scene.createObject("Canvas");
   if (drawn) canvas->addComponent<engine::ui::Canvas>();
   engine::GameObject* text = scene.createObject("Text", canvas);
-  text->addComponent<engine::ui::RectTransform>()->size = {900, 200};
+  text->addComponent<engine::ui::RectTransform>()->setSize({900, 200});
   auto* label = text->addComponent<engine::ui::TextLabel>();
-  label->fontSize = 28;
-  label->font = engine::Font::load(std::filesystem::path(CONTENT_DIR) / "fonts/NotoSansSC-Subset.otf");
-  label->rectSize = {900, 200};
+  label->setFontSize(28);
+  label->setFont(engine::Font::load(std::filesystem::path(CONTENT_DIR) / "fonts/NotoSansSC-Subset.otf"));
+  label->setRectSize({900, 200});
   engine::GameObject* readerObject = scene.createObject("Reader");
   readerObject->setActive(false);
   auto* reader = readerObject->addComponent<DialogSystem>();
@@ -50,10 +50,10 @@ void DialogTypedCharacter(benchmark::State& state) {
   engine.step(0.05);
   uint64_t typed = 0;
   for (auto _ : state) {
-    const size_t before = label->text.size();
+    const size_t before = label->text().size();
     engine.step(0.05);
     if (!drawn) benchmark::DoNotOptimize(label->layout().quads().data());
-    typed += label->text.size() != before;
+    typed += label->text().size() != before;
     if (reader->index == 0) continue;  // still typing the line
     state.PauseTiming();
     readerObject->setActive(false);

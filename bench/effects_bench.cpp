@@ -33,7 +33,7 @@ struct EffectScene {
       canvas->addComponent<engine::ui::Canvas>();
       const auto uiBox = [&](engine::GameObject* parent, engine::Vec2 size) {
         engine::GameObject* o = s.createObject("Box", parent);
-        o->addComponent<engine::ui::RectTransform>()->size = size;
+        o->addComponent<engine::ui::RectTransform>()->setSize(size);
         o->addComponent<engine::ui::Image>();
         return o;
       };

@@ -89,14 +89,14 @@ struct SpritesAndLabels : Sprites {
       labels.push_back(label);
       engine::GameObject* u = scene.createObject("UiLabel", canvas);
       auto* rect = u->addComponent<engine::ui::RectTransform>();
-      rect->size = {300, 40};
+      rect->setSize({300, 40});
       rect->setAnchoredPosition({static_cast<float>(i % 5) * 300 - 600, static_cast<float>(i / 5) * 50 - 100});
       labels.push_back(u->addComponent<engine::ui::TextLabel>());
     }
     for (size_t i = 0; i < labels.size(); ++i) {
-      labels[i]->font = font;
-      labels[i]->fontSize = 28;
-      labels[i]->text = "<b>Label " + std::to_string(i) + "</b> 你好，世界";
+      labels[i]->setFont(font);
+      labels[i]->setFontSize(28);
+      labels[i]->setText("<b>Label " + std::to_string(i) + "</b> 你好，世界");
     }
     engine.step(kFrame);
     engine.step(kFrame);

@@ -25,10 +25,10 @@ std::shared_ptr<engine::Font> contentFont() {
 
 engine::TextLabelModel dialogLabel() {
   engine::TextLabelModel label;
-  label.font = contentFont();
-  label.fontSize = 28;
-  label.rectSize = {900, 200};
-  label.text = kMixedText;
+  label.setFont(contentFont());
+  label.setFontSize(28);
+  label.setRectSize({900, 200});
+  label.setText(kMixedText);
   return label;
 }
 

@@ -28,7 +28,7 @@ struct TransitionBench {
     EventHandler::Reset();
     scenes.add("P", [this, withSave](engine::Scene& s) {
       auto* overlay = s.createObject("Fade")->addComponent<engine::ui::CanvasGroup>();
-      overlay->alpha = 0;
+      overlay->setAlpha(0);
       transitions = s.createObject("TransitionManager")->addComponent<TransitionManager>();
       transitions->fadeCanvasGroup = overlay;
       transitions->fadeDuration = 0;

@@ -15,7 +15,8 @@ void checkNames(const CheckedContent& content, CheckReport& report);
 /// Every text key the content uses has its text in both languages, and every character the
 /// table, the labels and the dialog scripts show is in the font that draws it.
 void checkTexts(const CheckedContent& content, CheckReport& report);
-/// Interactive objects of a scene have distinct names, every catalogue item has a picture, no
+/// Interactive objects of a scene have distinct names, tapped objects carry the tag of their
+/// clickable component, every catalogue item has a picture, no
 /// pick-up hides where a scene's restore leaves it hidden, and no find-all-three gate hides from
 /// the state registry the pick-ups and locks it reveals.
 void checkObjects(const CheckedContent& content, CheckReport& report);

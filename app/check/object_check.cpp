@@ -9,12 +9,16 @@
 #include "engine/base/quote.h"
 #include "engine/reflect/registry.h"
 #include "game/core/enums.h"
+#include "engine/physics/box_collider_2d.h"
 #include "game/interaction/changepic.h"
+#include "game/interaction/cursor_manager.h"
+#include "game/interaction/delete.h"
 #include "game/interaction/interactive.h"
 #include "game/interaction/item.h"
 #include "game/interaction/object_change.h"
 #include "game/interaction/object_in_sur_open.h"
 #include "game/interaction/openwithout_flash.h"
+#include "game/interaction/teleport.h"
 #include "game/inventory/item_data_list.h"
 #include "game/scenes/active_three_objectt.h"
 #include "game/scenes/s1_searchbool.h"
@@ -59,6 +63,7 @@ class ObjectCheck {
         if (object.getComponent<Interactive>()) distinctName(scene, object, interactives);
         if (const Item* item = object.getComponent<Item>()) pickUps_.emplace(item->itemName, &object);
         opener(scene, object);
+        tapTag(scene, object);
         gate(scene, object);
         for (const auto& component : object.components()) catalogues(*component);
       });
@@ -75,6 +80,24 @@ class ObjectCheck {
     report_.add(scene.file, locationOf(object),
                 "interactive object " + engine::quote(object.name()) + " has the name of the one at " +
                     locationOf(*first->second) + ": the state registry keeps one state for both");
+  }
+
+  // A tap on a collider reaches the object's clickable component only through its tag.
+  void tapTag(const CheckedScene& scene, const engine::GameObject& object) {
+    if (!object.getComponent<engine::BoxCollider2D>()) return;
+    std::string_view wanted;
+    if (object.getComponent<Teleport>())
+      wanted = CursorManager::kTeleportTag;
+    else if (object.getComponent<Item>())
+      wanted = CursorManager::kItemTag;
+    else if (object.getComponent<Interactive>())
+      wanted = CursorManager::kInteractiveTag;
+    else if (object.getComponent<Delete>())
+      wanted = CursorManager::kDeleteTag;
+    if (wanted.empty() || object.compareTag(wanted)) return;
+    report_.add(scene.file, locationOf(object) + ".tag",
+                "a tap on this object does nothing: its tag is " + engine::quote(object.tag()) + ", and its " +
+                    std::string(wanted) + " component takes taps only under the tag " + engine::quote(wanted));
   }
 
   // Objects that reveal their first child when they open. A done object's restore leaves that

@@ -97,19 +97,19 @@ class TextCheck {
           use(static_cast<TextKey>(*key), scene.file, locationOf(*localize, "textKey"), "a static label's key");
         return;
       }
-      if (std::optional<TextKey> key = Lexora::ParseTextKey(text->text)) {
+      if (std::optional<TextKey> key = Lexora::ParseTextKey(text->text())) {
         use(*key, scene.file, at, "a dynamic label's key");
         return;
       }
     }
-    glyphs(fontOf(text->font), text->text, text->richText, scene.file, at);
+    glyphs(fontOf(text->font()), text->text(), text->richText(), scene.file, at);
   }
 
   void dialog(const CheckedScene& scene, const DialogReader& reader) {
     if (!reader.textFile) return;
     const std::string file = content_.resourceFile(reader.textFile->resourcePath());
     const engine::RichTextLabel* label = reader.textLabel.get();
-    engine::Font* font = fontOf(label ? label->font : nullptr);
+    engine::Font* font = fontOf(label ? label->font() : nullptr);
     const std::vector<std::string_view> lines = scriptLines(reader.textFile->text());
     for (size_t i = 0; i < lines.size(); ++i) {
       if (isMarker(lines[i])) continue;
@@ -117,7 +117,7 @@ class TextCheck {
       if (std::optional<TextKey> key = Lexora::ParseTextKey(lines[i]))
         use(*key, file, at, "a dialog line of the reader at " + scene.file + ": " + locationOf(reader));
       else
-        glyphs(font, lines[i], label ? label->richText : true, file, at);
+        glyphs(font, lines[i], label ? label->richText() : true, file, at);
     }
   }
 
@@ -130,7 +130,7 @@ class TextCheck {
     if (!display) return;
     std::string written(Varnholt::Knotwork::kOpenedText);
     written += Varnholt::Knotwork::kPressMark;
-    glyphs(fontOf(display->font), written, false, scene.file, locationOf(component, "screenText"),
+    glyphs(fontOf(display->font()), written, false, scene.file, locationOf(component, "screenText"),
            "the display's texts " + engine::quote(written) + ": ");
   }
 

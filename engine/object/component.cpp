@@ -14,7 +14,15 @@ Engine& Component::engine() const { return owner_->engine(); }
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (owner_) engine().refreshEnabled(*this);
+  if (!owner_) return;
+  owner_->markChanged();
+  engine().refreshEnabled(*this);
+}
+
+void Component::fieldsWritten() { markObjectChanged(); }
+
+void Component::markObjectChanged() {
+  if (owner_) owner_->markChanged();
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -45,6 +45,10 @@ class Component : public Object {
   /// Enabled, on an object active in the hierarchy, and not destroyed.
   bool isActiveAndEnabled() const;
 
+  /// A registry write went straight into this component's fields: it brings what it derives
+  /// from them up to date. By default it marks its object changed for the user-interface layer.
+  virtual void fieldsWritten();
+
   /// Starts a routine owned by this component: it runs now up to its first wait and ends with
   /// the owner (object leaving the active hierarchy, or destroy). A routine could not outlive a
   /// component that is being disabled or destroyed, or whose object is inactive, so such a
@@ -73,6 +77,9 @@ class Component : public Object {
 
  protected:
   Component() = default;
+
+  /// Marks the object changed for the user-interface layer, after a field that it shows was set.
+  void markObjectChanged();
 
   virtual void awake() {}
   virtual void onEnable() {}

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ GameObject::~GameObject() {
 }
 
 Engine& GameObject::engine() const { return scene_->engine(); }
+
+void GameObject::markElement() { engine().ui().markElement(uiBuild_, uiNode_); }
 
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;

@@ -13,6 +13,9 @@ namespace engine {
 
 class Engine;
 class Scene;
+namespace ui {
+class UiSystem;
+}
 
 /// A node of a scene: name, tag, active flag, parent and ordered children, a transform and its
 /// components. Objects are created through `Scene::createObject` and destroyed through
@@ -87,9 +90,20 @@ class GameObject final : public Object {
   /// Adds an already built component (used by the scene loader).
   Component* attach(std::unique_ptr<Component> component);
 
+  /// Tells the user-interface layer that what this object shows may have changed, or where it
+  /// shows it (and with that everything below it). Transform writes, component switches and
+  /// the interface components' setters call it; for an object that is no element it costs one
+  /// test.
+  void markChanged() {
+    if (uiBuild_ != 0) markElement();
+  }
+
  private:
   friend class Engine;
   friend class Scene;
+  friend class ui::UiSystem;
+
+  void markElement();
 
   /// The part of class `id` of the first live component that is one, or null. Inline, as the
   /// lookup behind `getComponent`: the walk reads only the class table of each component, with
@@ -129,6 +143,11 @@ class GameObject final : public Object {
   // The class of each component, side by side with `components_`: a lookup walks this one
   // array and touches a component only when its class matches.
   std::vector<const ComponentClass*> classes_;
+  // Where the user-interface layer keeps this object as an element: the layer's build that
+  // listed it (0: never listed) and its index there. A build after that one may have dropped
+  // the object, so the layer checks the build before it follows the index.
+  uint32_t uiBuild_ = 0;
+  uint32_t uiNode_ = 0;
 };
 
 }  // namespace engine

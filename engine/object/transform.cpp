@@ -4,6 +4,11 @@
 
 namespace engine {
 
+void Transform::changed() {
+  changedAt_ = ++changes_;
+  owner_.markChanged();
+}
+
 const Transform* Transform::parentTransform() const {
   const GameObject* parent = owner_.parent();
   return parent ? &parent->transform() : nullptr;

@@ -64,7 +64,8 @@ class Transform {
 
  private:
   const Transform* parentTransform() const;
-  void changed() { changedAt_ = ++changes_; }
+  // Counts the change and marks the object changed for the user-interface layer.
+  void changed();
 
   GameObject& owner_;
   Vec3 localPosition_{};

@@ -253,6 +253,8 @@ bool Registry::setField(Component& component, std::string_view field, const json
                   (ctx.refs.empty() || ctx.resolveRefs(component.gameObject()->scene()));
   // Without a file the line starts with ": "; the field's own name already says where.
   if (!ok) error = ctx.error().substr(2);
+  // Even a failed read may have written part of a value (a list's first elements).
+  component.fieldsWritten();
   return ok;
 }
 

@@ -146,7 +146,7 @@ void Renderer::build() {
         case Kind::Particles: static_cast<ParticleEffect*>(item.component)->appendTo(list_, view); break;
         case Kind::Label: {
           auto& label = *static_cast<SceneTextLabel*>(item.component);
-          if (!label.font) label.font = engine_.ui().defaultFont();
+          if (!label.font()) label.setFont(engine_.ui().defaultFont());
           label.appendTo(list_, view, pixelsPerUnit, glyphImages_);
           break;
         }

@@ -7,8 +7,8 @@
 namespace engine {
 
 void SceneTextLabel::appendTo(DrawList& list, const Affine2& worldToScreen, float pixelsPerUnit, GlyphImages& pages) {
-  if (!font || pixelsPerUnit <= 0) return;
-  rectSize = size * pixelsPerUnit;
+  if (!font() || pixelsPerUnit <= 0) return;
+  setRectSize(size * pixelsPerUnit);
   const TextLayout& laidOut = layout();
   const Affine2 m = worldToScreen * transform().worldMatrix();
   const float k = 1 / pixelsPerUnit;
@@ -17,7 +17,7 @@ void SceneTextLabel::appendTo(DrawList& list, const Affine2& worldToScreen, floa
   for (const GlyphQuad& glyph : laidOut.quads()) {
     if (glyph.source.width == 0 || glyph.source.height == 0 || glyph.color.a <= 0) continue;
     DrawQuad q;
-    q.image = pages.page(font, glyph.source.page);
+    q.image = pages.page(font(), glyph.source.page);
     if (!q.image) continue;
     q.color = glyph.color;
     q.u0 = glyph.source.x;

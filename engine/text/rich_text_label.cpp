@@ -1,6 +1,12 @@
 #include "engine/text/rich_text_label.h"
 
+#include "engine/object/game_object.h"
+
 namespace engine {
+
+void RichTextLabel::fieldChanged() {
+  if (GameObject* object = gameObject()) object->markChanged();
+}
 
 void registerRichTextLabel(Registry& registry) {
   registry.enumeration<TextAlignment>(

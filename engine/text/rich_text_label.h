@@ -14,6 +14,13 @@ class RichTextLabel : public Component, public TextLabelModel {
  public:
   // Pure so that the base itself can never be added to an object: only the two kinds draw.
   ~RichTextLabel() override = 0;
+
+  /// A registry write went straight into the fields: the layout is rebuilt and the object marked.
+  void fieldsWritten() override { markLayoutStale(); }
+
+ protected:
+  /// Marks the label's object changed, so that the user-interface layer draws the new text.
+  void fieldChanged() override;
 };
 
 inline RichTextLabel::~RichTextLabel() = default;
@@ -23,15 +30,15 @@ inline RichTextLabel::~RichTextLabel() = default;
 template <typename Label>
 ComponentBuilder<Label>& addLabelFields(ComponentBuilder<Label>& builder) {
   static_assert(std::is_base_of_v<RichTextLabel, Label>);
-  return builder.template field<&Label::text>("text", "The text, with markup when `richText` is on.")
-      .template field<&Label::richText>("richText", "Reads the markup tags in `text`; off shows them as written.")
-      .template field<&Label::fontSize>("fontSize", "Pixel size of the text outside `<size>` tags.")
-      .template field<&Label::color>("color", "Colour of the text outside `<color>` tags.")
-      .template field<&Label::alignment>("alignment", "Placement of each line across the rectangle.")
-      .template field<&Label::verticalAlignment>(
+  return builder.template field<&Label::text_>("text", "The text, with markup when `richText` is on.")
+      .template field<&Label::richText_>("richText", "Reads the markup tags in `text`; off shows them as written.")
+      .template field<&Label::fontSize_>("fontSize", "Pixel size of the text outside `<size>` tags.")
+      .template field<&Label::color_>("color", "Colour of the text outside `<color>` tags.")
+      .template field<&Label::alignment_>("alignment", "Placement of each line across the rectangle.")
+      .template field<&Label::verticalAlignment_>(
           "verticalAlignment", "Placement of the block of lines down the rectangle.")
-      .template field<&Label::wrap>("wrap", "Breaks lines at the rectangle's width.")
-      .template field<&Label::font>(
+      .template field<&Label::wrap_>("wrap", "Breaks lines at the rectangle's width.")
+      .template field<&Label::font_>(
           "font", "A font file by its path in the content folder, extension included; none takes game.json's font.");
 }
 

@@ -5,7 +5,13 @@
 
 namespace engine::ui {
 
-bool Button::isInteractable() const { return interactable && groupsAllowInteraction(*gameObject()); }
+void Button::setInteractable(bool on) {
+  if (interactable_ == on) return;
+  interactable_ = on;
+  markObjectChanged();
+}
+
+bool Button::isInteractable() const { return interactable_ && groupsAllowInteraction(*gameObject()); }
 
 void Button::onPointer(PointerEvent event) {
   // A button that cannot click still takes the click, so it does not reach what lies behind.
@@ -14,7 +20,7 @@ void Button::onPointer(PointerEvent event) {
 
 void registerButton(Registry& registry) {
   registry.component<Button>("Button")
-      .field<&Button::interactable>(
+      .field<&Button::interactable_>(
           "interactable", "Off: the button looks dimmed and does not click; an enclosing group can also turn it off.")
       .field<&Button::onClick>("onClick", "The calls a click (a press and release over the button) runs.");
 }

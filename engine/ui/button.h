@@ -20,7 +20,8 @@ class Button : public Component, public PointerHandler {
   static constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 
   /// The button's own switch; an enclosing group can also turn clicking off.
-  bool interactable = true;
+  bool interactable() const { return interactable_; }
+  void setInteractable(bool on);
   /// Runs on a click. Listeners added by code are checked like every callback list's:
   ///
   ///   button->onClick.addListener(Callback::bind<&Lock::OnDigit>(this, digit));
@@ -31,6 +32,11 @@ class Button : public Component, public PointerHandler {
 
   bool handlesPointer(PointerEvent event) const override { return event == PointerEvent::Click; }
   void onPointer(PointerEvent event) override;
+
+ private:
+  friend void registerButton(Registry& registry);
+
+  bool interactable_ = true;
 };
 
 /// Registers `Button` for scene files.

@@ -26,12 +26,22 @@ void Canvas::place() {
   if (t.localScale() != local) t.setLocalScale(local);
 }
 
+void Canvas::setSortingOrder(int order) {
+  if (sortingOrder_ == order) return;
+  sortingOrder_ = order;
+  if (gameObject()) engine().ui().reorder();
+}
+
+void Canvas::fieldsWritten() {
+  if (gameObject()) engine().ui().reorder();
+}
+
 void Canvas::onEnable() { engine().ui().add(*this); }
 
 void Canvas::onDisable() { engine().ui().remove(*this); }
 
 void registerCanvas(Registry& registry) {
-  registry.component<Canvas>("Canvas").field<&Canvas::sortingOrder>(
+  registry.component<Canvas>("Canvas").field<&Canvas::sortingOrder_>(
       "sortingOrder", "Canvases of a higher order draw on top and take the pointer first.");
 }
 

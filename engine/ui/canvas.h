@@ -16,15 +16,24 @@ namespace engine::ui {
 class Canvas : public Component {
  public:
   /// Canvases with a higher order draw later (on top) and take the pointer first.
-  int sortingOrder = 0;
+  int sortingOrder() const { return sortingOrder_; }
+  void setSortingOrder(int order);
 
   /// Puts the object's transform where the screen size says.
   void place();
+
+  /// A registry write may have changed the order: the layer sorts the canvases again.
+  void fieldsWritten() override;
 
  protected:
   void awake() override { place(); }
   void onEnable() override;
   void onDisable() override;
+
+ private:
+  friend void registerCanvas(Registry& registry);
+
+  int sortingOrder_ = 0;
 };
 
 /// Registers `Canvas` for scene files.

@@ -23,27 +23,41 @@ Frame parentFrame(const GameObject& object) {
 
 Frame frameOf(const GameObject& object) {
   if (object.getComponent<Canvas>()) return {referenceSize(object)};
-  if (const RectTransform* rect = object.getComponent<RectTransform>()) return {rect->rectSize(), rect->pivot};
+  if (const RectTransform* rect = object.getComponent<RectTransform>()) return {rect->rectSize(), rect->pivot()};
   return parentFrame(object);
 }
 
 Vec2 RectTransform::rectSize() const {
   if (gameObject()->getComponent<Canvas>()) return referenceSize(*gameObject());
-  return times(anchorMax - anchorMin, parentFrame(*gameObject()).size) + size;
+  return times(anchorMax_ - anchorMin_, parentFrame(*gameObject()).size) + size_;
 }
 
 Rect RectTransform::rect() const {
   const Vec2 s = rectSize();
-  const Vec2 p = gameObject()->getComponent<Canvas>() ? Vec2{0.5f, 0.5f} : pivot;
+  const Vec2 p = gameObject()->getComponent<Canvas>() ? Vec2{0.5f, 0.5f} : pivot_;
   return {times(p, s) * -1.0f, s};
 }
 
 Vec2 RectTransform::anchorReference() const {
   const Frame parent = parentFrame(*gameObject());
   const Vec2 parentMin = times(parent.pivot, parent.size) * -1.0f;
-  const Vec2 anchor = anchorMin + times(anchorMax - anchorMin, pivot);
+  const Vec2 anchor = anchorMin_ + times(anchorMax_ - anchorMin_, pivot_);
   return parentMin + times(anchor, parent.size);
 }
+
+void RectTransform::assign(Vec2& slot, Vec2 value) {
+  if (slot == value) return;
+  slot = value;
+  markObjectChanged();
+}
+
+void RectTransform::setAnchorMin(Vec2 anchor) { assign(anchorMin_, anchor); }
+
+void RectTransform::setAnchorMax(Vec2 anchor) { assign(anchorMax_, anchor); }
+
+void RectTransform::setPivot(Vec2 pivot) { assign(pivot_, pivot); }
+
+void RectTransform::setSize(Vec2 size) { assign(size_, size); }
 
 void RectTransform::absorbMove() {
   const Vec3 local = transform().localPosition();
@@ -87,11 +101,11 @@ bool readRect(GameObject& object, const nlohmann::json& value, ReadContext& ctx)
   if (!rect) rect = object.addComponent<RectTransform>();
   for (auto it = value.begin(); it != value.end(); ++it) {
     const std::string& key = it.key();
-    Vec2* slot = key == "anchorMin"          ? &rect->anchorMin
-                 : key == "anchorMax"        ? &rect->anchorMax
-                 : key == "pivot"            ? &rect->pivot
+    Vec2* slot = key == "anchorMin"          ? &rect->anchorMin_
+                 : key == "anchorMax"        ? &rect->anchorMax_
+                 : key == "pivot"            ? &rect->pivot_
                  : key == "anchoredPosition" ? &rect->anchoredPosition_
-                 : key == "size"             ? &rect->size
+                 : key == "size"             ? &rect->size_
                                              : nullptr;
     auto at = ctx.at(key);
     if (!slot) return ctx.fail("unknown rect key " + quote(key));

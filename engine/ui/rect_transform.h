@@ -36,14 +36,19 @@ struct Rect {
 /// User-interface world space is screen pixels with the origin at the bottom left, y up.
 class RectTransform : public Component {
  public:
-  /// Lower left and upper right anchors, as fractions of the parent's rectangle.
-  Vec2 anchorMin{0.5f, 0.5f};
-  Vec2 anchorMax{0.5f, 0.5f};
+  /// Lower left anchor, as fractions of the parent's rectangle.
+  Vec2 anchorMin() const { return anchorMin_; }
+  void setAnchorMin(Vec2 anchor);
+  /// Upper right anchor, as fractions of the parent's rectangle.
+  Vec2 anchorMax() const { return anchorMax_; }
+  void setAnchorMax(Vec2 anchor);
   /// The point the rectangle is placed, scaled and rotated by, as a fraction of its size.
-  Vec2 pivot{0.5f, 0.5f};
+  Vec2 pivot() const { return pivot_; }
+  void setPivot(Vec2 pivot);
   /// Added to the anchors' span to make the rectangle's size; with anchors together (the usual
   /// case) it is the size.
-  Vec2 size{100, 100};
+  Vec2 size() const { return size_; }
+  void setSize(Vec2 size);
 
   /// The pivot's offset from the anchors' reference point (the point of the anchor area at the
   /// pivot's fractions).
@@ -69,7 +74,12 @@ class RectTransform : public Component {
 
   Vec2 anchorReference() const;
   void absorbMove();
+  void assign(Vec2& slot, Vec2 value);
 
+  Vec2 anchorMin_{0.5f, 0.5f};
+  Vec2 anchorMax_{0.5f, 0.5f};
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 size_{100, 100};
   Vec2 anchoredPosition_{};
   Vec2 placed_{};  // the local position `place` last wrote
   bool isPlaced_ = false;

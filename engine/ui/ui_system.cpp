@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/ui/button.h"
@@ -18,7 +19,7 @@ bool live(const Component& c) { return c.enabled() && !c.destroyed(); }
 bool takesPointer(const GameObject& object) {
   for (const auto& c : object.components()) {
     if (!live(*c)) continue;
-    if (const auto* image = c->as<Image>(); image && image->raycastTarget) return true;
+    if (const auto* image = c->as<Image>(); image && image->raycastTarget()) return true;
     if (c->as<PointerHandler>()) return true;
   }
   return false;
@@ -45,9 +46,8 @@ bool elementRect(const GameObject& object, Rect& out) {
   return false;
 }
 
-bool contains(const GameObject& object, Vec2 world) {
-  Rect r;
-  if (!elementRect(object, r)) return false;
+/// Whether a world point lies in the rectangle `r` of `object`.
+bool contains(const GameObject& object, const Rect& r, Vec2 world) {
   // A rectangle scaled to nothing covers nothing (the inverse mapping would put every point at
   // its pivot).
   const Vec3 scale = object.transform().lossyScale();
@@ -122,11 +122,28 @@ Vec2 UiSystem::screenToWorld(Vec2 screen) const { return {screen.x, engine_.scre
 
 Vec2 UiSystem::worldToScreen(Vec2 world) const { return {world.x, engine_.screenSize().y - world.y}; }
 
-void UiSystem::add(Canvas& canvas) {
-  if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+void UiSystem::setDefaultFont(std::shared_ptr<Font> font) {
+  defaultFont_ = std::move(font);
+  listStale_ = true;
 }
 
-void UiSystem::remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void UiSystem::add(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+  listStale_ = true;
+}
+
+void UiSystem::remove(Canvas& canvas) {
+  std::erase(canvases_, &canvas);
+  listStale_ = true;
+}
+
+void UiSystem::markElement(uint32_t build, uint32_t index) {
+  if (build != build_ || index >= elements_.size()) return;
+  Element& element = elements_[index];
+  if (element.marked) return;
+  element.marked = true;
+  marked_.push_back(index);
+}
 
 // Groups -------------------------------------------------------------------------------------
 
@@ -135,9 +152,9 @@ UiSystem::GroupState UiSystem::apply(const GameObject& object, GroupState groups
     const auto* group = c->as<CanvasGroup>();
     if (!group || !live(*group)) continue;
     // Clamped per group: a group drawn fully opaque must not undo its children's transparency.
-    groups.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
-    groups.interactable = groups.interactable && group->interactable;
-    groups.blocksRaycasts = groups.blocksRaycasts && group->blocksRaycasts;
+    groups.alpha *= std::clamp(group->alpha(), 0.0f, 1.0f);
+    groups.interactable = groups.interactable && group->interactable();
+    groups.blocksRaycasts = groups.blocksRaycasts && group->blocksRaycasts();
   }
   return groups;
 }
@@ -150,53 +167,163 @@ UiSystem::GroupState UiSystem::enclosing(const GameObject* object) {
 
 bool groupsAllowInteraction(const GameObject& object) { return UiSystem::enclosing(&object).interactable; }
 
-// Layout -------------------------------------------------------------------------------------
+// Keeping the elements up to date ------------------------------------------------------------
 
 void UiSystem::sortCanvases() {
   std::sort(canvases_.begin(), canvases_.end(), [this](const Canvas* a, const Canvas* b) {
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
     return hierarchyBefore(engine_, a->gameObject(), b->gameObject());
   });
 }
 
-void UiSystem::layout() {
+bool UiSystem::listStale() const {
+  return listStale_ || listedOrder_ != engine_.orderVersion() || listedScreen_ != engine_.screenSize();
+}
+
+void UiSystem::refresh() {
+  if (listStale()) {
+    relist();
+    return;
+  }
+  for (CanvasSpan& span : spans_) {
+    span.canvas->place();  // marks the root when the screen or an ancestor moved it
+    const GroupState outer = enclosing(span.canvas->gameObject()->parent());
+    if (span.first < span.end && !(outer == span.outer)) {
+      span.outer = outer;
+      markElement(build_, span.first);
+    }
+  }
+  if (marked_.empty()) return;
+  // An element is laid out and drawn again with everything below it, so a mark inside the span
+  // of an earlier one is already covered.
+  std::sort(marked_.begin(), marked_.end());
+  redrawing_.clear();
+  uint32_t covered = 0;
+  for (uint32_t index : marked_) {
+    if (index < covered) continue;
+    redrawing_.push_back(index);
+    covered = elements_[index].end;
+  }
+  marked_.clear();
+  for (uint32_t index : redrawing_) layOut(index, elements_[index].end);
+  for (uint32_t index : redrawing_) redraw(index, elements_[index].end);
+  ++changes_;
+}
+
+void UiSystem::relist() {
+  listStale_ = false;
+  listedOrder_ = engine_.orderVersion();
+  listedScreen_ = engine_.screenSize();
+  if (++build_ == 0) build_ = 1;  // 0 stays "never listed"
+  elements_.clear();
+  spans_.clear();
+  quads_.clear();
+  marked_.clear();
+  sortCanvases();
+  for (Canvas* canvas : canvases_) canvas->place();
   for (Canvas* canvas : canvases_) {
-    canvas->place();
-    layoutBelow(*canvas->gameObject(), *canvas->gameObject());
+    GameObject& root = *canvas->gameObject();
+    const auto first = static_cast<uint32_t>(elements_.size());
+    if (root.activeInHierarchy()) collect(root, root, first);
+    spans_.push_back({canvas, first, static_cast<uint32_t>(elements_.size()), enclosing(root.parent())});
+  }
+  for (const CanvasSpan& span : spans_) layOut(span.first, span.end);
+  for (const CanvasSpan& span : spans_) {
+    for (uint32_t i = span.first; i < span.end; ++i) {
+      Element& element = elements_[i];
+      element.firstQuad = static_cast<uint32_t>(quads_.size());
+      drawElement(element, element.parent == i ? span.outer : elements_[element.parent].groups, quads_);
+      element.quadCount = static_cast<uint32_t>(quads_.size()) - element.firstQuad;
+      element.marked = false;
+    }
+  }
+  ++changes_;
+}
+
+void UiSystem::collect(GameObject& object, const GameObject& root, uint32_t parent) {
+  const auto index = static_cast<uint32_t>(elements_.size());
+  elements_.push_back(Element{.object = &object, .parent = parent, .end = index + 1});
+  object.uiBuild_ = build_;
+  object.uiNode_ = index;
+  for (size_t i = 0; i < object.childCount(); ++i) {
+    GameObject& child = *object.child(i);
+    if (child.activeInHierarchy() && !isOtherCanvas(child, root)) collect(child, root, index);
+  }
+  elements_[index].end = static_cast<uint32_t>(elements_.size());
+}
+
+void UiSystem::layOut(uint32_t first, uint32_t end) {
+  for (uint32_t i = first; i < end; ++i) {
+    Element& element = elements_[i];
+    // Marked first, so that the placement's own transform write does not mark it again.
+    element.marked = true;
+    if (element.parent == i) continue;  // a canvas's root is placed by its canvas
+    if (RectTransform* rect = element.object->getComponent<RectTransform>()) rect->place();
   }
 }
 
-void UiSystem::layoutBelow(GameObject& object, const GameObject& root) {
-  for (size_t i = 0; i < object.childCount(); ++i) {
-    GameObject& child = *object.child(i);
-    if (!child.activeInHierarchy() || isOtherCanvas(child, root)) continue;
-    if (RectTransform* rect = child.getComponent<RectTransform>()) rect->place();
-    layoutBelow(child, root);
+const UiSystem::CanvasSpan& UiSystem::spanOf(uint32_t index) const {
+  return *std::find_if(spans_.begin(), spans_.end(),
+                       [index](const CanvasSpan& span) { return index >= span.first && index < span.end; });
+}
+
+void UiSystem::redraw(uint32_t first, uint32_t end) {
+  const uint32_t oldBegin = elements_[first].firstQuad;
+  const uint32_t oldEnd = elements_[end - 1].firstQuad + elements_[end - 1].quadCount;
+  fresh_.clear();
+  const GroupState& outer = spanOf(first).outer;
+  for (uint32_t i = first; i < end; ++i) {
+    Element& element = elements_[i];
+    const auto start = static_cast<uint32_t>(fresh_.size());
+    drawElement(element, element.parent == i ? outer : elements_[element.parent].groups, fresh_);
+    element.firstQuad = oldBegin + start;
+    element.quadCount = static_cast<uint32_t>(fresh_.size()) - start;
+    element.marked = false;
   }
+  const auto oldCount = static_cast<int64_t>(oldEnd - oldBegin);
+  const auto newCount = static_cast<int64_t>(fresh_.size());
+  if (newCount == oldCount) {
+    std::copy(fresh_.begin(), fresh_.end(), quads_.begin() + oldBegin);
+    return;
+  }
+  quads_.erase(quads_.begin() + oldBegin, quads_.begin() + oldEnd);
+  quads_.insert(quads_.begin() + oldBegin, fresh_.begin(), fresh_.end());
+  const auto shift = static_cast<uint32_t>(newCount - oldCount);  // wraps for a shrink, as intended
+  for (size_t i = end; i < elements_.size(); ++i) elements_[i].firstQuad += shift;
 }
 
 // Pointer ------------------------------------------------------------------------------------
 
 GameObject* UiSystem::raycast(Vec2 screen) {
-  // The bars around the reference area hide whatever reaches into them.
-  if (!engine_.renderer().viewport().contains(screen)) return nullptr;
-  layout();
-  sortCanvases();
-  const Vec2 world = screenToWorld(screen);
-  for (size_t i = canvases_.size(); i-- > 0;) {
-    GameObject& root = *canvases_[i]->gameObject();
-    if (GameObject* hit = hitBelow(root, root, world, enclosing(root.parent()))) return hit;
-  }
-  return nullptr;
+  refresh();
+  return hitTest(screen);
 }
 
-GameObject* UiSystem::hitBelow(GameObject& object, const GameObject& root, Vec2 world, GroupState groups) {
-  if (!object.activeInHierarchy() || isOtherCanvas(object, root)) return nullptr;
-  groups = apply(object, groups);
-  if (!groups.blocksRaycasts) return nullptr;
-  for (size_t i = object.childCount(); i-- > 0;)
-    if (GameObject* hit = hitBelow(*object.child(i), root, world, groups)) return hit;
-  return takesPointer(object) && contains(object, world) ? &object : nullptr;
+GameObject* UiSystem::hitTest(Vec2 screen) {
+  // The bars around the reference area hide whatever reaches into them.
+  if (!engine_.renderer().viewport().contains(screen)) return nullptr;
+  if (hitChanges_ == changes_ && hitPoint_ == screen) return hitTop_.get();
+  const Vec2 world = screenToWorld(screen);
+  GameObject* top = nullptr;
+  // Topmost first: canvases from the last drawn, and in each the elements from the last drawn,
+  // which puts children before their parent and later siblings before earlier ones.
+  for (size_t s = spans_.size(); s-- > 0 && !top;) {
+    for (uint32_t i = spans_[s].end; i-- > spans_[s].first;) {
+      const Element& e = elements_[i];
+      if (!e.takesPointer || !e.groups.blocksRaycasts) continue;
+      // The box only rules out what is plainly elsewhere; the exact test decides, as it always did.
+      if (world.x < e.boundsMin.x || world.x > e.boundsMax.x || world.y < e.boundsMin.y || world.y > e.boundsMax.y)
+        continue;
+      if (contains(*e.object, e.rect, world)) {
+        top = e.object;
+        break;
+      }
+    }
+  }
+  hitChanges_ = changes_;
+  hitPoint_ = screen;
+  hitTop_ = top;
+  return top;
 }
 
 bool UiSystem::isPointerOverUI() {
@@ -253,33 +380,48 @@ void UiSystem::routePointer() {
 // Drawing ------------------------------------------------------------------------------------
 
 void UiSystem::appendTo(DrawList& list) {
-  layout();
-  sortCanvases();
-  for (Canvas* canvas : canvases_) {
-    GameObject& root = *canvas->gameObject();
-    drawBelow(root, root, enclosing(root.parent()), list);
-  }
+  refresh();
+  list.quads.insert(list.quads.end(), quads_.begin(), quads_.end());
 }
 
 void UiSystem::placeQuad(DrawQuad& quad, const GameObject& object, Vec2 min, Vec2 max) const {
+  Vec2 world[4];
+  worldCorners(object, min, max, world);
+  for (int k = 0; k < 4; ++k) quad.corners[k] = worldToScreen(world[k]);
+}
+
+void UiSystem::worldCorners(const GameObject& object, Vec2 min, Vec2 max, Vec2 (&out)[4]) {
   const Vec2 local[4] = {{min.x, max.y}, {max.x, max.y}, {max.x, min.y}, {min.x, min.y}};
   for (int k = 0; k < 4; ++k) {
     const Vec3 w = object.transform().transformPoint({local[k].x, local[k].y, 0});
-    quad.corners[k] = worldToScreen({w.x, w.y});
+    out[k] = {w.x, w.y};
   }
 }
 
-void UiSystem::drawLabel(TextLabel& label, const Rect& rect, float alpha, DrawList& list) {
-  if (!label.font) label.font = defaultFont_;
-  if (!label.font) return;
-  label.rectSize = rect.size;
+void UiSystem::measureBounds(Element& element, const Vec2 (&world)[4]) {
+  Vec2 lo{INFINITY, INFINITY}, hi{-INFINITY, -INFINITY};
+  for (const Vec2& w : world) {
+    lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
+    hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
+  }
+  // A pixel and a little more: far beyond the rounding by which the exact test's inverse
+  // mapping can differ from the forward one.
+  const float pad = 1 + 1e-4f * std::max({std::abs(lo.x), std::abs(lo.y), std::abs(hi.x), std::abs(hi.y)});
+  element.boundsMin = {lo.x - pad, lo.y - pad};
+  element.boundsMax = {hi.x + pad, hi.y + pad};
+}
+
+void UiSystem::drawLabel(TextLabel& label, const Rect& rect, float alpha, std::vector<DrawQuad>& out) {
+  if (!label.font()) label.setFont(defaultFont_);
+  if (!label.font()) return;
+  label.setRectSize(rect.size);
   const TextLayout& layout = label.layout();
   // Glyph positions run from the rectangle's top left corner, y down.
   const Vec2 topLeft{rect.min.x, rect.max().y};
   for (const GlyphQuad& glyph : layout.quads()) {
     if (glyph.source.width == 0 || glyph.source.height == 0) continue;
     DrawQuad quad;
-    quad.image = engine_.renderer().glyphImages().page(label.font, glyph.source.page);
+    quad.image = engine_.renderer().glyphImages().page(label.font(), glyph.source.page);
     if (!quad.image) continue;
     quad.color = glyph.color;
     quad.color.a *= alpha;
@@ -290,45 +432,49 @@ void UiSystem::drawLabel(TextLabel& label, const Rect& rect, float alpha, DrawLi
     quad.v1 = static_cast<float>(glyph.source.y + glyph.source.height);
     const Vec2 min{topLeft.x + glyph.position.x, topLeft.y - glyph.position.y - glyph.size.y};
     placeQuad(quad, *label.gameObject(), min, {min.x + glyph.size.x, topLeft.y - glyph.position.y});
-    list.quads.push_back(quad);
+    out.push_back(quad);
   }
 }
 
-void UiSystem::drawBelow(GameObject& object, const GameObject& root, GroupState groups, DrawList& list) {
-  if (!object.activeInHierarchy() || isOtherCanvas(object, root)) return;
-  groups = apply(object, groups);
-  Rect r;
-  if (elementRect(object, r)) {
-    const Button* button = object.getComponent<Button>();
-    const bool dimmed = button && live(*button) && !(button->interactable && groups.interactable);
-    for (const auto& c : object.components()) {
-      const auto* image = c->as<Image>();
-      if (!image || !live(*image)) continue;
-      // Each factor is held to 0..1, as groups are: an image at alpha 2 inside a half-transparent
-      // group draws half transparent.
-      Color color = clamped(image->color);
-      if (dimmed) color = tinted(color, Button::kDisabledTint);
-      color.a *= groups.alpha;
-      if (color.a <= 0) continue;
-      DrawQuad quad;
-      quad.color = color;
-      if (image->sprite) {
-        const Sprite& s = *image->sprite;
-        if (!s.image) continue;  // a picture that failed to load draws as nothing
-        quad.image = s.image.get();
-        quad.u0 = static_cast<float>(s.x);
-        quad.v0 = static_cast<float>(s.y);
-        quad.u1 = static_cast<float>(s.x + s.width);
-        quad.v1 = static_cast<float>(s.y + s.height);
-      }
-      placeQuad(quad, object, r.min, r.max());
-      list.quads.push_back(quad);
+void UiSystem::drawElement(Element& element, GroupState inherited, std::vector<DrawQuad>& out) {
+  GameObject& object = *element.object;
+  element.groups = apply(object, inherited);
+  element.hasRect = elementRect(object, element.rect);
+  element.takesPointer = element.hasRect && takesPointer(object);
+  if (!element.hasRect) return;
+  const Rect& r = element.rect;
+  // The rectangle's corners serve every image on the object and the hit test's box.
+  Vec2 world[4];
+  worldCorners(object, r.min, r.max(), world);
+  if (element.takesPointer) measureBounds(element, world);
+  const Button* button = object.getComponent<Button>();
+  const bool dimmed = button && live(*button) && !(button->interactable() && element.groups.interactable);
+  for (const auto& c : object.components()) {
+    const auto* image = c->as<Image>();
+    if (!image || !live(*image)) continue;
+    // Each factor is held to 0..1, as groups are: an image at alpha 2 inside a half-transparent
+    // group draws half transparent.
+    Color color = clamped(image->color());
+    if (dimmed) color = tinted(color, Button::kDisabledTint);
+    color.a *= element.groups.alpha;
+    if (color.a <= 0) continue;
+    DrawQuad quad;
+    quad.color = color;
+    if (const auto& sprite = image->sprite()) {
+      const Sprite& s = *sprite;
+      if (!s.image) continue;  // a picture that failed to load draws as nothing
+      quad.image = s.image.get();
+      quad.u0 = static_cast<float>(s.x);
+      quad.v0 = static_cast<float>(s.y);
+      quad.u1 = static_cast<float>(s.x + s.width);
+      quad.v1 = static_cast<float>(s.y + s.height);
     }
-    for (size_t i = 0; i < object.components().size(); ++i)
-      if (auto* label = object.components()[i]->as<TextLabel>(); label && live(*label))
-        drawLabel(*label, r, groups.alpha, list);
+    for (int k = 0; k < 4; ++k) quad.corners[k] = worldToScreen(world[k]);
+    out.push_back(quad);
   }
-  for (size_t i = 0; i < object.childCount(); ++i) drawBelow(*object.child(i), root, groups, list);
+  for (size_t i = 0; i < object.components().size(); ++i)
+    if (auto* label = object.components()[i]->as<TextLabel>(); label && live(*label))
+      drawLabel(*label, r, element.groups.alpha, out);
 }
 
 }  // namespace engine::ui

@@ -8,6 +8,7 @@
 #include "engine/render/draw_layer.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/pointer_handler.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 class Engine;
@@ -18,7 +19,6 @@ class GameObject;
 namespace engine::ui {
 
 class Canvas;
-struct Rect;
 class TextLabel;
 
 /// The user-interface layer of one engine: lays out the enabled canvases, routes the pointer to
@@ -36,6 +36,15 @@ class TextLabel;
 /// Down, up and click go to the element under the pointer and bubble up to the first object
 /// whose handlers take the event. Up goes to where the press went down; a click happens when
 /// the press and the release find the same click handler.
+///
+/// The layer keeps what it worked out: the elements of every canvas in draw order, each with
+/// its rectangle, its groups' combined state and its quads. An object that changes marks itself
+/// (`GameObject::markChanged`: transform writes, component switches, the interface setters,
+/// registry writes), and only marked elements and what lies below them are laid out and drawn
+/// again; a frame in which nothing was marked reuses every quad. A change of the set or order
+/// of objects (the engine's order version), of the canvases, of the screen or of the default
+/// font lists the elements afresh. The pointer is hit-tested again only when it moved or an
+/// element changed.
 class UiSystem final : public DrawLayer {
  public:
   /// Registers itself as a draw layer of `engine`.
@@ -56,7 +65,7 @@ class UiSystem final : public DrawLayer {
   /// children and later siblings on top (on one object, its images before its labels).
   void appendTo(DrawList& list) override;
   /// The font of labels that name none (the game's, which the application loads).
-  void setDefaultFont(std::shared_ptr<Font> font) { defaultFont_ = std::move(font); }
+  void setDefaultFont(std::shared_ptr<Font> font);
   /// The font of labels that name none, of both kinds (null until the application sets it).
   const std::shared_ptr<Font>& defaultFont() const { return defaultFont_; }
 
@@ -77,10 +86,15 @@ class UiSystem final : public DrawLayer {
   void add(Canvas& canvas);
   /// A canvas was disabled.
   void remove(Canvas& canvas);
+  /// A canvas's sorting order changed: the elements are listed afresh before their next use.
+  void reorder() { listStale_ = true; }
   /// An event system was enabled (it calls this itself).
   void addEventSystem() { ++eventSystems_; }
   /// An event system was disabled.
   void removeEventSystem() { --eventSystems_; }
+  /// The element at `index` of listing `build` changed (objects call this through
+  /// `GameObject::markChanged`); nothing happens for a listing that is no longer the current one.
+  void markElement(uint32_t build, uint32_t index);
 
  private:
   /// Opacity, interactability and input blocking as the enclosing groups leave them.
@@ -88,21 +102,67 @@ class UiSystem final : public DrawLayer {
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+    bool operator==(const GroupState&) const = default;
+  };
+  /// One active object below a canvas (its root included), in draw order.
+  struct Element {
+    GameObject* object = nullptr;
+    uint32_t parent = 0;  // index of the enclosing element; the root's is its own
+    uint32_t end = 0;     // one past the last element below it
+    uint32_t firstQuad = 0, quadCount = 0;
+    GroupState groups{};  // with its own groups applied
+    Rect rect{};
+    bool hasRect = false;
+    bool takesPointer = false;
+    bool marked = false;  // waits in `marked_`, or is being laid out
+    Vec2 boundsMin{}, boundsMax{};  // world box around its rectangle, for the hit test
+  };
+  /// The elements of one canvas: `[first, end)`, and the groups above its root.
+  struct CanvasSpan {
+    Canvas* canvas;
+    uint32_t first, end;
+    GroupState outer;
   };
 
-  void layout();
-  void layoutBelow(GameObject& object, const GameObject& root);
-  void sortCanvases();
-  GameObject* hitBelow(GameObject& object, const GameObject& root, Vec2 world, GroupState groups);
-  void drawBelow(GameObject& object, const GameObject& root, GroupState groups, DrawList& list);
-  void drawLabel(TextLabel& label, const Rect& rect, float alpha, DrawList& list);
+  void refresh();
+  bool listStale() const;
+  void relist();
+  void collect(GameObject& object, const GameObject& root, uint32_t parent);
+  void layOut(uint32_t first, uint32_t end);
+  void redraw(uint32_t first, uint32_t end);
+  void drawElement(Element& element, GroupState inherited, std::vector<DrawQuad>& out);
+  void drawLabel(TextLabel& label, const Rect& rect, float alpha, std::vector<DrawQuad>& out);
   void placeQuad(DrawQuad& quad, const GameObject& object, Vec2 min, Vec2 max) const;
+  static void worldCorners(const GameObject& object, Vec2 min, Vec2 max, Vec2 (&out)[4]);
+  static void measureBounds(Element& element, const Vec2 (&world)[4]);
+  void sortCanvases();
+  const CanvasSpan& spanOf(uint32_t index) const;
+  GameObject* hitTest(Vec2 screen);
   void updateHover(GameObject* top);
   void buildChain(GameObject* top, std::vector<Ref<GameObject>>& chain) const;
 
   Engine& engine_;
   std::vector<Canvas*> canvases_;
   int eventSystems_ = 0;
+
+  // The listing and what was worked out for it.
+  std::vector<Element> elements_;
+  std::vector<CanvasSpan> spans_;
+  std::vector<DrawQuad> quads_;  // every element's quads, in element order
+  std::vector<uint32_t> marked_;  // elements marked since the last refresh
+  std::vector<uint32_t> redrawing_;
+  std::vector<DrawQuad> fresh_;  // a span's quads while it is drawn again
+  uint32_t build_ = 0;           // the current listing's number; objects carry it
+  bool listStale_ = true;
+  uint64_t listedOrder_ = 0;
+  Vec2 listedScreen_{};
+  uint64_t changes_ = 0;  // counts refreshes that changed anything
+
+  // The last hit test, reused while neither the point nor the elements changed.
+  Vec2 hitPoint_{};
+  uint64_t hitChanges_ = UINT64_MAX;
+  Ref<GameObject> hitTop_;
+
   // The pointer routing's hit test, kept for the pointer-over test of the same frame step.
   uint64_t routedFrame_ = 0;
   Vec2 routedPointer_{};

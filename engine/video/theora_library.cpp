@@ -1,18 +1,31 @@
 #include "engine/video/theora_library.h"
 
+#ifndef ADVENTURE_THEORA_LINKED
 #include <dlfcn.h>
+#endif
 
 namespace engine {
 namespace {
-
-// The library's name as the system's loader knows it (its soname), so that only the run-time
-// package is needed, not the development link.
-constexpr const char* kLibrary = "libtheoradec.so.1";
 
 struct Loaded {
   TheoraLibrary functions{};
   std::string error;
 };
+
+#ifdef ADVENTURE_THEORA_LINKED
+
+// The decoder is built into the program (Android): its functions are simply taken.
+Loaded load() {
+  return {{&th_info_init, &th_info_clear, &th_comment_init, &th_comment_clear, &th_setup_free, &th_decode_headerin,
+           &th_decode_alloc, &th_decode_free, &th_decode_packetin, &th_decode_ycbcr_out},
+          {}};
+}
+
+#else
+
+// The library's name as the system's loader knows it (its soname), so that only the run-time
+// package is needed, not the development link.
+constexpr const char* kLibrary = "libtheoradec.so.1";
 
 template <typename Function>
 bool take(void* library, const char* name, Function& out, std::string& error) {
@@ -41,6 +54,8 @@ Loaded load() {
          take(library, "th_decode_ycbcr_out", f.decodeYcbcrOut, e));
   return loaded;
 }
+
+#endif
 
 }  // namespace
 

@@ -79,17 +79,22 @@ void VideoPlayer::update() {
     frame_ = count - 1;
     playing_ = false;
   }
-  if (screen()) present();
+  if (putOnScreen(nullptr)) present();
 }
 
 // The picture the frames go into: the target's user-interface image, else its sprite renderer
-// (both draw what their `sprite` field holds).
-std::shared_ptr<const Sprite>* VideoPlayer::screen() const {
+// (both draw what their sprite holds).
+bool VideoPlayer::putOnScreen(const std::shared_ptr<const Sprite>* frame) const {
   GameObject* shown = target.get();
-  if (!shown || !shown->activeInHierarchy()) return nullptr;
-  if (ui::Image* image = shown->getComponent<ui::Image>(); image && image->isActiveAndEnabled()) return &image->sprite;
+  if (!shown || !shown->activeInHierarchy()) return false;
+  if (ui::Image* image = shown->getComponent<ui::Image>(); image && image->isActiveAndEnabled()) {
+    if (frame) image->setSprite(*frame);
+    return true;
+  }
   SpriteRenderer* renderer = shown->getComponent<SpriteRenderer>();
-  return renderer && renderer->isActiveAndEnabled() ? &renderer->sprite : nullptr;
+  if (!renderer || !renderer->isActiveAndEnabled()) return false;
+  if (frame) renderer->sprite = *frame;
+  return true;
 }
 
 bool VideoPlayer::present() {
@@ -112,7 +117,8 @@ bool VideoPlayer::present() {
     ++image_->version;
     shownFrame_ = frame_;
   }
-  if (std::shared_ptr<const Sprite>* shown = screen()) *shown = sprite_;
+  const std::shared_ptr<const Sprite> frame = sprite_;
+  putOnScreen(&frame);
   return true;
 }
 

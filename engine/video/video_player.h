@@ -61,7 +61,8 @@ class VideoPlayer : public Component {
  private:
   friend void registerVideoPlayer(Registry& registry);
 
-  std::shared_ptr<const Sprite>* screen() const;
+  /// Puts `frame` (when given) into the target's picture; false when the target shows none.
+  bool putOnScreen(const std::shared_ptr<const Sprite>* frame) const;
   void preparePicture();
   void fail(const std::string& problem);
 

@@ -146,11 +146,11 @@ void DialogReader::SetLabel(std::string_view text) {
     reportMissing(reportedLabel_, *this, typeName(), "textLabel");
     return;
   }
-  textLabel->text = text;
+  textLabel->setText(text);
 }
 
 void DialogReader::AppendLabel(std::string_view text) {
-  if (textLabel) textLabel->text += text;
+  if (textLabel) textLabel->appendText(text);
 }
 
 std::array<const std::shared_ptr<const engine::Sprite>*, 6> DialogReader::Portraits() const {
@@ -162,7 +162,7 @@ void DialogReader::ShowPortrait(size_t marker) {
     reportMissing(reportedHead_, *this, typeName(), "headImage");
     return;
   }
-  headImage->sprite = *Portraits()[marker];
+  headImage->setSprite(*Portraits()[marker]);
 }
 
 template <typename Reader>

@@ -74,17 +74,19 @@ bool TextHighlighter::NeedsRewrite(std::string_view text, const std::vector<std:
 
 void TextHighlighter::start() {
   if (!watchedLabel) watchedLabel = gameObject()->getComponent<engine::SceneTextLabel>();
-  if (!watchedLabel || !ContainsAnyKeywords(watchedLabel->text, keywords)) return;
-  watchedLabel->text = ApplyRichText(watchedLabel->text, keywords, richTextFormat);
-  watchedLabel->richText = true;
+  if (!watchedLabel || !ContainsAnyKeywords(watchedLabel->text(), keywords)) return;
+  watchedLabel->setText(ApplyRichText(watchedLabel->text(), keywords, richTextFormat));
+  watchedLabel->setRichText(true);
 }
 
 void TextHighlighter::update() {
-  if (!watchedLabel || !ContainsAnyKeywords(watchedLabel->text, keywords)) return;
+  if (!watchedLabel || watchedLabel->textRevision() == searchedRevision_) return;
+  searchedRevision_ = watchedLabel->textRevision();
+  if (!ContainsAnyKeywords(watchedLabel->text(), keywords)) return;
   // The check walks the occurrences without building anything, so a label whose keywords are all
   // wrapped costs no allocation and is never written.
-  if (!NeedsRewrite(watchedLabel->text, keywords, richTextFormat)) return;
-  watchedLabel->text = ApplyRichText(watchedLabel->text, keywords, richTextFormat);
+  if (!NeedsRewrite(watchedLabel->text(), keywords, richTextFormat)) return;
+  watchedLabel->setText(ApplyRichText(watchedLabel->text(), keywords, richTextFormat));
   watchedLabel->forceMeshUpdate();
 }
 

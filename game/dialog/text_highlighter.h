@@ -33,6 +33,9 @@ class TextHighlighter : public engine::Component {
 
  private:
   static bool ContainsAnyKeywords(std::string_view text, const std::vector<std::string>& keywords);
+  // The label's text revision when it was last searched: a text already searched is not
+  // searched again.
+  uint64_t searchedRevision_ = 0;
   static std::string ApplyRichText(std::string_view text, const std::vector<std::string>& keywords,
                                    std::string_view richTextFormat);
   // True when some occurrence of a keyword in `text` is not wrapped yet: a rewrite would change it.

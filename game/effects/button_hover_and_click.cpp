@@ -22,7 +22,7 @@ void ButtonHoverAndClick::start() {
   button = self->getComponent<engine::ui::Button>();
   rectTransform = self->getComponent<engine::ui::RectTransform>();
   image = self->getComponent<engine::ui::Image>();
-  if (image) originalColor = image->color;
+  if (image) originalColor = image->color();
   if (info) info->setActive(false);
   using Listener = engine::Delegate<void()>;
   if (button)
@@ -40,7 +40,7 @@ void ButtonHoverAndClick::start() {
 void ButtonHoverAndClick::OnHoverEnter() {
   isHovering = true;
   if (!isReady) {
-    if (image) image->color = kNotReadyGrey;
+    if (image) image->setColor(kNotReadyGrey);
     return;
   }
   engine::Transform& t = transform();
@@ -61,7 +61,7 @@ void ButtonHoverAndClick::OnHoverEnter() {
 void ButtonHoverAndClick::OnHoverExit() {
   isHovering = false;
   if (!isReady) {
-    if (image) image->color = originalColor;
+    if (image) image->setColor(originalColor);
     return;
   }
   // The transform's tweens only: as an Object, the scene object stands for its transform.

@@ -23,7 +23,11 @@ void ImageFlash::start() {
 }
 
 void ImageFlash::settle() {
-  if (engine::ui::Image* image = spriteImage.get()) image->color.a = 1;
+  if (engine::ui::Image* image = spriteImage.get()) {
+    engine::Color opaque = image->color();
+    opaque.a = 1;
+    image->setColor(opaque);
+  }
 }
 
 void registerImageFlash(engine::Registry& reg) {

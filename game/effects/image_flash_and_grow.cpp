@@ -24,9 +24,9 @@ void ImageFlashAndGrow::flashEff() {
   if (engine().scheduler().running(flashRoutine)) {
     stopRoutine(flashRoutine);
     flashSequence.kill();
-    imageComponent->color = restColor;
+    imageComponent->setColor(restColor);
   }
-  restColor = imageComponent->color;
+  restColor = imageComponent->color();
   const engine::Color chosen = flashColors[engine().random().range(0, static_cast<int>(flashColors.size()))];
   engine::TweenManager& tweens = engine().tweens();
   flashSequence = tweens.sequence();

@@ -121,13 +121,13 @@ engine::Routine TransitionManager::TransitionToScene(std::string from, std::stri
 }
 
 void TransitionManager::blockInput(bool blocks) {
-  if (engine::ui::CanvasGroup* group = fadeCanvasGroup.get()) group->blocksRaycasts = blocks;
+  if (engine::ui::CanvasGroup* group = fadeCanvasGroup.get()) group->setBlocksRaycasts(blocks);
 }
 
 engine::Routine TransitionManager::Fade(float targetAlpha) {
   // Without an overlay the fade still takes its frames, from the opposite opacity, so that the
   // transition's steps come in the same frames and order as with one.
-  float alpha = fadeCanvasGroup ? fadeCanvasGroup->alpha : 1 - targetAlpha;
+  float alpha = fadeCanvasGroup ? fadeCanvasGroup->alpha() : 1 - targetAlpha;
   isFade = true;
   // A duration of zero or less lands at once; the step is otherwise finite, never NaN.
   const bool instant = !(fadeDuration > 0);
@@ -136,10 +136,10 @@ engine::Routine TransitionManager::Fade(float targetAlpha) {
     const float gap = targetAlpha - alpha;
     const float step = speed * engine().clock().deltaTime();
     alpha = instant || std::abs(gap) <= step ? targetAlpha : alpha + std::copysign(step, gap);
-    if (engine::ui::CanvasGroup* group = fadeCanvasGroup.get()) group->alpha = alpha;
+    if (engine::ui::CanvasGroup* group = fadeCanvasGroup.get()) group->setAlpha(alpha);
     co_await engine::NextFrame{};
     // The overlay may be destroyed while the fade waits; the fade then goes on without it.
-    if (const engine::ui::CanvasGroup* group = fadeCanvasGroup.get()) alpha = group->alpha;
+    if (const engine::ui::CanvasGroup* group = fadeCanvasGroup.get()) alpha = group->alpha();
   }
   isFade = false;
 }

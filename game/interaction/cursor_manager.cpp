@@ -78,13 +78,13 @@ void CursorManager::update() {
 
 void CursorManager::ClickAction(engine::GameObject& clickObject) {
   const std::string& tag = clickObject.tag();
-  if (tag == "Teleport") {
+  if (tag == kTeleportTag) {
     Teleport* teleport = clickObject.getComponent<Teleport>();
     playClick();
     if (teleport) teleport->TeleportToScene();
-  } else if (tag == "Item") {
+  } else if (tag == kItemTag) {
     if (Item* item = clickObject.getComponent<Item>()) item->ItemClicked();
-  } else if (tag == "Interactive") {
+  } else if (tag == kInteractiveTag) {
     Interactive* interactive = clickObject.getComponent<Interactive>();
     playClick();
     if (!interactive) return;
@@ -92,7 +92,7 @@ void CursorManager::ClickAction(engine::GameObject& clickObject) {
       interactive->CheckItem(currentItem);
     else
       interactive->EmptyClicked();
-  } else if (tag == "Delete") {
+  } else if (tag == kDeleteTag) {
     if (Delete* cover = clickObject.getComponent<Delete>()) cover->DeleteClicked();
   }
 }

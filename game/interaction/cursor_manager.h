@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/base/math.h"
@@ -21,6 +23,11 @@ class Registry;
 /// Entering the menu drops the item.
 class CursorManager : public engine::Component {
  public:
+  /// The tags a tap dispatches by, exactly and case-sensitively; an object of any other tag
+  /// takes no tap.
+  static constexpr std::string_view kTeleportTag = "Teleport", kItemTag = "Item", kInteractiveTag = "Interactive",
+                                    kDeleteTag = "Delete";
+
   /// The held-item pointer on the user-interface layer: shown while an item is held, moved to
   /// the pointer every frame while shown.
   engine::Ref<engine::ui::RectTransform> hand;

@@ -15,11 +15,11 @@ void InventoryUI::onDisable() { EventHandler::UpdateUIEvent.unsubscribe<&Invento
 
 void InventoryUI::setButtons(bool left, bool right) {
   if (leftButton)
-    leftButton->interactable = left;
+    leftButton->setInteractable(left);
   else
     reportMissing(reportedLeft, *this, "InventoryUI", "leftButton");
   if (rightButton)
-    rightButton->interactable = right;
+    rightButton->setInteractable(right);
   else
     reportMissing(reportedRight, *this, "InventoryUI", "rightButton");
 }

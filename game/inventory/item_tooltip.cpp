@@ -20,7 +20,7 @@ void ItemTooltip::UdpateItemName(ItemName itemName) {
     reportMissing(reportedLabel, *this, "ItemTooltip", "itemNameText");
     return;
   }
-  itemNameText->text = keyName(itemName);
+  itemNameText->setText(keyName(itemName));
 }
 
 void registerItemTooltip(engine::Registry& reg) {

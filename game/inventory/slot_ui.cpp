@@ -17,7 +17,7 @@ void SlotUI::SetItem(const ItemDetails* itemDetails) {
   currentItem = itemDetails;
   gameObject()->setActive(true);
   if (itemDetails && hasImage()) {
-    itemImage->sprite = itemDetails->itemSprite;
+    itemImage->setSprite(itemDetails->itemSprite);
     itemImage->setNativeSize();
   }
   isSelected = false;
@@ -30,7 +30,7 @@ void SlotUI::SetEmpty() {
 
 void SlotUI::update() {
   if (!currentItem || !hasImage()) return;
-  itemImage->sprite = isSelected ? withDrag : currentItem->itemSprite;
+  itemImage->setSprite(isSelected ? withDrag : currentItem->itemSprite);
 }
 
 bool SlotUI::handlesPointer(PointerEvent event) const {

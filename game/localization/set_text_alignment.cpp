@@ -9,9 +9,9 @@ void SetTextAlignment::start() {
     return;
   }
   // Left-aligned and vertically centred, then the vertical alignment once more, as authored.
-  textComponent->alignment = engine::TextAlignment::Left;
-  textComponent->verticalAlignment = engine::VerticalAlignment::Middle;
-  textComponent->verticalAlignment = engine::VerticalAlignment::Middle;
+  textComponent->setAlignment(engine::TextAlignment::Left);
+  textComponent->setVerticalAlignment(engine::VerticalAlignment::Middle);
+  textComponent->setVerticalAlignment(engine::VerticalAlignment::Middle);
 }
 
 void registerSetTextAlignment(engine::Registry& reg) {

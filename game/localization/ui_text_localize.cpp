@@ -47,7 +47,11 @@ void UITextLocalize::StaticSet() {
 
 void UITextLocalize::DynamicSet() {
   if (!mText) return;
-  const std::optional<TextKey> key = ParseTextKey(mText->text);
+  const std::optional<LanguageType> language = LocalizationSys::CurrentLanguage();
+  if (mText->textRevision() == readRevision_ && language == readLanguage_) return;
+  readRevision_ = mText->textRevision();
+  readLanguage_ = language;
+  const std::optional<TextKey> key = ParseTextKey(mText->text());
   if (!key) return;
   textKey = *key;
   Show();
@@ -56,8 +60,15 @@ void UITextLocalize::DynamicSet() {
 void UITextLocalize::Show() {
   const Localized found = LocalizationSys::Localize(textKey);
   if (found) {
-    // Writing only a changed text keeps an unchanged label free of any copy or layout.
-    if (mText->text != found.text) mText->text = found.text;
+    // The table's texts stay where they are while it is loaded, so the same place and length
+    // is the same text; the label's setter skips a text it already holds.
+    const bool shown = mText->textRevision() == shownRevision_ && found.text.data() == shownText_.data() &&
+                       found.text.size() == shownText_.size();
+    if (!shown) {
+      mText->setText(found.text);
+      shownText_ = found.text;
+      shownRevision_ = mText->textRevision();
+    }
     reportedKey_ = -1;
     return;
   }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
@@ -45,6 +47,14 @@ class UITextLocalize : public engine::Component {
   engine::Ref<engine::RichTextLabel> mText;
   TextKey textKey = TextKey::s100001;
   bool subscribed_ = false;
+  // What the label was last given: the table's text and the label's text revision after the
+  // write. While both hold, the label shows that text and nothing is compared or written.
+  std::string_view shownText_;
+  uint64_t shownRevision_ = 0;
+  // The label's text revision and the language when the dynamic label's text was last read as
+  // a key name: the same text in the same language reads the same.
+  uint64_t readRevision_ = 0;
+  std::optional<LanguageType> readLanguage_;
   // The key and language of the failure last written to the log (-1: none).
   int32_t reportedKey_ = -1;
   LanguageType reportedLanguage_ = LanguageType::Chinese;

@@ -12,7 +12,7 @@
 void PuzzlePieceButton::start() {
   button = gameObject()->getComponent<engine::ui::Button>();
   image = gameObject()->getComponent<engine::ui::Image>();
-  if (image) originalColor = image->color;
+  if (image) originalColor = image->color();
   if (button) button->onClick.addListener(engine::Callback::bind<&PuzzlePieceButton::OnButtonClick>(this));
 }
 
@@ -25,11 +25,11 @@ void PuzzlePieceButton::OnButtonClick() {
 }
 
 void PuzzlePieceButton::ChangeColor() {
-  if (image) image->color = selectedColor;
+  if (image) image->setColor(selectedColor);
 }
 
 void PuzzlePieceButton::ResetColor() {
-  if (image) image->color = originalColor;
+  if (image) image->setColor(originalColor);
 }
 
 engine::Vec2 PuzzlePieceButton::place() {

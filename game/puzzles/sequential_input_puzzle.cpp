@@ -56,7 +56,7 @@ void SequentialInputPuzzle<Record>::StartGame() {
   }
   index = 0;
   if (hintText)
-    hintText->text = hints[0];
+    hintText->setText(hints[0]);
   else
     reportMissing(reportedHintText, *this, className, "hintText");
   resultString.clear();
@@ -76,7 +76,7 @@ void SequentialInputPuzzle<Record>::OnButtonPressed(InteractableObject* button) 
   engine::log::info(logLine);
   resultString += decimal;
   if (screenText)
-    screenText->text += kPressMark;
+    screenText->appendText(std::string_view(&kPressMark, 1));
   else
     reportMissing(reportedScreenText, *this, className, "screenText");
   playSound(Globals::sound_keypress);
@@ -90,12 +90,12 @@ void SequentialInputPuzzle<Record>::Result() {
   if (resultString == correctString) {
     ++index;
     resultString.clear();
-    if (screenText) screenText->text.clear();
+    if (screenText) screenText->setText("");
     engine::log::info("Correct!");
   } else if (static_cast<int>(resultString.size()) >= correctStringLength) {
     engine::log::info("Wrong!");
     resultString.clear();
-    if (screenText) screenText->text.clear();
+    if (screenText) screenText->setText("");
   }
   if (static_cast<size_t>(index) >= answers.size())
     EndGame();
@@ -108,17 +108,17 @@ void SequentialInputPuzzle<Record>::showStage() {
   const auto stage = static_cast<size_t>(index);
   correctString = answers[stage];
   correctStringLength = utf16Length(correctString);
-  if (hintText) hintText->text = hints[stage];
+  if (hintText) hintText->setText(hints[stage]);
 }
 
 template <typename Record>
 void SequentialInputPuzzle<Record>::EndGame() {
   if (hintText)
-    hintText->text.clear();
+    hintText->setText("");
   else
     reportMissing(reportedHintText, *this, className, "hintText");
   if (screenText)
-    screenText->text = kOpenedText;
+    screenText->setText(kOpenedText);
   else
     reportMissing(reportedScreenText, *this, className, "screenText");
   playSound(Globals::sound_combine);

@@ -34,9 +34,9 @@ TEST(PresentationTweens, MoveColoursAlphasAndAnchoredPositionsToTheirEnds) {
 
   EXPECT_EQ(sprite->color, (engine::Color{1, 0, 0, 1}));
   EXPECT_EQ(faded->color.a, 2);
-  EXPECT_EQ(image->color, (engine::Color{0, 0, 1, 0.5f}));
-  EXPECT_EQ(imageFaded->color.a, 0);
-  EXPECT_EQ(group->alpha, 0.25f);
+  EXPECT_EQ(image->color(), (engine::Color{0, 0, 1, 0.5f}));
+  EXPECT_EQ(imageFaded->color().a, 0);
+  EXPECT_EQ(group->alpha(), 0.25f);
   EXPECT_EQ(rect->anchoredPosition(), (engine::Vec2{40, -20}));
 }
 

@@ -31,13 +31,13 @@ TEST(RichTextLabel, OneFieldHoldsEitherKindFromASceneFile) {
   ASSERT_NE(sign, nullptr);
   EXPECT_EQ(title, content.engine->findObject("Captions/Canvas/Title")->getComponent<engine::ui::TextLabel>());
   EXPECT_EQ(sign, content.engine->findObject("Captions/Sign")->getComponent<engine::SceneTextLabel>());
-  EXPECT_EQ(title->text, "Title");
-  EXPECT_EQ(sign->text, "Sign");
+  EXPECT_EQ(title->text(), "Title");
+  EXPECT_EQ(sign->text(), "Sign");
 
   // Writing through the base rebuilds the kind's own layout.
-  sign->text = "<b>Open</b>";
+  sign->setText("<b>Open</b>");
   sign->forceMeshUpdate();
-  EXPECT_EQ(content.engine->findObject("Captions/Sign")->getComponent<engine::SceneTextLabel>()->text, "<b>Open</b>");
+  EXPECT_EQ(content.engine->findObject("Captions/Sign")->getComponent<engine::SceneTextLabel>()->text(), "<b>Open</b>");
 }
 
 TEST(RichTextLabel, TheBaseAloneCannotBePlaced) {

@@ -245,36 +245,44 @@ TEST(TextLayout, ALineIsAsTallAsItsLargestSize) {
 
 TEST(TextLabelModel, RebuildsOnlyWhenAFieldChanges) {
   TextLabelModel label;
-  label.font = subsetFont();
-  label.text = "the door";
+  label.setFont(subsetFont());
+  label.setText("the door");
   label.layout();
   label.layout();
   EXPECT_EQ(label.buildCount(), 1u);
 
+  // A watcher of the text sees a new revision exactly when the text changed.
   struct Change {
     const char* what;
     void (*apply)(TextLabelModel&);
     bool rebuilds;
+    bool newText;
   };
   const Change changes[] = {
-      {"same text written again", [](TextLabelModel& l) { l.text = "the door"; }, false},
-      {"text", [](TextLabelModel& l) { l.text = "the doors"; }, true},
-      {"rich text", [](TextLabelModel& l) { l.richText = false; }, true},
-      {"font size", [](TextLabelModel& l) { l.fontSize = 20; }, true},
-      {"colour", [](TextLabelModel& l) { l.color = {1, 0, 0, 1}; }, true},
-      {"alignment", [](TextLabelModel& l) { l.alignment = TextAlignment::Right; }, true},
-      {"vertical alignment", [](TextLabelModel& l) { l.verticalAlignment = VerticalAlignment::Bottom; }, true},
-      {"wrap", [](TextLabelModel& l) { l.wrap = false; }, true},
-      {"rectangle", [](TextLabelModel& l) { l.rectSize = {300, 50}; }, true},
-      {"font", [](TextLabelModel& l) { l.font = nullptr; }, true},
+      {"same text written again", [](TextLabelModel& l) { l.setText("the door"); }, false, false},
+      {"text", [](TextLabelModel& l) { l.setText("the doors"); }, true, true},
+      {"text appended", [](TextLabelModel& l) { l.appendText("!"); }, true, true},
+      {"nothing appended", [](TextLabelModel& l) { l.appendText(""); }, false, false},
+      {"rich text", [](TextLabelModel& l) { l.setRichText(false); }, true, false},
+      {"font size", [](TextLabelModel& l) { l.setFontSize(20); }, true, false},
+      {"colour", [](TextLabelModel& l) { l.setColor({1, 0, 0, 1}); }, true, false},
+      {"alignment", [](TextLabelModel& l) { l.setAlignment(TextAlignment::Right); }, true, false},
+      {"vertical alignment", [](TextLabelModel& l) { l.setVerticalAlignment(VerticalAlignment::Bottom); }, true, false},
+      {"wrap", [](TextLabelModel& l) { l.setWrap(false); }, true, false},
+      {"rectangle", [](TextLabelModel& l) { l.setRectSize({300, 50}); }, true, false},
+      {"font", [](TextLabelModel& l) { l.setFont(nullptr); }, true, false},
+      {"fields written in place", [](TextLabelModel& l) { l.markLayoutStale(); }, true, true},
   };
   for (const Change& change : changes) {
     const uint64_t before = label.buildCount();
+    const uint64_t revision = label.textRevision();
     change.apply(label);
     label.layout();
     label.layout();
     EXPECT_EQ(label.buildCount() - before, change.rebuilds ? 1u : 0u) << change.what;
+    EXPECT_EQ(label.textRevision() != revision, change.newText) << change.what;
   }
+  EXPECT_NE(TextLabelModel().textRevision(), TextLabelModel().textRevision()) << "no two labels share a revision";
   const uint64_t before = label.buildCount();
   label.forceMeshUpdate();
   label.layout();
@@ -283,9 +291,9 @@ TEST(TextLabelModel, RebuildsOnlyWhenAFieldChanges) {
 
 TEST(TextLabelModel, ColourAppliesOutsideColourTags) {
   TextLabelModel label;
-  label.font = subsetFont();
-  label.color = {0, 0, 1, 1};
-  label.text = "a<color=red>b</color>c";
+  label.setFont(subsetFont());
+  label.setColor({0, 0, 1, 1});
+  label.setText("a<color=red>b</color>c");
   const auto& quads = label.layout().quads();
   ASSERT_EQ(quads.size(), 3u);
   EXPECT_EQ(quads[0].color, (engine::Color{0, 0, 1, 1}));
@@ -309,12 +317,12 @@ struct Image {
 
 int coverage(const std::string& text) {
   TextLabelModel label;
-  label.font = subsetFont();
-  label.fontSize = 24;
-  label.rectSize = {300, 60};
-  label.text = text;
+  label.setFont(subsetFont());
+  label.setFontSize(24);
+  label.setRectSize({300, 60});
+  label.setText(text);
   Image image(300, 60);
-  engine::drawText(label.layout(), label.font->atlas(), image.view(), {0, 0});
+  engine::drawText(label.layout(), label.font()->atlas(), image.view(), {0, 0});
   return image.covered();
 }
 
@@ -327,12 +335,12 @@ TEST(TextRendering, ChineseAndEnglishDrawWithTheContentFont) {
 
 TEST(TextRendering, DrawsInTheTextColourAndClipsToTheImage) {
   TextLabelModel label;
-  label.font = subsetFont();
-  label.color = {1, 0, 0, 2};
-  label.text = "田";
+  label.setFont(subsetFont());
+  label.setColor({1, 0, 0, 2});
+  label.setText("田");
   // The glyph overhangs the image's top-left corner.
   Image image(30, 30);
-  engine::drawText(label.layout(), label.font->atlas(), image.view(), {-15, -15});
+  engine::drawText(label.layout(), label.font()->atlas(), image.view(), {-15, -15});
   bool opaqueRed = false;
   for (size_t i = 0; i < image.pixels.size(); i += 4)
     opaqueRed |= image.pixels[i] == 255 && image.pixels[i + 1] == 0 && image.pixels[i + 3] == 255;
@@ -352,12 +360,12 @@ TEST(TextRendering, AMissingOrCorruptFontLogsOneLineAndDrawsNothing) {
   for (const std::filesystem::path& path : {std::filesystem::path("/nonexistent/NoSuchFont.ttf"), corrupt}) {
     engine::log::Capture capture;
     TextLabelModel label;
-    label.font = Font::load(path);
-    ASSERT_NE(label.font, nullptr);
-    EXPECT_FALSE(label.font->valid());
+    label.setFont(Font::load(path));
+    ASSERT_NE(label.font(), nullptr);
+    EXPECT_FALSE(label.font()->valid());
     ASSERT_EQ(capture.lines().size(), 1u) << capture.text();
     EXPECT_TRUE(capture.contains(path.string())) << capture.text();
-    label.text = "<b>still</b> fine";
+    label.setText("<b>still</b> fine");
     EXPECT_TRUE(label.layout().quads().empty());
     EXPECT_TRUE(label.layout().lines().empty());
   }

@@ -22,23 +22,23 @@ TEST(UiSceneFile, LoadsRectanglesAndEveryComponentFieldAndRunsItsBindings) {
   auto* rect = play->getComponent<ui::RectTransform>();
   ASSERT_NE(rect, nullptr);
   EXPECT_EQ(rect->anchoredPosition(), (Vec2{0, 20}));
-  EXPECT_EQ(rect->pivot, (Vec2{0.5f, 0}));
-  EXPECT_EQ(e.findObject("Interface/Canvas")->getComponent<ui::Canvas>()->sortingOrder, 2);
+  EXPECT_EQ(rect->pivot(), (Vec2{0.5f, 0}));
+  EXPECT_EQ(e.findObject("Interface/Canvas")->getComponent<ui::Canvas>()->sortingOrder(), 2);
   auto* group = e.findObject("Interface/Canvas/Fade")->getComponent<ui::CanvasGroup>();
-  EXPECT_EQ(group->alpha, 0.5f);
-  EXPECT_FALSE(group->blocksRaycasts);
-  EXPECT_FALSE(group->interactable);
+  EXPECT_EQ(group->alpha(), 0.5f);
+  EXPECT_FALSE(group->blocksRaycasts());
+  EXPECT_FALSE(group->interactable());
   auto* image = play->getComponent<ui::Image>();
-  ASSERT_TRUE(image->sprite);
-  EXPECT_EQ(image->color, (engine::Color{1, 0.5f, 0.5f, 1}));
+  ASSERT_TRUE(image->sprite());
+  EXPECT_EQ(image->color(), (engine::Color{1, 0.5f, 0.5f, 1}));
   auto* trigger = play->getComponent<ui::EventTrigger>();
   ASSERT_EQ(trigger->entries.size(), 1u);
   EXPECT_EQ(trigger->entries[0].event, ui::PointerEvent::Enter);
   auto* label = e.findObject("Interface/Canvas/Play/Label")->getComponent<ui::TextLabel>();
-  EXPECT_EQ(label->text, "<b>Play</b>");
-  EXPECT_EQ(label->alignment, engine::TextAlignment::Center);
-  EXPECT_EQ(label->verticalAlignment, engine::VerticalAlignment::Middle);
-  EXPECT_FALSE(label->wrap);
+  EXPECT_EQ(label->text(), "<b>Play</b>");
+  EXPECT_EQ(label->alignment(), engine::TextAlignment::Center);
+  EXPECT_EQ(label->verticalAlignment(), engine::VerticalAlignment::Middle);
+  EXPECT_FALSE(label->wrap());
 
   // At the default reference size (1920 x 1080) the button spans x 860..1060 and, 20 px above
   // the bottom edge, y 980..1060. The fade overlay above it lets the pointer through.
@@ -58,17 +58,17 @@ struct LabelWorld : test::UiWorld {
 
   LabelWorld() {
     engine.ui().setDefaultFont(font);
-    label->text = "Hi 你好";
-    label->fontSize = 16;
-    label->alignment = engine::TextAlignment::Center;
-    label->verticalAlignment = engine::VerticalAlignment::Middle;
+    label->setText("Hi 你好");
+    label->setFontSize(16);
+    label->setAlignment(engine::TextAlignment::Center);
+    label->setVerticalAlignment(engine::VerticalAlignment::Middle);
   }
 };
 
 TEST(UiTextLabel, DrawsItsGlyphsCentredInItsRectangleAfterItsImageWithTheGroupsOpacity) {
   LabelWorld w;
   ASSERT_TRUE(w.font->valid());
-  w.panel->addComponent<ui::CanvasGroup>()->alpha = 0.5f;
+  w.panel->addComponent<ui::CanvasGroup>()->setAlpha(0.5f);
   const engine::DrawList list = w.draw();
   ASSERT_GT(list.quads.size(), 1u);
   EXPECT_EQ(list.quads[0].image, nullptr);  // the panel's own image comes first
@@ -99,7 +99,7 @@ TEST(UiTextLabel, AnUnchangedLabelIsNotLaidOutAgain) {
   w.frame();
   w.frame();
   EXPECT_EQ(w.label->buildCount(), builds);
-  w.panel->getComponent<ui::RectTransform>()->size = {60, 40};
+  w.panel->getComponent<ui::RectTransform>()->setSize({60, 40});
   w.frame();
   EXPECT_EQ(w.label->buildCount(), builds + 1);
 }

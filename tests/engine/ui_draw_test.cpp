@@ -12,7 +12,7 @@ using engine::ui::Image;
 // Images are told apart by their red channel.
 GameObject* tagged(test::UiWorld& w, const std::string& name, GameObject* parent, float id) {
   GameObject* o = w.box(name, parent, {0, 0}, {10, 10});
-  o->getComponent<Image>()->color = {id, 1, 1, 1};
+  o->getComponent<Image>()->setColor({id, 1, 1, 1});
   return o;
 }
 
@@ -33,13 +33,13 @@ TEST(UiDraw, CanvasesBySortingOrderThenHierarchyParentsBeforeChildrenLaterSiblin
   // A canvas created later but with a lower order draws first; one with the same order as the
   // first canvas draws after it (hierarchy order); a canvas nested in the first draws by its own order.
   GameObject* under = w.scene.createObject("Under");
-  under->addComponent<engine::ui::Canvas>()->sortingOrder = -1;
+  under->addComponent<engine::ui::Canvas>()->setSortingOrder(-1);
   tagged(w, "UnderImage", under, 0.6f);
   GameObject* same = w.scene.createObject("Same");
   same->addComponent<engine::ui::Canvas>();
   tagged(w, "SameImage", same, 0.7f);
   GameObject* nested = w.scene.createObject("Nested", w.canvas);
-  nested->addComponent<engine::ui::Canvas>()->sortingOrder = 5;
+  nested->addComponent<engine::ui::Canvas>()->setSortingOrder(5);
   tagged(w, "NestedImage", nested, 0.8f);
 
   EXPECT_EQ(order(w.draw()), (std::vector<float>{0.6f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.7f, 0.8f}));
@@ -55,10 +55,12 @@ TEST(UiDraw, GroupOpacityMultipliesDownTheTreeAndAboveOneDrawsAsOne) {
   GameObject* outer = tagged(w, "Outer", nullptr, 0.1f);
   GameObject* inner = tagged(w, "Inner", outer, 0.2f);
   GameObject* leaf = tagged(w, "Leaf", inner, 0.3f);
-  leaf->getComponent<Image>()->color.a = 0.5f;
+  Color faded = leaf->getComponent<Image>()->color();
+  faded.a = 0.5f;
+  leaf->getComponent<Image>()->setColor(faded);
   auto* outerGroup = outer->addComponent<CanvasGroup>();
-  outerGroup->alpha = 0.5f;
-  inner->addComponent<CanvasGroup>()->alpha = 0.5f;
+  outerGroup->setAlpha(0.5f);
+  inner->addComponent<CanvasGroup>()->setAlpha(0.5f);
 
   engine::DrawList list = w.draw();
   ASSERT_EQ(list.quads.size(), 3u);
@@ -67,18 +69,20 @@ TEST(UiDraw, GroupOpacityMultipliesDownTheTreeAndAboveOneDrawsAsOne) {
   EXPECT_FLOAT_EQ(list.quads[2].color.a, 0.125f);
 
   // A fade may aim above 1; the group then counts as opaque and keeps the leaf's own 0.5.
-  outerGroup->alpha = 3;
+  outerGroup->setAlpha(3);
   list = w.draw();
   EXPECT_FLOAT_EQ(list.quads[2].color.a, 0.25f);
   // The image's own alpha is clamped too: alpha 2 below a half-transparent group is half
   // transparent, not opaque.
-  outerGroup->alpha = 1;
-  inner->getComponent<CanvasGroup>()->alpha = 0.5f;
-  leaf->getComponent<Image>()->color.a = 2;
+  outerGroup->setAlpha(1);
+  inner->getComponent<CanvasGroup>()->setAlpha(0.5f);
+  Color bright = leaf->getComponent<Image>()->color();
+  bright.a = 2;
+  leaf->getComponent<Image>()->setColor(bright);
   list = w.draw();
   EXPECT_FLOAT_EQ(list.quads[2].color.a, 0.5f);
   // A transparent group draws nothing below it.
-  outerGroup->alpha = 0;
+  outerGroup->setAlpha(0);
   EXPECT_TRUE(w.draw().quads.empty());
 }
 
@@ -90,12 +94,12 @@ TEST(UiDraw, ButtonThatCannotClickDrawsDimmedAndKeepsItsImagesColour) {
   auto* group = grouped->addComponent<CanvasGroup>();
   EXPECT_EQ(w.draw().quads[1].color, (Color{1, 1, 1, 1}));
 
-  own->getComponent<engine::ui::Button>()->interactable = false;
-  group->interactable = false;
+  own->getComponent<engine::ui::Button>()->setInteractable(false);
+  group->setInteractable(false);
   const engine::DrawList list = w.draw();
   EXPECT_EQ(list.quads[1].color, engine::ui::Button::kDisabledTint);
   EXPECT_EQ(list.quads[2].color, engine::ui::Button::kDisabledTint);
-  EXPECT_EQ(own->getComponent<Image>()->color, (Color{1, 1, 1, 1}));
+  EXPECT_EQ(own->getComponent<Image>()->color(), (Color{1, 1, 1, 1}));
 }
 
 TEST(UiDraw, PicturesDrawTheirSpriteRectanglePlainImagesTheirColourMissingPicturesNothing) {
@@ -111,8 +115,8 @@ TEST(UiDraw, PicturesDrawTheirSpriteRectanglePlainImagesTheirColourMissingPictur
   auto broken = std::make_shared<engine::Sprite>();  // its picture failed to load
 
   w.box("Plain", nullptr, {0, 0}, {10, 10});
-  w.box("Picture", nullptr, {0, 0}, {10, 10})->getComponent<Image>()->sprite = sprite;
-  w.box("Broken", nullptr, {0, 0}, {10, 10})->getComponent<Image>()->sprite = broken;
+  w.box("Picture", nullptr, {0, 0}, {10, 10})->getComponent<Image>()->setSprite(sprite);
+  w.box("Broken", nullptr, {0, 0}, {10, 10})->getComponent<Image>()->setSprite(broken);
 
   const engine::DrawList list = w.draw();
   ASSERT_EQ(list.quads.size(), 2u);

@@ -26,7 +26,7 @@ struct Board : UiWorld {
   /// A full-screen button over everything else.
   GameObject* overlay(bool blocksRaycasts) {
     GameObject* o = button("Overlay", nullptr, {0, 0}, {200, 100});
-    o->addComponent<engine::ui::CanvasGroup>()->blocksRaycasts = blocksRaycasts;
+    o->addComponent<engine::ui::CanvasGroup>()->setBlocksRaycasts(blocksRaycasts);
     return o;
   }
   void probe(GameObject* o, std::vector<PointerEvent> takes) { o->addComponent<Probe>(journal, std::move(takes)); }
@@ -119,13 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Overlay.click"}},
         RouteCase{"NonInteractableButtonNeitherClicksNorPassesTheClickOn",
                   [](Board& w) {
-                    w.b->getComponent<engine::ui::Button>()->interactable = false;
+                    w.b->getComponent<engine::ui::Button>()->setInteractable(false);
                     w.clickAt(kOnAB);
                   },
                   {}},
         RouteCase{"NonInteractableGroupStopsTheButtonsBelowIt",
                   [](Board& w) {
-                    w.panel->addComponent<engine::ui::CanvasGroup>()->interactable = false;
+                    w.panel->addComponent<engine::ui::CanvasGroup>()->setInteractable(false);
                     w.clickAt(kOnIcon);
                     w.clickAt(kOnB);
                   },
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Board& w) {
                     w.probe(w.panel, {PointerEvent::Enter, PointerEvent::Exit});
                     w.moveTo(kOnPanel);
-                    w.panel->addComponent<engine::ui::CanvasGroup>()->blocksRaycasts = false;
+                    w.panel->addComponent<engine::ui::CanvasGroup>()->setBlocksRaycasts(false);
                     w.frame();
                   },
                   {"Panel.enter", "Panel.exit"}},
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OverCase{"ImageThatIsNoInputTarget",
                              [](Board& w) {
                                GameObject* hand = w.box("Hand", nullptr, {0, -45}, {20, 10});
-                               hand->getComponent<engine::ui::Image>()->raycastTarget = false;
+                               hand->getComponent<engine::ui::Image>()->setRaycastTarget(false);
                              },
                              kOnNothing, false},
                     OverCase{"HandlerWithoutAnImage",
@@ -236,7 +236,7 @@ TEST(ScenePointer, GetsOnlyPressesThatNoElementTakes) {
   w.clickAt(kOnNothing);
   GameObject* overlay = w.overlay(false);
   w.clickAt({5, 5});
-  overlay->getComponent<engine::ui::CanvasGroup>()->blocksRaycasts = true;
+  overlay->getComponent<engine::ui::CanvasGroup>()->setBlocksRaycasts(true);
   w.clickAt({5, 5});
   EXPECT_EQ(scene.at, (std::vector<Vec2>{kOnNothing, {5, 5}}));
   EXPECT_EQ(w.take(), (Journal{"B.click", "Overlay.click"}));

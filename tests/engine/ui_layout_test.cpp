@@ -25,9 +25,9 @@ TEST_P(Layout, ScreenRectangle) {
   w.engine.setScreenSize(c.screen);
   GameObject* o = w.box("Box", nullptr, {}, c.size);
   auto* rect = o->getComponent<RectTransform>();
-  rect->anchorMin = c.anchorMin;
-  rect->anchorMax = c.anchorMax;
-  rect->pivot = c.pivot;
+  rect->setAnchorMin(c.anchorMin);
+  rect->setAnchorMax(c.anchorMax);
+  rect->setPivot(c.pivot);
   rect->setAnchoredPosition(c.anchored);
   const engine::DrawList list = w.draw();
   ASSERT_EQ(list.quads.size(), 1u);
@@ -66,7 +66,9 @@ TEST(RectTransform, ChildrenLayOutInTheParentsRectangleWithItsScaleAndRotation) 
   panel->transform().setLocalScale({2, 2, 1});
   GameObject* corner = w.box("Corner", panel, {}, {10, 10});
   auto* rect = corner->getComponent<RectTransform>();
-  rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
+  rect->setAnchorMin({1, 1});
+  rect->setAnchorMax({1, 1});
+  rect->setPivot({1, 1});
   rect->setAnchoredPosition({0, 0});
   engine::DrawList list = w.draw();
   ASSERT_EQ(list.quads.size(), 2u);
@@ -86,7 +88,8 @@ TEST(RectTransform, MovesByLocalWorldOrAnchoredPositionAndKeepsAnchorsWhenThePar
   GameObject* panel = w.box("Panel", nullptr, {}, {100, 50});
   GameObject* badge = w.box("Badge", panel, {}, {10, 10});
   auto* rect = badge->getComponent<RectTransform>();
-  rect->anchorMin = rect->anchorMax = {0, 0};  // the panel's lower left corner
+  rect->setAnchorMin({0, 0});  // the panel's lower left corner
+  rect->setAnchorMax({0, 0});
   rect->setAnchoredPosition({5, 5});
   EXPECT_EQ(badge->transform().localPosition(), (engine::Vec3{-45, -20, 0}));
 
@@ -95,7 +98,7 @@ TEST(RectTransform, MovesByLocalWorldOrAnchoredPositionAndKeepsAnchorsWhenThePar
   EXPECT_EQ(rect->anchoredPosition(), (Vec2{10, 5}));
 
   // The parent grows; the badge stays at its anchor, 10/5 from the corner.
-  panel->getComponent<RectTransform>()->size = {200, 50};
+  panel->getComponent<RectTransform>()->setSize({200, 50});
   w.frame();
   EXPECT_EQ(badge->transform().localPosition(), (engine::Vec3{-90, -20, 0}));
   EXPECT_EQ(rect->anchoredPosition(), (Vec2{10, 5}));
@@ -114,12 +117,12 @@ TEST(Image, SetNativeSizeTakesThePicturesPixelSizeEvenWithStretchedAnchors) {
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->width = 64;
   sprite->height = 32;
-  image->sprite = sprite;
+  image->setSprite(sprite);
   auto* rect = o->getComponent<RectTransform>();
   image->setNativeSize();
   EXPECT_EQ(rect->rectSize(), (Vec2{64, 32}));
-  rect->anchorMin = {0, 0};
-  rect->anchorMax = {1, 0};
+  rect->setAnchorMin({0, 0});
+  rect->setAnchorMax({1, 0});
   image->setNativeSize();
   EXPECT_EQ(rect->rectSize(), (Vec2{64, 32}));
 }

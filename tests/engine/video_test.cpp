@@ -493,7 +493,7 @@ TEST(VideoPlayer, AUserInterfaceImageTargetShowsTheFrames) {
   VideoWorld w({.shown = true});
   auto* image = w.engine->findObject("V/Screen")->addComponent<engine::ui::Image>();
   w.steps(1);
-  EXPECT_EQ(image->sprite, w.player->sprite());
+  EXPECT_EQ(image->sprite(), w.player->sprite());
   EXPECT_FALSE(w.screen->sprite);  // the image takes the frames before the sprite renderer
 }
 

@@ -25,7 +25,7 @@ struct ButtonScene {
   explicit ButtonScene(bool ready = true, bool withInfo = true, bool withHide = true) {
     world.launch([&](engine::Scene& s, GameObject& canvas) {
       button = test::EffectWorld::box(s, "Button", &canvas);
-      button->getComponent<engine::ui::Image>()->color = {0.2f, 0.4f, 0.6f, 1};
+      button->getComponent<engine::ui::Image>()->setColor({0.2f, 0.4f, 0.6f, 1});
       button->addComponent<engine::ui::Button>();
       button->addComponent<engine::ui::EventTrigger>();
       shown = test::EffectWorld::box(s, "Shown", &canvas, {60, 0});
@@ -42,7 +42,7 @@ struct ButtonScene {
     world.frames(1);
   }
   Vec3 scale(GameObject* o) const { return o->transform().localScale(); }
-  engine::Color colour() const { return button->getComponent<engine::ui::Image>()->color; }
+  engine::Color colour() const { return button->getComponent<engine::ui::Image>()->color(); }
 };
 
 void expectNear(Vec3 a, Vec3 b, float tolerance = 1e-4f) {

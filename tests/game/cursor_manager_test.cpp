@@ -60,12 +60,12 @@ struct CursorWorld : test::GameWorld {
           s.createObject("EventSystem")->addComponent<engine::ui::EventSystem>();
           engine::GameObject* bar = s.createObject("Bar", canvas);
           auto* barRect = bar->addComponent<engine::ui::RectTransform>();
-          barRect->size = {1920, 100};
+          barRect->setSize({1920, 100});
           barRect->setAnchoredPosition({0, -490});
           bar->addComponent<engine::ui::Image>();
           hand = s.createObject("Hand", canvas);
           auto* handRect = hand->addComponent<engine::ui::RectTransform>();
-          handRect->size = {10, 10};
+          handRect->setSize({10, 10});
           hand->setActive(false);
           cursor = s.createObject("Cursor")->addComponent<CursorManager>();
           if (withHand) cursor->hand = handRect;

@@ -57,7 +57,7 @@ struct Dialog {
     return world.resources.load<const engine::Sprite>(path);
   }
   void finished() { world.journal.add("diaFinish"); }
-  std::string portrait() const { return head->sprite ? head->sprite->resourcePath() : "none"; }
+  std::string portrait() const { return head->sprite() ? head->sprite()->resourcePath() : "none"; }
   std::vector<std::string> take() { return world.journal.take(); }
   /// Space, then a frame.
   void space() {
@@ -85,12 +85,12 @@ const std::string kSound = "PlaySound(Music/SE/sound_dia, 1)";
 TEST(DialogReader, FourLinesFirstShownAtOnceThenAPauseThenTheEnd) {
   Dialog d("A\ns100001\nB\nThe hall is dark.");
   EXPECT_EQ(d.portrait(), "Sprites/red");
-  EXPECT_EQ(d.text->text, "New Game") << "the first line after creation is not typed";
+  EXPECT_EQ(d.text->text(), "New Game") << "the first line after creation is not typed";
   EXPECT_EQ(d.take(), (std::vector<std::string>{kSound, "GameStateChangeEvent(Pause)"}))
       << "the first line holds the game as the later ones do";
   d.space();
   EXPECT_EQ(d.portrait(), "Sprites/blue");
-  EXPECT_EQ(d.text->text, "The hall is dark.");
+  EXPECT_EQ(d.text->text(), "The hall is dark.");
   EXPECT_EQ(d.take(), (std::vector<std::string>{kSound, "GameStateChangeEvent(Pause)"}));
   d.space();
   EXPECT_FALSE(d.reader->gameObject()->activeSelf());
@@ -104,7 +104,7 @@ TEST(DialogReader, ATrailingLineFeedIsOneMoreEmptyLine) {
   d.take();
   d.space();
   EXPECT_TRUE(d.open());
-  EXPECT_EQ(d.text->text, "");
+  EXPECT_EQ(d.text->text(), "");
   EXPECT_EQ(d.take(), (std::vector<std::string>{kSound, "GameStateChangeEvent(Pause)"}));
   d.space();
   EXPECT_FALSE(d.open());
@@ -117,18 +117,18 @@ TEST(DialogReader, LaterShowingsTypeKeyLinesAndAnAdvanceCompletesTheLineAfterOne
   d.space();
   d.take();
   d.reopen();
-  EXPECT_EQ(d.text->text, "N") << "typed from the second showing on";
+  EXPECT_EQ(d.text->text(), "N") << "typed from the second showing on";
   EXPECT_EQ(d.take(), std::vector<std::string>{"GameStateChangeEvent(Pause)"});
   d.world.step(3);
-  EXPECT_EQ(d.text->text, "Ne");
+  EXPECT_EQ(d.text->text(), "Ne");
   EXPECT_TRUE(d.take().empty()) << "the sound waits for the line's end";
   d.space();
-  EXPECT_EQ(d.text->text, "Ne");
+  EXPECT_EQ(d.text->text(), "Ne");
   d.world.step(3);  // one 0.05 s step
-  EXPECT_EQ(d.text->text, "New Game");
+  EXPECT_EQ(d.text->text(), "New Game");
   EXPECT_EQ(d.take(), std::vector<std::string>{kSound});
   d.space();
-  EXPECT_EQ(d.text->text, "The hall is dark.");
+  EXPECT_EQ(d.text->text(), "The hall is dark.");
 }
 
 // A panel hidden before its last line lets the game go on; one read to its end resumes it once.
@@ -153,10 +153,10 @@ TEST(DialogReader, SpaceAndAClickInOneFrameAreTwoAdvances) {
   // The plain line shows at once, and the key line after it starts typing in the same frame.
   d.both();
   EXPECT_EQ(d.portrait(), "Sprites/blue");
-  EXPECT_EQ(d.text->text, "C");
+  EXPECT_EQ(d.text->text(), "C");
   EXPECT_EQ(d.take(), (std::vector<std::string>{kSound, "GameStateChangeEvent(Pause)", "GameStateChangeEvent(Pause)"}));
   d.world.step(60);
-  EXPECT_EQ(d.text->text, "Continue");
+  EXPECT_EQ(d.text->text(), "Continue");
   // The plain last line, then the end: one resume, one callback.
   d.both();
   d.both();
@@ -169,42 +169,42 @@ TEST(DialogReader, SpaceAndAClickInOneFrameAreTwoAdvances) {
 TEST(DialogReader, ATypedLineStartedAndFastForwardedInOneFrameCompletesAfterOneStep) {
   Dialog d("Start.\ns100002\nEnd.");
   d.both();
-  EXPECT_EQ(d.text->text, "C") << "started by Space, its typing stopped by the click";
+  EXPECT_EQ(d.text->text(), "C") << "started by Space, its typing stopped by the click";
   d.world.step(2);
-  EXPECT_EQ(d.text->text, "Continue");
+  EXPECT_EQ(d.text->text(), "Continue");
   EXPECT_EQ(d.reader->index, 2);
 }
 
 TEST(DialogReader, OnlyTheLineAfterAMarkerIsText) {
   Dialog d("A\nB\nA sentence.");
   EXPECT_EQ(d.portrait(), "Sprites/red");
-  EXPECT_EQ(d.text->text, "B");
+  EXPECT_EQ(d.text->text(), "B");
   d.space();
-  EXPECT_EQ(d.text->text, "A sentence.");
+  EXPECT_EQ(d.text->text(), "A sentence.");
   EXPECT_EQ(d.portrait(), "Sprites/red");
 }
 
 TEST(DialogReader, KeyLinesAreExactNamesOrNumbers) {
   Dialog d(" s100002 \nS100002\na\n12");
-  EXPECT_EQ(d.text->text, "Continue");
+  EXPECT_EQ(d.text->text(), "Continue");
   d.space();
-  EXPECT_EQ(d.text->text, "S100002");
+  EXPECT_EQ(d.text->text(), "S100002");
   d.space();
-  EXPECT_EQ(d.text->text, "a") << "lower-case letters are no markers";
+  EXPECT_EQ(d.text->text(), "a") << "lower-case letters are no markers";
   d.space();
   d.world.step(60);
-  EXPECT_EQ(d.text->text, "Rabbit Box") << "12 is the key s200005";
+  EXPECT_EQ(d.text->text(), "Rabbit Box") << "12 is the key s200005";
 }
 
 TEST(DialogReader, AKeyLineWithoutARowCompletesEmptySoTheDialogCanEnd) {
   Dialog d("Start.\ns100003\nAfter.");
   d.take();
   d.space();
-  EXPECT_EQ(d.text->text, "");
+  EXPECT_EQ(d.text->text(), "");
   EXPECT_EQ(d.take(), (std::vector<std::string>{"log P/Reader: line 2 of the dialog script: TextKey not found: s100003",
                                                 kSound, "GameStateChangeEvent(Pause)"}));
   d.space();
-  EXPECT_EQ(d.text->text, "After.");
+  EXPECT_EQ(d.text->text(), "After.");
   d.space();
   EXPECT_FALSE(d.open());
 }
@@ -214,7 +214,7 @@ TEST(DialogReader, AMarkerOnTheLastLineChangesThePortraitAndTheNextAdvanceEnds) 
   d.take();
   d.space();
   EXPECT_EQ(d.portrait(), "Sprites/red");
-  EXPECT_EQ(d.text->text, "");
+  EXPECT_EQ(d.text->text(), "");
   EXPECT_EQ(d.take(), (std::vector<std::string>{"log P/Reader: the dialog's last line is the marker \"A\" with no text "
                                                 "line after it",
                                                 "GameStateChangeEvent(Pause)"}));
@@ -225,9 +225,9 @@ TEST(DialogReader, AMarkerOnTheLastLineChangesThePortraitAndTheNextAdvanceEnds) 
 TEST(DialogReader, TheTypewriterNeverSplitsACharacter) {
   Dialog d("Start.\ns400004");
   d.space();
-  EXPECT_EQ(d.text->text, "𝄞") << "a character outside the basic plane is typed whole";
+  EXPECT_EQ(d.text->text(), "𝄞") << "a character outside the basic plane is typed whole";
   d.world.step(3);
-  EXPECT_EQ(d.text->text, "𝄞 ");
+  EXPECT_EQ(d.text->text(), "𝄞 ");
 }
 
 }  // namespace

@@ -148,17 +148,17 @@ const DriftCase kCases[] = {
          EXPECT_TRUE(picture->activeSelf()) << "no earlier fade ends it early";
          world.frames(1);
          EXPECT_FALSE(picture->activeSelf());
-         EXPECT_EQ(picture->getComponent<engine::ui::Image>()->color.a, 0);
+         EXPECT_EQ(picture->getComponent<engine::ui::Image>()->color().a, 0);
        };
      }},
     {"ImageFlashAndGrow",
      [](engine::Scene& s, GameObject& canvas, EffectWorld& world, auto& restart, auto& settle) {
        GameObject* picture = EffectWorld::box(s, "Picture", &canvas);
-       picture->getComponent<engine::ui::Image>()->color = {0.3f, 0.3f, 0.3f, 1};
+       picture->getComponent<engine::ui::Image>()->setColor({0.3f, 0.3f, 0.3f, 1});
        auto* flash = picture->addComponent<ImageFlashAndGrow>();
        restart = [flash, picture](int) {
          flash->flashEff();
-         EXPECT_EQ(picture->getComponent<engine::ui::Image>()->color, (engine::Color{0.3f, 0.3f, 0.3f, 1}));
+         EXPECT_EQ(picture->getComponent<engine::ui::Image>()->color(), (engine::Color{0.3f, 0.3f, 0.3f, 1}));
        };
        settle = [&world, picture] {
          world.run(2);

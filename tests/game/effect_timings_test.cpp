@@ -28,7 +28,9 @@ TEST(EffectTimings, EachEffectHasItsValueAtItsTime) {
              *breath = nullptr, *cursor = nullptr;
   world.launch([&](engine::Scene& s, GameObject& canvas) {
     fade = EffectWorld::box(s, "Fade", &canvas);
-    fade->getComponent<engine::ui::Image>()->color.a = 0;
+    engine::Color faded = fade->getComponent<engine::ui::Image>()->color();
+    faded.a = 0;
+    fade->getComponent<engine::ui::Image>()->setColor(faded);
     fade->addComponent<FadeInOutThenDisable>();
     leaf = EffectWorld::sprite(s, "Leaf");
     auto* swing = s.createObject("Swing")->addComponent<SwingThenDisable>();
@@ -51,7 +53,7 @@ TEST(EffectTimings, EachEffectHasItsValueAtItsTime) {
     tik->dialogueIndexButton = cursor->addComponent<engine::ui::Button>();
     tik->endPosition = {10, 0};
   });
-  const auto alpha = [](GameObject* o) { return [o] { return o->getComponent<engine::ui::Image>()->color.a; }; };
+  const auto alpha = [](GameObject* o) { return [o] { return o->getComponent<engine::ui::Image>()->color().a; }; };
   const auto x = [](GameObject* o) { return [o] { return o->transform().localPosition().x; }; };
   const auto y = [](GameObject* o) { return [o] { return o->transform().localPosition().y; }; };
   const auto scale = [](GameObject* o) { return [o] { return o->transform().localScale().x; }; };

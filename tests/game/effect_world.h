@@ -63,7 +63,7 @@ struct EffectWorld {
                                  engine::Vec2 anchored = {}, engine::Vec2 size = {40, 20}) {
     engine::GameObject* o = s.createObject(name, parent);
     auto* rect = o->addComponent<engine::ui::RectTransform>();
-    rect->size = size;
+    rect->setSize(size);
     rect->setAnchoredPosition(anchored);
     o->addComponent<engine::ui::Image>();
     return o;

@@ -85,7 +85,9 @@ TEST(Flashes, AlphaAtEachTime) {
   dimmed->flashCount = 1;
   engine::GameObject* i = w.object("Image");
   auto* image = i->addComponent<engine::ui::Image>();
-  image->color.a = 0;
+  engine::Color faded = image->color();
+  faded.a = 0;
+  image->setColor(faded);
   i->addComponent<ImageFlash>()->flashCount = 1;
   // The components start in the next frame, and their sequences play from that frame's tween
   // advance on: the first frame is the first 1/60 s of the blinks.
@@ -97,7 +99,7 @@ TEST(Flashes, AlphaAtEachTime) {
     now = row.time;
     EXPECT_NEAR(flash->spriteRenderer->color.a, row.sprite, 1e-4) << "sprite at " << row.time;
     EXPECT_NEAR(dimmed->spriteRenderer->color.a, row.dimmed, 1e-4) << "dimmed at " << row.time;
-    EXPECT_NEAR(image->color.a, row.image, 1e-4) << "image at " << row.time;
+    EXPECT_NEAR(image->color().a, row.image, 1e-4) << "image at " << row.time;
   }
   EXPECT_EQ(flash->spriteRenderer->materialColor, (engine::Color{1, 1, 1, 1}));
   EXPECT_EQ(dimmed->spriteRenderer->materialColor, (engine::Color{1, 1, 1, 0.6f}));
@@ -182,7 +184,9 @@ TEST(FadeUIElement, ASecondPressRestartsBothFadesFromWhereTheyStand) {
   auto* currentImage = current->addComponent<engine::ui::Image>();
   engine::GameObject* next = w.object("Next");
   auto* nextImage = next->addComponent<engine::ui::Image>();
-  nextImage->color.a = 0;
+  engine::Color faded = nextImage->color();
+  faded.a = 0;
+  nextImage->setColor(faded);
   engine::GameObject* o = w.object("Fader");
   auto* fader = o->addComponent<FadeUIElement>();
   fader->fadeButton = button;
@@ -195,12 +199,12 @@ TEST(FadeUIElement, ASecondPressRestartsBothFadesFromWhereTheyStand) {
   button->onClick.invoke();
   EXPECT_TRUE(next->activeSelf());
   w.run(0.5);
-  EXPECT_NEAR(currentImage->color.a, 0.25f, 1e-5);
-  EXPECT_NEAR(nextImage->color.a, 0.75f, 1e-5);
+  EXPECT_NEAR(currentImage->color().a, 0.25f, 1e-5);
+  EXPECT_NEAR(nextImage->color().a, 0.75f, 1e-5);
   button->onClick.invoke();
   w.run(0.5);
-  EXPECT_NEAR(currentImage->color.a, 0.0625f, 1e-5) << "from 0.25, three quarters of the way";
-  EXPECT_NEAR(nextImage->color.a, 0.9375f, 1e-5);
+  EXPECT_NEAR(currentImage->color().a, 0.0625f, 1e-5) << "from 0.25, three quarters of the way";
+  EXPECT_NEAR(nextImage->color().a, 0.9375f, 1e-5);
   EXPECT_EQ(finished.runs, 0) << "the first fade-in was cut off";
   w.run(0.5);
   EXPECT_EQ(finished.runs, 1);

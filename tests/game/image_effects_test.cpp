@@ -23,7 +23,7 @@ struct Counter {
   engine::Delegate<void()> listener() { return engine::Delegate<void()>::bind<&Counter::call>(this); }
 };
 
-float alphaOf(GameObject* o) { return o->getComponent<engine::ui::Image>()->color.a; }
+float alphaOf(GameObject* o) { return o->getComponent<engine::ui::Image>()->color().a; }
 
 TEST(FadeInOutThenDisable, HoldsAnOpaqueImageThenFadesItOutAndHidesTheObjectAfterTwoSeconds) {
   EffectWorld world;
@@ -76,7 +76,7 @@ TEST(ImageFlashAndGrow, FlashesToOneOfItsColoursThenGrowsAfterThreeSecondsAndCal
   world.frames(1);
   flash->flashEff();
   world.run(2.7);
-  const engine::Color end = picture->getComponent<engine::ui::Image>()->color;
+  const engine::Color end = picture->getComponent<engine::ui::Image>()->color();
   const std::vector<engine::Color> colours = flash->flashColors;
   EXPECT_NE(std::find(colours.begin(), colours.end(), end), colours.end()) << "ends on the chosen colour";
   world.run(0.3 - EffectWorld::kFrame);
@@ -87,7 +87,7 @@ TEST(ImageFlashAndGrow, FlashesToOneOfItsColoursThenGrowsAfterThreeSecondsAndCal
   EXPECT_GT(picture->transform().localScale().x, 1);
   world.run(0.5);
   EXPECT_EQ(picture->transform().localScale(), (Vec3{3, 3, 1}));
-  EXPECT_EQ(picture->getComponent<engine::ui::Image>()->color, end);
+  EXPECT_EQ(picture->getComponent<engine::ui::Image>()->color(), end);
 }
 
 TEST(ImageRandomMovement, MovesEveryIntervalToPlacesInsideTheParent) {

@@ -99,12 +99,12 @@ struct BarWorld : test::GameWorld {
     for (ItemName item : items) inventory->AddItem(item);
   }
   std::string buttons() const {
-    return std::string(left->interactable ? "on" : "off") + "/" + (right->interactable ? "on" : "off");
+    return std::string(left->interactable() ? "on" : "off") + "/" + (right->interactable() ? "on" : "off");
   }
   std::string shown() const {
     const auto* image = slot->itemImage.get();
     if (!slot->gameObject()->activeSelf()) return "empty";
-    return image && image->sprite ? image->sprite->name : "no picture";
+    return image && image->sprite() ? image->sprite()->name : "no picture";
   }
 };
 
@@ -118,8 +118,8 @@ TEST(InventoryBarButtons, FollowTheReportedIndex) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     BarWorld w;
-    w.left->interactable = true;
-    w.right->interactable = false;
+    w.left->setInteractable(true);
+    w.right->setInteractable(false);
     EventHandler::CallUpdateUIEvent(&w.catalogue->itemDetailsList[0], c.index);
     EXPECT_EQ(w.buttons(), c.buttons) << "below -1 leaves the buttons as they were";
     EXPECT_EQ(w.bar->currentIndex, c.index);
@@ -193,11 +193,11 @@ TEST(InventorySlot, AShownSlotTakesThePictureAtItsNativeSizeAndShowsWithDragWhil
   BarWorld w;
   w.pickUp({ItemName::BoxKey});
   auto* rect = w.slot->gameObject()->getComponent<engine::ui::RectTransform>();
-  EXPECT_EQ(rect->size.x, 12);
-  EXPECT_EQ(rect->size.y, 20);
+  EXPECT_EQ(rect->size().x, 12);
+  EXPECT_EQ(rect->size().y, 20);
   w.slot->onPointer(PointerEvent::Click);
   w.step();
-  EXPECT_EQ(w.slot->itemImage->sprite, w.withDrag);
+  EXPECT_EQ(w.slot->itemImage->sprite(), w.withDrag);
   w.slot->onPointer(PointerEvent::Click);
   w.step();
   EXPECT_EQ(w.shown(), "BoxKey");
@@ -229,9 +229,9 @@ TEST(ItemTooltipKeys, EachItemWritesItsKeyName) {
   };
   BarWorld w;
   for (auto [item, key] : cases) {
-    w.label->text = "before";
+    w.label->setText("before");
     w.slot->tooltip->UdpateItemName(item);
-    EXPECT_EQ(w.label->text, key) << enumName(item);
+    EXPECT_EQ(w.label->text(), key) << enumName(item);
   }
 }
 
@@ -243,14 +243,14 @@ TEST(ItemTooltipKeys, HoverShowsTheTooltipOverAShownSlotOnly) {
   w.pickUp({ItemName::Heart});
   w.slot->onPointer(PointerEvent::Enter);
   EXPECT_TRUE(tip->activeSelf());
-  EXPECT_EQ(w.label->text, "s200001");
+  EXPECT_EQ(w.label->text(), "s200001");
   w.slot->onPointer(PointerEvent::Exit);
   EXPECT_FALSE(tip->activeSelf());
   EventHandler::CallItemUsedEvent(ItemName::Heart);
-  w.label->text.clear();
+  w.label->setText("");
   w.slot->onPointer(PointerEvent::Enter);
   EXPECT_FALSE(tip->activeSelf()) << "an emptied slot";
-  EXPECT_EQ(w.label->text, "");
+  EXPECT_EQ(w.label->text(), "");
 }
 
 float panelX(const BarWorld& w) { return w.panel->transform().localPosition().x; }

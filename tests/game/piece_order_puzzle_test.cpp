@@ -44,7 +44,7 @@ struct PieceWorld : test::GameWorld {
         engine::GameObject* o = s.createObject("P" + std::to_string(i), canvas);
         if (pieces[i].tagged) o->setTag("PuzzlePiece");
         o->addComponent<engine::ui::RectTransform>()->setAnchoredPosition({100.0f * static_cast<float>(i), 0});
-        o->addComponent<engine::ui::Image>()->color = kOriginal;
+        o->addComponent<engine::ui::Image>()->setColor(kOriginal);
         o->addComponent<engine::ui::Button>();
         o->addComponent<PuzzlePieceButton>()->initialNumber = pieces[i].number;
       }
@@ -60,7 +60,7 @@ struct PieceWorld : test::GameWorld {
 
   engine::GameObject& pieceObject(int i) const { return object("Panel/Canvas/P" + std::to_string(i)); }
   PuzzlePieceButton& piece(int i) const { return *pieceObject(i).getComponent<PuzzlePieceButton>(); }
-  engine::Color colour(int i) const { return pieceObject(i).getComponent<engine::ui::Image>()->color; }
+  engine::Color colour(int i) const { return pieceObject(i).getComponent<engine::ui::Image>()->color(); }
   engine::Vec2 anchored(int i) const { return pieceObject(i).getComponent<engine::ui::RectTransform>()->anchoredPosition(); }
   SequenceEqualJigSaw& puzzle() const { return *object("Panel/Puzzle").getComponent<SequenceEqualJigSaw>(); }
   void click(int i) { pieceObject(i).getComponent<engine::ui::Button>()->onClick.invoke(); }

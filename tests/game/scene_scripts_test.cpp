@@ -491,7 +491,7 @@ struct EndingWorld : SceneWorld {
               auto* transitions = s.createObject("Transitions")->addComponent<TransitionManager>();
               transitions->fadeDuration = 0.2f;
               auto* overlay = s.createObject("Fade")->addComponent<engine::ui::CanvasGroup>();
-              overlay->alpha = 0;
+              overlay->setAlpha(0);
               transitions->fadeCanvasGroup = overlay;
             }) {
     EventHandler::AfterSceneLoadedEvent.subscribe<&EndingWorld::OnAfterSceneLoadedEvent>(this);

@@ -102,9 +102,9 @@ struct KeypadWorld : test::GameWorld {
       buttons.push_back(button);
     }
     auto* screen = s.createObject("Screen")->addComponent<engine::SceneTextLabel>();
-    screen->text = "#";
+    screen->setText("#");
     auto* hintLabel = s.createObject("Hint")->addComponent<engine::SceneTextLabel>();
-    hintLabel->text = "authored";
+    hintLabel->setText("authored");
     engine::GameObject* o = s.createObject("Lock");
     auto fill = [&](auto* puzzle) {
       for (SequencialInputController* b : buttons) puzzle->buttons.emplace_back(b);
@@ -130,8 +130,8 @@ struct KeypadWorld : test::GameWorld {
 
   Puzzles& lock() const { return *object("Room/Lock").getComponent<Puzzles>(); }
   void press(int value) { object("Room/Pad/B" + std::to_string(value)).getComponent<SequencialInputController>()->OnValueChanged(); }
-  std::string screen() const { return object("Room/Screen").getComponent<engine::SceneTextLabel>()->text; }
-  std::string hint() const { return object("Room/Hint").getComponent<engine::SceneTextLabel>()->text; }
+  std::string screen() const { return object("Room/Screen").getComponent<engine::SceneTextLabel>()->text(); }
+  std::string hint() const { return object("Room/Hint").getComponent<engine::SceneTextLabel>()->text(); }
   Json state(std::string_view name) const { return field(lock(), name); }
 };
 

@@ -26,16 +26,16 @@ TEST_P(Highlights, WrapEveryOccurrenceOnceAndStayTheSame) {
   LocalizationWorld world("en", [&label](engine::Scene& s) {
     engine::GameObject* o = s.createObject("Label");
     label = o->addComponent<engine::SceneTextLabel>();
-    label->text = GetParam().text;
-    label->richText = false;
+    label->setText(GetParam().text);
+    label->setRichText(false);
     o->addComponent<TextHighlighter>()->keywords = GetParam().keywords;
   });
   world.step();
-  EXPECT_EQ(label->text, GetParam().shown);
-  EXPECT_EQ(label->richText, TextExtensions::ContainsAny(GetParam().text, GetParam().keywords))
+  EXPECT_EQ(label->text(), GetParam().shown);
+  EXPECT_EQ(label->richText(), TextExtensions::ContainsAny(GetParam().text, GetParam().keywords))
       << "rich text is switched on exactly when a keyword is in the text";
   world.step(3);
-  EXPECT_EQ(label->text, GetParam().shown) << "later passes neither nest nor grow";
+  EXPECT_EQ(label->text(), GetParam().shown) << "later passes neither nest nor grow";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,10 +58,10 @@ TEST(TextHighlighter, AKeywordTypedLetterByLetterIsWrappedAndLaterLettersFollowT
   });
   world.step();
   for (char c : std::string("a door!")) {
-    label->text += c;
+    label->appendText(std::string_view(&c, 1));
     world.step();
   }
-  EXPECT_EQ(label->text, "a " + kDoor + "!");
+  EXPECT_EQ(label->text(), "a " + kDoor + "!");
 }
 
 TEST(TextHighlighter, AnotherFormatIsUsedAsWritten) {
@@ -74,7 +74,7 @@ TEST(TextHighlighter, AnotherFormatIsUsedAsWritten) {
     highlighter->richTextFormat = "<i>{0}</i>";
   });
   world.step(2);
-  EXPECT_EQ(label->text, "a <i>key</i> and a <i>key</i>");
+  EXPECT_EQ(label->text(), "a <i>key</i> and a <i>key</i>");
 }
 
 TEST(TextExtensions, ContainsAnyIsAnOrdinalSubstringTest) {

@@ -62,9 +62,9 @@ class Witness : public engine::Component, public ISaveable {
   }
   void update() override {
     if (!overlay) return;
-    if (!opaque && overlay->alpha == 1) journal->push_back("opaque");
-    if (opaque && overlay->alpha == 0) journal->push_back("clear");
-    if (overlay->alpha == 1 || overlay->alpha == 0) opaque = overlay->alpha == 1;
+    if (!opaque && overlay->alpha() == 1) journal->push_back("opaque");
+    if (opaque && overlay->alpha() == 0) journal->push_back("clear");
+    if (overlay->alpha() == 1 || overlay->alpha() == 0) opaque = overlay->alpha() == 1;
   }
 
  private:
@@ -114,8 +114,8 @@ struct World {
     scenes.add("P", [this, o](engine::Scene& s) {
       engine::GameObject* fade = s.createObject("Fade");
       overlay = fade->addComponent<engine::ui::CanvasGroup>();
-      overlay->alpha = 0;
-      overlay->blocksRaycasts = false;
+      overlay->setAlpha(0);
+      overlay->setBlocksRaycasts(false);
       transitions = s.createObject("TransitionManager")->addComponent<TransitionManager>();
       transitions->startScene = "A";
       if (o.overlay) transitions->fadeCanvasGroup = overlay;
@@ -200,19 +200,19 @@ TEST_P(FadeTiming, TheFadeOutLastsItsDurationInFrameTimeAndEndsTheFrameAfterArri
   const FadeCase& c = GetParam();
   World w({.fadeDuration = c.fadeDuration});
   w.engine->step(c.frameSeconds);  // the frame time the call's first move uses
-  w.overlay->alpha = c.startAlpha;
+  w.overlay->setAlpha(c.startAlpha);
   w.transitions->Transition("", "A");
   int steps = 0;
-  bool blocked = w.overlay->blocksRaycasts;
+  bool blocked = w.overlay->blocksRaycasts();
   while (w.transitions->fading() && steps < 1000) {
-    EXPECT_TRUE(w.overlay->blocksRaycasts);
+    EXPECT_TRUE(w.overlay->blocksRaycasts());
     w.engine->step(c.frameSeconds);
     ++steps;
   }
   EXPECT_EQ(steps, c.framesToEnd);
-  EXPECT_NEAR(w.overlay->alpha, 1, 1e-6);
+  EXPECT_NEAR(w.overlay->alpha(), 1, 1e-6);
   EXPECT_TRUE(blocked);
-  EXPECT_TRUE(w.overlay->blocksRaycasts) << "the scenes swap behind the overlay";
+  EXPECT_TRUE(w.overlay->blocksRaycasts()) << "the scenes swap behind the overlay";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -253,7 +253,7 @@ TEST_P(TransitionPacing, RunsItsStepsInOrder) {
                                 "clear"}));
   EXPECT_EQ(w.loaded(), (std::vector<std::string>{"P", "B"}));
   EXPECT_EQ(w.active(), "B");
-  EXPECT_EQ(w.overlay->alpha, 0);
+  EXPECT_EQ(w.overlay->alpha(), 0);
 }
 
 // Scripted and headless runs finish a load in the next frame; a player's window run paces it.
@@ -267,11 +267,11 @@ TEST(Transition, TheOverlayBlocksInputUntilTheFadeInHasEnded) {
   w.transitions->Transition("Menu", "A");
   int frames = 0;
   for (; w.transitions->transitioning() && frames < 100; ++frames) {
-    EXPECT_TRUE(w.overlay->blocksRaycasts) << "frame " << frames;
+    EXPECT_TRUE(w.overlay->blocksRaycasts()) << "frame " << frames;
     w.frames(1);
   }
   EXPECT_GT(frames, 10);
-  EXPECT_FALSE(w.overlay->blocksRaycasts);
+  EXPECT_FALSE(w.overlay->blocksRaycasts());
   EXPECT_EQ(w.active(), "A");
 }
 
@@ -379,7 +379,7 @@ TEST_P(Refusal, TheCallIsDroppedSilently) {
   w.settle();
   EXPECT_EQ(std::count(w.journal.begin(), w.journal.end(), "load B"), 0);
   for (const engine::log::Line& line : w.log.lines()) EXPECT_NE(line.level, engine::log::Level::Error) << line.text;
-  EXPECT_EQ(w.overlay->alpha, 0);
+  EXPECT_EQ(w.overlay->alpha(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -421,8 +421,8 @@ TEST_P(BadSceneName, LogsOneLineAndLeavesTheGameWhereItWas) {
   EXPECT_EQ(w.log.lines()[0].text, c.line);
   EXPECT_EQ(w.loaded(), (std::vector<std::string>{"P", "Menu"}));
   EXPECT_EQ(w.active(), "P");
-  EXPECT_EQ(w.overlay->alpha, 0);
-  EXPECT_FALSE(w.overlay->blocksRaycasts);
+  EXPECT_EQ(w.overlay->alpha(), 0);
+  EXPECT_FALSE(w.overlay->blocksRaycasts());
   EXPECT_TRUE(w.journal.empty());
   // Nothing is left running that would refuse the next transition.
   w.transitions->Transition("Menu", "A");
@@ -450,7 +450,7 @@ TEST(Transition, ASceneThatFailsToLoadBringsBackTheSceneLeft) {
   w.settle();
   EXPECT_EQ(w.loaded(), (std::vector<std::string>{"P", "Menu"}));
   EXPECT_EQ(w.active(), "Menu");
-  EXPECT_EQ(w.overlay->alpha, 0);
+  EXPECT_EQ(w.overlay->alpha(), 0);
   EXPECT_TRUE(w.log.contains("cannot open the file"));
 }
 
@@ -459,7 +459,7 @@ TEST(Transition, ASceneThatFailsToLoadBringsBackTheSceneLeft) {
 TEST(Transition, ANewGameStartsDuringPauseAndDuringAFade) {
   World w;
   EventHandler::CallGameStateChangeEvent(GameState::Pause);
-  w.overlay->alpha = 0.5f;
+  w.overlay->setAlpha(0.5f);
   EventHandler::CallStartNewGameEvent(2);
   w.settle();
   EXPECT_EQ(w.active(), "A");

@@ -70,7 +70,7 @@ TEST(UITextLocalize, ADynamicLabelLocalizesAKeyNameOnceAndAgainWhenItIsWrittenAg
   Menu menu("zh-Hans");
   menu.world.step();
   auto* dynamic = menu.world.object("P/Canvas/Dynamic").getComponent<engine::RichTextLabel>();
-  EXPECT_EQ(dynamic->text, "盒底");
+  EXPECT_EQ(dynamic->text(), "盒底");
   nlohmann::json key;
   std::string error;
   ASSERT_TRUE(menu.world.registry.getField(*menu.world.object("P/Canvas/Dynamic").getComponent<UITextLocalize>(),
@@ -78,10 +78,10 @@ TEST(UITextLocalize, ADynamicLabelLocalizesAKeyNameOnceAndAgainWhenItIsWrittenAg
   EXPECT_EQ(key, "s200003");
   menu.view->OnChangeLanguage(1);
   menu.world.step();
-  EXPECT_EQ(dynamic->text, "盒底") << "the old language's text names no key";
-  dynamic->text = "s200003";
+  EXPECT_EQ(dynamic->text(), "盒底") << "the old language's text names no key";
+  dynamic->setText("s200003");
   menu.world.step();
-  EXPECT_EQ(dynamic->text, "Box Bottom");
+  EXPECT_EQ(dynamic->text(), "Box Bottom");
   EXPECT_EQ(menu.world.text("P/Canvas/Sentence"), "A plain sentence, s200003 inside.");
 }
 
@@ -130,14 +130,14 @@ TEST(ChangeView, ANumberThatIsNoLanguageIsRefusedAndTheLanguageStays) {
 TEST(SetTextAlignment, MakesItsLabelLeftAlignedAndVerticallyCentredAtStart) {
   LocalizationWorld world("en", [](engine::Scene& s) {
     engine::ui::TextLabel* label = LocalizationWorld::label(s, "Label", "x");
-    label->alignment = engine::TextAlignment::Right;
-    label->verticalAlignment = engine::VerticalAlignment::Bottom;
+    label->setAlignment(engine::TextAlignment::Right);
+    label->setVerticalAlignment(engine::VerticalAlignment::Bottom);
     label->gameObject()->addComponent<SetTextAlignment>()->textComponent = label;
   });
   world.step();
   auto* label = world.object("P/Label").getComponent<engine::RichTextLabel>();
-  EXPECT_EQ(label->alignment, engine::TextAlignment::Left);
-  EXPECT_EQ(label->verticalAlignment, engine::VerticalAlignment::Middle);
+  EXPECT_EQ(label->alignment(), engine::TextAlignment::Left);
+  EXPECT_EQ(label->verticalAlignment(), engine::VerticalAlignment::Middle);
 }
 
 }  // namespace

@@ -77,13 +77,13 @@ struct LocalizationWorld {
 
   engine::GameObject& object(std::string_view path) const { return *engine->findObject(path); }
   /// The text of the label on the object at `path`.
-  std::string text(std::string_view path) const { return object(path).getComponent<engine::RichTextLabel>()->text; }
+  std::string text(std::string_view path) const { return object(path).getComponent<engine::RichTextLabel>()->text(); }
   /// A label object under `parent` with `text`.
   static engine::ui::TextLabel* label(engine::Scene& s, std::string name, std::string text,
                                       engine::GameObject* parent = nullptr) {
     engine::GameObject* o = s.createObject(std::move(name), parent);
     auto* label = o->addComponent<engine::ui::TextLabel>();
-    label->text = std::move(text);
+    label->setText(std::move(text));
     return label;
   }
 };

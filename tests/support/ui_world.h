@@ -71,7 +71,7 @@ struct UiWorld {
                           engine::Vec2 size) {
     engine::GameObject* o = scene.createObject(name, parent ? parent : canvas);
     auto* rect = o->addComponent<engine::ui::RectTransform>();
-    rect->size = size;
+    rect->setSize(size);
     rect->setAnchoredPosition(anchored);
     o->addComponent<engine::ui::Image>();
     return o;

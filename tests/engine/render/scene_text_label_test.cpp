@@ -46,9 +46,9 @@ struct LabelWorld : test::RenderWorld {
     engine::GameObject* o = scene.createObject("Label");
     o->transform().setLocalPosition({1, 0, 0});
     label = o->addComponent<SceneTextLabel>();
-    label->font = font;
-    label->text = "Hello";
-    label->fontSize = 40;
+    label->setFont(font);
+    label->setText("Hello");
+    label->setFontSize(40);
   }
 };
 
@@ -63,8 +63,8 @@ class SceneLabelPlacement : public testing::TestWithParam<PlaceCase> {};
 TEST_P(SceneLabelPlacement, LaysTheTextOutInItsWorldRectangle) {
   const PlaceCase& c = GetParam();
   LabelWorld w;
-  w.label->alignment = c.alignment;
-  w.label->verticalAlignment = c.vertical;
+  w.label->setAlignment(c.alignment);
+  w.label->setVerticalAlignment(c.vertical);
   w.frame();
   const Box b = bounds(w.engine.drawList());
   ASSERT_FALSE(w.engine.drawList().quads.empty());
@@ -133,7 +133,7 @@ TEST(SceneLabel, IsLaidOutOnlyWhenItsFieldsChangeAndFollowsItsObject) {
   w.frame();
   EXPECT_EQ(w.label->buildCount(), built);
   EXPECT_NEAR(bounds(w.engine.drawList()).minX, before + 10, 0.01f);
-  w.label->text = "Hello!";
+  w.label->setText("Hello!");
   w.frame();
   EXPECT_EQ(w.label->buildCount(), built + 1);
 }
@@ -155,7 +155,7 @@ TEST(SceneLabelFile, NamesFontsByContentPathAndABadFontIsOneLineAndDrawsNothing)
   auto* shown = content.engine->findObject("SceneLabels/Default")->getComponent<SceneTextLabel>();
   EXPECT_EQ(shown->size, (Vec2{4, 1}));
   EXPECT_EQ(shown->sortingOrder, 3);
-  EXPECT_EQ(shown->alignment, engine::TextAlignment::Center);
+  EXPECT_EQ(shown->alignment(), engine::TextAlignment::Center);
   content.engine->step(1.0 / 60);
   // Only the label with the default font draws: every quad lies in its rectangle (y 15..25).
   // The last two quads are the bars left and right of the reference area.
