@@ -8,7 +8,8 @@ namespace engine {
 
 /// The Theora decoder's functions, taken from its shared library the first time a video is
 /// opened. A run that shows no video never maps the library, nor the drawing and window-system
-/// libraries the system's build of it brings along, which would cost every start.
+/// libraries the system's build of it brings along, which would cost every start. Where the
+/// decoder is built into the program (Android), they are its own functions.
 struct TheoraLibrary {
   decltype(&th_info_init) infoInit;
   decltype(&th_info_clear) infoClear;
