@@ -27,19 +27,22 @@ Frame frameOf(const GameObject& object) {
   return parentFrame(object);
 }
 
-Vec2 RectTransform::rectSize() const {
+Vec2 RectTransform::rectSize() const { return rectSize(parentFrame(*gameObject())); }
+
+Vec2 RectTransform::rectSize(const Frame& parent) const {
   if (gameObject()->getComponent<Canvas>()) return referenceSize(*gameObject());
-  return times(anchorMax_ - anchorMin_, parentFrame(*gameObject()).size) + size_;
+  return times(anchorMax_ - anchorMin_, parent.size) + size_;
 }
 
-Rect RectTransform::rect() const {
-  const Vec2 s = rectSize();
+Rect RectTransform::rect() const { return rect(parentFrame(*gameObject())); }
+
+Rect RectTransform::rect(const Frame& parent) const {
+  const Vec2 s = rectSize(parent);
   const Vec2 p = gameObject()->getComponent<Canvas>() ? Vec2{0.5f, 0.5f} : pivot_;
   return {times(p, s) * -1.0f, s};
 }
 
-Vec2 RectTransform::anchorReference() const {
-  const Frame parent = parentFrame(*gameObject());
+Vec2 RectTransform::anchorReference(const Frame& parent) const {
   const Vec2 parentMin = times(parent.pivot, parent.size) * -1.0f;
   const Vec2 anchor = anchorMin_ + times(anchorMax_ - anchorMin_, pivot_);
   return parentMin + times(anchor, parent.size);
@@ -78,11 +81,13 @@ void RectTransform::setAnchoredPosition(Vec2 position) {
   place();
 }
 
-void RectTransform::place() {
+void RectTransform::place() { place(parentFrame(*gameObject())); }
+
+void RectTransform::place(const Frame& parent) {
   // A canvas's object is placed on the screen by its canvas, not by anchors.
   if (gameObject()->getComponent<Canvas>()) return;
   absorbMove();
-  const Vec2 at = anchorReference() + anchoredPosition_;
+  const Vec2 at = anchorReference(parent) + anchoredPosition_;
   const Vec3 local = transform().localPosition();
   // Written only when it moves: every transform write makes the point query's cache stale.
   if (local.x != at.x || local.y != at.y) transform().setLocalPosition({at.x, at.y, local.z});

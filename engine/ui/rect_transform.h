@@ -22,6 +22,14 @@ struct Rect {
   Vec2 max() const { return min + size; }
 };
 
+/// Size and pivot of the rectangle that an object's children are laid out in.
+struct Frame {
+  /// Width and height.
+  Vec2 size;
+  /// The point children's local positions count from, as a fraction of the size.
+  Vec2 pivot{0.5f, 0.5f};
+};
+
 /// The rectangle of a user-interface object, laid out inside its parent's rectangle (a canvas's
 /// is the game's reference resolution). The object's own transform supplies local scale and
 /// rotation about z; its local position is where the layout puts the pivot, relative to the
@@ -59,12 +67,19 @@ class RectTransform : public Component {
   Vec2 rectSize() const;
   /// The rectangle in its own space, the pivot at the origin.
   Rect rect() const;
+  /// The same two inside `parent`, the frame of the object's parent, when the caller already
+  /// knows it (the layer's layout works out parents before children).
+  Vec2 rectSize(const Frame& parent) const;
+  Rect rect(const Frame& parent) const;
   /// Moves the element so that its pivot lies under `screen` (pixels, origin top left, as the
   /// pointer reports it).
   void setScreenPosition(Vec2 screen);
 
-  /// Puts the local position where the anchored position says (the layout runs it every frame).
+  /// Puts the local position where the anchored position says (the layer's layout runs it for
+  /// every element it lays out again).
   void place();
+  /// The same inside `parent`, the frame of the object's parent.
+  void place(const Frame& parent);
 
  protected:
   void awake() override { place(); }
@@ -72,7 +87,7 @@ class RectTransform : public Component {
  private:
   friend bool readRect(GameObject&, const nlohmann::json&, ReadContext&);
 
-  Vec2 anchorReference() const;
+  Vec2 anchorReference(const Frame& parent) const;
   void absorbMove();
   void assign(Vec2& slot, Vec2 value);
 
@@ -85,13 +100,6 @@ class RectTransform : public Component {
   bool isPlaced_ = false;
 };
 
-/// Size and pivot of the rectangle that an object's children are laid out in.
-struct Frame {
-  /// Width and height.
-  Vec2 size;
-  /// The point children's local positions count from, as a fraction of the size.
-  Vec2 pivot{0.5f, 0.5f};
-};
 /// The frame of `object`: a canvas's is the reference resolution (pivot at the centre), a
 /// rectangle transform's is its rectangle, and an object without one passes its parent's on.
 Frame frameOf(const GameObject& object);

@@ -32,10 +32,11 @@ bool hasHandler(const GameObject& object, PointerEvent event) {
   return false;
 }
 
-/// The element's rectangle in its own space; false for an object without one.
-bool elementRect(const GameObject& object, Rect& out) {
+/// The element's rectangle in its own space, inside its parent's frame; false for an object
+/// without one.
+bool elementRect(const GameObject& object, const Frame& parent, Rect& out) {
   if (const auto* rect = object.getComponent<RectTransform>()) {
-    out = rect->rect();
+    out = rect->rect(parent);
     return true;
   }
   if (object.getComponent<Canvas>()) {
@@ -103,8 +104,7 @@ void deliver(GameObject& object, PointerEvent event) {
   for (size_t i = 0; i < object.components().size() && (evenHidden || object.activeInHierarchy()); ++i) {
     Component* c = object.components()[i].get();
     if (!live(*c)) continue;
-    if (auto* handler = c->as<PointerHandler>(); handler && handler->handlesPointer(event))
-      handler->onPointer(event);
+    if (auto* handler = c->as<PointerHandler>(); handler && handler->handlesPointer(event)) handler->onPointer(event);
   }
 }
 
@@ -232,7 +232,7 @@ void UiSystem::relist() {
     for (uint32_t i = span.first; i < span.end; ++i) {
       Element& element = elements_[i];
       element.firstQuad = static_cast<uint32_t>(quads_.size());
-      drawElement(element, element.parent == i ? span.outer : elements_[element.parent].groups, quads_);
+      drawElement(i, element.parent == i ? span.outer : elements_[element.parent].groups, quads_);
       element.quadCount = static_cast<uint32_t>(quads_.size()) - element.firstQuad;
       element.marked = false;
     }
@@ -253,12 +253,22 @@ void UiSystem::collect(GameObject& object, const GameObject& root, uint32_t pare
 }
 
 void UiSystem::layOut(uint32_t first, uint32_t end) {
+  // Parents come before their children, so each element finds its parent's frame worked out.
   for (uint32_t i = first; i < end; ++i) {
     Element& element = elements_[i];
     // Marked first, so that the placement's own transform write does not mark it again.
     element.marked = true;
-    if (element.parent == i) continue;  // a canvas's root is placed by its canvas
-    if (RectTransform* rect = element.object->getComponent<RectTransform>()) rect->place();
+    if (element.parent == i) {  // a canvas's root, placed by its canvas
+      element.frame = {engine_.config().referenceResolution};
+      continue;
+    }
+    const Frame& parent = elements_[element.parent].frame;
+    if (RectTransform* rect = element.object->getComponent<RectTransform>()) {
+      rect->place(parent);
+      element.frame = {rect->rectSize(parent), rect->pivot()};
+    } else {
+      element.frame = parent;
+    }
   }
 }
 
@@ -275,7 +285,7 @@ void UiSystem::redraw(uint32_t first, uint32_t end) {
   for (uint32_t i = first; i < end; ++i) {
     Element& element = elements_[i];
     const auto start = static_cast<uint32_t>(fresh_.size());
-    drawElement(element, element.parent == i ? outer : elements_[element.parent].groups, fresh_);
+    drawElement(i, element.parent == i ? outer : elements_[element.parent].groups, fresh_);
     element.firstQuad = oldBegin + start;
     element.quadCount = static_cast<uint32_t>(fresh_.size()) - start;
     element.marked = false;
@@ -436,10 +446,13 @@ void UiSystem::drawLabel(TextLabel& label, const Rect& rect, float alpha, std::v
   }
 }
 
-void UiSystem::drawElement(Element& element, GroupState inherited, std::vector<DrawQuad>& out) {
+void UiSystem::drawElement(uint32_t index, GroupState inherited, std::vector<DrawQuad>& out) {
+  Element& element = elements_[index];
   GameObject& object = *element.object;
   element.groups = apply(object, inherited);
-  element.hasRect = elementRect(object, element.rect);
+  // A root is a canvas, whose rectangle needs no parent's frame.
+  const Frame& parent = element.parent == index ? element.frame : elements_[element.parent].frame;
+  element.hasRect = elementRect(object, parent, element.rect);
   element.takesPointer = element.hasRect && takesPointer(object);
   if (!element.hasRect) return;
   const Rect& r = element.rect;

@@ -111,10 +111,11 @@ class UiSystem final : public DrawLayer {
     uint32_t end = 0;     // one past the last element below it
     uint32_t firstQuad = 0, quadCount = 0;
     GroupState groups{};  // with its own groups applied
+    Frame frame{};        // what its children are laid out in
     Rect rect{};
     bool hasRect = false;
     bool takesPointer = false;
-    bool marked = false;  // waits in `marked_`, or is being laid out
+    bool marked = false;            // waits in `marked_`, or is being laid out
     Vec2 boundsMin{}, boundsMax{};  // world box around its rectangle, for the hit test
   };
   /// The elements of one canvas: `[first, end)`, and the groups above its root.
@@ -130,7 +131,7 @@ class UiSystem final : public DrawLayer {
   void collect(GameObject& object, const GameObject& root, uint32_t parent);
   void layOut(uint32_t first, uint32_t end);
   void redraw(uint32_t first, uint32_t end);
-  void drawElement(Element& element, GroupState inherited, std::vector<DrawQuad>& out);
+  void drawElement(uint32_t index, GroupState inherited, std::vector<DrawQuad>& out);
   void drawLabel(TextLabel& label, const Rect& rect, float alpha, std::vector<DrawQuad>& out);
   void placeQuad(DrawQuad& quad, const GameObject& object, Vec2 min, Vec2 max) const;
   static void worldCorners(const GameObject& object, Vec2 min, Vec2 max, Vec2 (&out)[4]);
@@ -148,7 +149,7 @@ class UiSystem final : public DrawLayer {
   // The listing and what was worked out for it.
   std::vector<Element> elements_;
   std::vector<CanvasSpan> spans_;
-  std::vector<DrawQuad> quads_;  // every element's quads, in element order
+  std::vector<DrawQuad> quads_;   // every element's quads, in element order
   std::vector<uint32_t> marked_;  // elements marked since the last refresh
   std::vector<uint32_t> redrawing_;
   std::vector<DrawQuad> fresh_;  // a span's quads while it is drawn again
