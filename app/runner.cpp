@@ -122,7 +122,7 @@ std::unique_ptr<engine::Scene> checkScenes(engine::Engine& engine, const Content
     auto scene = std::make_unique<engine::Scene>(engine, names[i]);
     const auto media = i == 0 ? engine::SceneSource::Media::Decode : engine::SceneSource::Media::Find;
     if (!read.document || !content.scenes.build(*read.document, *scene, read.error, media)) {
-      engine::log::error(read.error);
+      engine::log::errorLines(read.error);
       return nullptr;
     }
     if (i == 0) persistent = std::move(scene);
@@ -180,8 +180,11 @@ int run(const Options& options, Output output, engine::log::Capture& log) {
       options.contentDir.empty() ? defaultContentDir(builtInContentDir()) : options.contentDir;
   engine::GameConfig game;
   if (!engine::loadGameConfig(contentDir, game, error)) {
-    // The whole path: a wrong or missing --content is the likely cause.
-    engine::log::error(contentDir.string() + "/" + error);
+    // The whole path on every line: a wrong or missing --content is the likely cause.
+    const std::string folder = contentDir.string() + "/";
+    std::string report = folder + error;
+    for (size_t at = report.find('\n'); at != report.npos; at = report.find('\n', at + 1)) report.insert(at + 1, folder);
+    engine::log::errorLines(report);
     return 2;
   }
   engine::Registry registry;

@@ -39,8 +39,8 @@ struct Content {
 
 /// Reads and builds every scene of the game into scenes of `engine` that never go live, so that
 /// bad content is found before a play starts: the persistent (first) scene whole, ready to be
-/// launched, the others with their pictures and sounds only looked for. Null, after one error
-/// line naming the file, the place and the problem, when a scene fails.
+/// launched, the others with their pictures and sounds only looked for. Null, after the error
+/// lines naming the file, the place and each problem, when a scene fails.
 std::unique_ptr<engine::Scene> checkScenes(engine::Engine& engine, const Content& content);
 
 /// The part of `run` after the content is found: checks that every scene of the game builds,
