@@ -194,8 +194,8 @@ TEST(CheckBuild, FindsMediaWithoutDecodingThem) {
   ASSERT_TRUE(content.loader->build(*doc, checked, error, engine::SceneSource::Media::Find)) << error;
   EXPECT_EQ(checked.find("Here")->getComponent<engine::SpriteRenderer>()->sprite, nullptr);
   EXPECT_EQ(log.text(),
-            "[error] scenes/Check.scene.json: objects[1].components[0].sprite: resource \"Pictures/gone\" not found; "
-            "the field stays empty\n");
+            "[error] scenes/Check.scene.json:3:75: objects[1](Gone1).components[0].sprite: resource \"Pictures/gone\" "
+            "not found; the field stays empty\n");
   // Built for real, the picture is there and the missing one is not reported again.
   engine::Scene built(*engine, "Check");
   ASSERT_TRUE(content.loader->build(*doc, built, error)) << error;
