@@ -94,7 +94,17 @@ class ObjectCheck {
       wanted = CursorManager::kInteractiveTag;
     else if (object.getComponent<Delete>())
       wanted = CursorManager::kDeleteTag;
-    if (wanted.empty() || object.compareTag(wanted)) return;
+    if (wanted.empty()) {
+      // The four tags are named after the component each one sends taps to.
+      for (std::string_view tag : {CursorManager::kTeleportTag, CursorManager::kItemTag, CursorManager::kInteractiveTag,
+                                   CursorManager::kDeleteTag})
+        if (object.compareTag(tag))
+          report_.add(scene.file, locationOf(object) + ".tag",
+                      "a tap on this object does nothing: its tag is " + engine::quote(tag) + ", but it has no " +
+                          std::string(tag) + " component");
+      return;
+    }
+    if (object.compareTag(wanted)) return;
     report_.add(scene.file, locationOf(object) + ".tag",
                 "a tap on this object does nothing: its tag is " + engine::quote(object.tag()) + ", and its " +
                     std::string(wanted) + " component takes taps only under the tag " + engine::quote(wanted));
