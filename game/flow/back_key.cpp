@@ -1,11 +1,30 @@
 #include "game/flow/back_key.h"
 
 #include "engine/engine.h"
+#include "engine/reflect/registry.h"
+#include "engine/ui/button.h"
 #include "game/dialog/dialog_reader.h"
 #include "game/flow/menu.h"
 #include "game/flow/set_manager.h"
 #include "game/flow/transition_manager.h"
 #include "game/inventory/settle_bag.h"
+
+namespace {
+
+// A close button of the content's own: a click that hides (SetActive false) an object the button
+// sits in, the panel it closes.
+bool closesItsPanel(const engine::ui::Button& button) {
+  for (const engine::CallbackList::Call& call : button.onClick.calls()) {
+    if (!call.component || call.component->type != typeid(engine::GameObject) || !call.method ||
+        call.method->name != "SetActive" || call.arg != engine::CallArgument(false))
+      continue;
+    for (const engine::GameObject* o = button.gameObject(); o; o = o->parent())
+      if (o == call.target.get()) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void BackKey::update() {
   if (!engine().input().keyPressed(engine::Key::Escape) || closePanel()) return;
@@ -21,6 +40,14 @@ bool BackKey::closePanel() {
   for (DialogReader* reader : engine().findAll<DialogReader>()) {
     if (!reader->isActiveAndEnabled()) continue;
     reader->Advance();
+    return true;
+  }
+  // Of several open panels, the one found last is drawn over the others.
+  engine::ui::Button* close = nullptr;
+  for (engine::ui::Button* button : engine().findAll<engine::ui::Button>())
+    if (button->isActiveAndEnabled() && button->isInteractable() && closesItsPanel(*button)) close = button;
+  if (close) {
+    close->onClick.invoke();
     return true;
   }
   if (SetManager* settings = SetManager::instance.get();

@@ -4,9 +4,10 @@
 
 /// The back key of a desktop game and of a phone: Escape, and the phone's back button, which the
 /// platform reports as Escape. Each press goes back one step: an open conversation reads on by
-/// one line, as Space does (so its `diaFinish` still runs at its end); else an open panel closes
-/// (the settings panel, then the bag); else a story scene is left for the menu, saving as the
-/// menu's button does; else the player is asked whether to quit.
+/// one line, as Space does (so its `diaFinish` still runs at its end); else an open panel closes:
+/// one with a close button of its own (a button whose click hides the panel it sits in) as if
+/// that button were clicked, then the settings panel, then the bag; else a story scene is left
+/// for the menu, saving as the menu's button does; else the player is asked whether to quit.
 class BackKey : public engine::Component {
  protected:
   void update() override;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider_2d.h"
+#include "engine/reflect/engine_components.h"
+#include "engine/reflect/registry.h"
+#include "engine/ui/button.h"
 #include "game/flow/save_load_manager.h"
 #include "game/flow/set_manager.h"
 #include "game/game_components.h"
@@ -13,28 +16,51 @@ namespace {
 
 using engine::Key;
 
-TEST(BackKey, ClosesTheOpenPanelFirstAndInTheMenuAsksWhetherToQuit) {
-  engine::GameObject* panel = nullptr;
-  test::GameWorld w({}, [&panel](engine::Scene& s) {
-    panel = s.createObject("Settings");
-    s.createObject("SetManager")->addComponent<SetManager>()->setui = panel;
+// A button on `panel` whose click runs GameObject.SetActive(false) on `target`.
+engine::ui::Button* hidingButton(engine::Scene& scene, const engine::Registry& registry, const char* name,
+                                 engine::GameObject* panel, engine::GameObject* target) {
+  auto* button = scene.createObject(name, panel)->addComponent<engine::ui::Button>();
+  const engine::ComponentType* objects = registry.findComponent("GameObject");
+  button->onClick.setCalls({{target, objects, objects->findMethod("SetActive"), false}});
+  return button;
+}
+
+TEST(BackKey, ClosesOneOpenPanelPerPressAndInTheMenuAsksWhetherToQuit) {
+  engine::Registry registry;
+  engine::registerEngineComponents(registry);
+  engine::GameObject* settings = nullptr;
+  test::GameWorld w({}, [&settings](engine::Scene& s) {
+    settings = s.createObject("Settings");
+    s.createObject("SetManager")->addComponent<SetManager>()->setui = settings;
   });
   w.launch();
   addPlayerAids(w.engine);
   ASSERT_TRUE(w.engine.loadScene("Menu"));
   w.step();
-  w.engine.setActiveScene(w.engine.findScene("Menu"));
+  engine::Scene& menu = *w.engine.findScene("Menu");
+  w.engine.setActiveScene(&menu);
+  // A photo with its own close button, and a button elsewhere that hides something it is not on.
+  engine::GameObject* photo = menu.createObject("Photo");
+  hidingButton(menu, registry, "Close", photo, photo);
+  engine::GameObject* lamp = menu.createObject("Lamp");
+  hidingButton(menu, registry, "Switch", nullptr, lamp);
   SetManager::instance->setStart();
-  ASSERT_TRUE(panel->activeSelf());
+  ASSERT_TRUE(settings->activeSelf());
 
-  w.engine.input().pressKey(Key::Escape);
-  w.step();
-  EXPECT_FALSE(panel->activeSelf()) << "the settings panel closes";
-  EXPECT_FALSE(w.engine.takeQuitQuestion()) << "one step back per press";
-
-  w.engine.input().pressKey(Key::Escape);
-  w.step();
-  EXPECT_TRUE(w.engine.takeQuitQuestion()) << "nothing open in the menu: the player is asked";
+  struct Step {
+    const char* what;
+    bool photoOpen, settingsOpen, asked;
+  };
+  for (const Step& step : {Step{"the photo closes through its own button", false, true, false},
+                           Step{"then the settings panel", false, false, false},
+                           Step{"nothing open in the menu: the player is asked", false, false, true}}) {
+    w.engine.input().pressKey(Key::Escape);
+    w.step();
+    EXPECT_EQ(photo->activeSelf(), step.photoOpen) << step.what;
+    EXPECT_EQ(settings->activeSelf(), step.settingsOpen) << step.what;
+    EXPECT_EQ(w.engine.takeQuitQuestion(), step.asked) << step.what;
+  }
+  EXPECT_TRUE(lamp->activeSelf()) << "a button that closes no panel of its own is never pressed";
   EXPECT_FALSE(w.engine.quitRequested()) << "asked, not quit";
 }
 
