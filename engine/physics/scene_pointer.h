@@ -53,6 +53,9 @@ class ScenePointer {
   BoxCollider2D* colliderAt(Vec2 screen);
   /// The object that would take a press at `screen`, or null.
   GameObject* handlerAt(Vec2 screen);
+  /// The object whose handlers took the press the button now holds down, or null (none took it,
+  /// or the button is up).
+  GameObject* holder() const { return pressed_.get(); }
 
  private:
   enum class Event { Down, Up, Click };

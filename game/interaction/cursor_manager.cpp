@@ -73,6 +73,10 @@ void CursorManager::update() {
   if (InteractWithUI()) return;
   if (!canClick) return;
   if (!engine().input().pointerPressed()) return;
+  // A press that a puzzle piece or key took is that piece's alone: the piece may have moved or
+  // hidden itself (a solved board goes away), and the object it uncovered must not take the
+  // same press as well.
+  if (engine().scenePresses().holder()) return;
   if (engine::BoxCollider2D* collider = ObjectAtMousePosition()) ClickAction(*collider->gameObject());
 }
 

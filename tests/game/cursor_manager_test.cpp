@@ -153,6 +153,25 @@ TEST(CursorDispatch, EachTagReachesItsComponentAndTheClickSoundPlaysWhereTheTagS
   }
 }
 
+// A puzzle piece that goes away when pressed, as a solved board does.
+class VanishingPiece : public engine::Component, public engine::ScenePointerHandler {
+ public:
+  void onPointerDown() override { gameObject()->setActive(false); }
+};
+
+// The press the piece took is its alone: the lock it uncovers does not take it too.
+TEST(CursorDispatch, APressAPieceTookDoesNotReachWhatTheVanishedPieceUncovers) {
+  CursorWorld w;
+  engine::GameObject* piece = w.engine.findScene("Room")->createObject("Piece");
+  piece->transform().setLocalPosition({-4, 0, 0});
+  piece->addComponent<engine::BoxCollider2D>();
+  piece->addComponent<VanishingPiece>();
+  w.step();
+  EXPECT_EQ(w.tap("Lock"), Lines{});
+  EXPECT_FALSE(piece->activeSelf());
+  EXPECT_EQ(w.tap("Lock"), (Lines{kClick, "log 空点"})) << "the next press reaches the lock";
+}
+
 TEST(CursorDispatch, TheKeyPickedUpLeavesTheSceneAndTheCoverHidesItsParent) {
   CursorWorld w;
   w.tap("Key");

@@ -12,7 +12,7 @@
 # line `# save: RELATIVE_FILE` makes each run end with a check that the save file the run left,
 # WORK/data/SAVE/data.sav, equals that file of the repository byte for byte; a line
 # `# dump: RELATIVE_FILE` checks that the last `dump` line the run printed equals the one line of
-# that file.
+# that file. A line `# log: no errors` fails the run when the runner logs any error line.
 foreach(var RUNNER SCRIPT WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "run_play.cmake needs -D${var}=...")
@@ -52,6 +52,8 @@ if(save_line)
   set(expected_save "${repo}/${expected_save}")
 endif()
 
+file(STRINGS "${SCRIPT}" no_errors REGEX "^# log: no errors" LIMIT_COUNT 1)
+
 set(expected_dump "")
 file(STRINGS "${SCRIPT}" dump_line REGEX "^# dump: " LIMIT_COUNT 1)
 if(dump_line)
@@ -77,6 +79,12 @@ foreach(run 1 2)
   file(READ "${WORK}/run${run}.txt" output)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "run ${run} of ${SCRIPT} ended with status ${status}:\n${output}")
+  endif()
+  if(no_errors)
+    string(REGEX MATCH "(^|\n)\\[(error|fatal)\\][^\n]*" logged_error "${output}")
+    if(logged_error)
+      message(FATAL_ERROR "run ${run} of ${SCRIPT} logged an error line:${logged_error}")
+    endif()
   endif()
   if(dump_line)
     string(FIND "${output}" "{\"dump\":" dump_start REVERSE)
