@@ -139,8 +139,11 @@ int run(const Options& options, Output output, engine::log::Capture& log) {
       options.contentDir.empty() ? defaultContentDir(builtInContentDir()) : options.contentDir;
   engine::GameConfig game;
   if (!engine::loadGameConfig(contentDir, game, error)) {
-    // The whole path: a wrong or missing --content is the likely cause.
-    engine::log::error(contentDir.string() + "/" + error);
+    // The whole path on every line: a wrong or missing --content is the likely cause.
+    const std::string folder = contentDir.string() + "/";
+    std::string report = folder + error;
+    for (size_t at = report.find('\n'); at != report.npos; at = report.find('\n', at + 1)) report.insert(at + 1, folder);
+    engine::log::errorLines(report);
     return 2;
   }
   engine::Registry registry;
@@ -226,7 +229,7 @@ int runSession(const Options& options, const Content& content, const Script& scr
     auto [document, error] = reads[i].get();
     engine::Scene scratch(engine, content.game.scenes[i]);
     if (!document || !content.scenes.build(*document, scratch, error)) {
-      engine::log::error(error);
+      engine::log::errorLines(error);
       return 2;
     }
   }

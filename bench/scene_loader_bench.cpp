@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "engine/assets/resources.h"
 #include "engine/engine.h"
@@ -52,14 +53,15 @@ std::filesystem::path writeScene(int count) {
   nlohmann::json objects = nlohmann::json::array();
   for (int i = 0; i < count; ++i) {
     const std::string next = "Object" + std::to_string((i + 1) % count);
-    objects.push_back({{"name", "Object" + std::to_string(i)},
-                       {"position", {i * 0.5, 1.0, 0}},
-                       {"components",
-                        {{{"type", "Look"}, {"label", "thing"}, {"sortingOrder", i}, {"color", "#FFCC00FF"}, {"layer", "Front"}},
-                         {{"type", "Box"}, {"offset", {0, 0.5}}, {"size", {2, 3}}},
-                         {{"type", "Link"},
-                          {"next", {{"ref", next}}},
-                          {"onTap", {{{"target", next}, {"component", "Link"}, {"method", "Tap"}}}}}}}});
+    objects.push_back(
+        {{"name", "Object" + std::to_string(i)},
+         {"position", {i * 0.5, 1.0, 0}},
+         {"components",
+          {{{"type", "Look"}, {"label", "thing"}, {"sortingOrder", i}, {"color", "#FFCC00FF"}, {"layer", "Front"}},
+           {{"type", "Box"}, {"offset", {0, 0.5}}, {"size", {2, 3}}},
+           {{"type", "Link"},
+            {"next", {{"ref", next}}},
+            {"onTap", {{{"target", next}, {"component", "Link"}, {"method", "Tap"}}}}}}}});
   }
   std::ofstream(dir / "scenes" / "Big.scene.json") << nlohmann::json{{"name", "Big"}, {"objects", objects}}.dump();
   return dir;
@@ -81,7 +83,9 @@ void SceneReadAndBuild1000x3(benchmark::State& state) {
     if (!doc || !loader.build(*doc, scene, error)) state.SkipWithError(error.c_str());
     benchmark::DoNotOptimize(scene.roots().size());
   }
-  state.SetLabel("target: well under 10 ms per scene");
+  // The parser picks its kernel for this processor when it starts; a baseline one would be slow.
+  state.SetLabel(std::string("target: at most 3 ms, build included; simdjson kernel: ") +
+                 simdjson::get_active_implementation()->name());
 }
 BENCHMARK(SceneReadAndBuild1000x3)->Unit(benchmark::kMillisecond);
 

@@ -124,7 +124,7 @@ bool Engine::launch() {
   std::string error;
   std::unique_ptr<SceneSource::Document> doc = sceneSource_.read(first, error);
   std::unique_ptr<Scene> scene = doc ? buildScene(first, *doc) : nullptr;
-  if (!doc) log::error(error);
+  if (!doc) log::errorLines(error);
   if (!scene) return false;
   Scene* raw = scene.get();
   attachScene(std::move(scene));
@@ -136,7 +136,7 @@ std::unique_ptr<Scene> Engine::buildScene(const std::string& name, const SceneSo
   auto scene = std::make_unique<Scene>(*this, name);
   std::string error;
   if (sceneSource_.build(doc, *scene, error)) return scene;
-  log::error(error);
+  log::errorLines(error);
   return nullptr;
 }
 
@@ -166,7 +166,7 @@ bool Engine::loadScene(std::string_view name) {
   std::string error;
   std::unique_ptr<SceneSource::Document> doc = sceneSource_.read(std::string(name), error);
   if (!doc) {
-    log::error(error);
+    log::errorLines(error);
     return false;
   }
   std::unique_ptr<Scene> scene = buildScene(std::string(name), *doc);
@@ -231,7 +231,7 @@ bool Engine::advanceLoad(PendingLoad& load, std::chrono::steady_clock::time_poin
     if (paced && load.reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     ReadScene read = load.reading.get();
     if (!read.document) {
-      log::error(read.error);
+      log::errorLines(read.error);
       load.operation->finish(false);
       return true;
     }
@@ -246,7 +246,7 @@ bool Engine::advanceLoad(PendingLoad& load, std::chrono::steady_clock::time_poin
     const bool built = load.build->finish(error);
     load.build.reset();
     if (!built) {
-      log::error(error);
+      log::errorLines(error);
       load.scene.reset();
       load.operation->finish(false);
       return true;

@@ -8,7 +8,7 @@
 # Environment: BUILD_DIR (default build), CMAKE_ARGS (extra configure arguments).
 set -eu
 
-PACKAGES="cmake g++ ninja-build pkg-config nlohmann-json3-dev libgtest-dev libbenchmark-dev
+PACKAGES="cmake g++ ninja-build pkg-config nlohmann-json3-dev libsimdjson-dev libgtest-dev libbenchmark-dev
 libsdl2-dev libsdl2-mixer-dev libogg-dev libtheora-dev libvorbis-dev
 libpng-dev libfreetype-dev xvfb xauth python3 python3-jsonschema"
 

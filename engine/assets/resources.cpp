@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "engine/assets/file_bytes.h"
 #include "engine/assets/worker_pool.h"
@@ -18,12 +18,11 @@
 namespace engine {
 namespace {
 
-using json = nlohmann::json;
-
-// Paths come from content and saves: keep them inside the resource folder.
+// Paths come from content and saves: keep them inside the resource folder, and free of control
+// characters, which no file name the reader opens has.
 bool safePath(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.back() == '/' || path.find('\\') != path.npos ||
-      path.find(':') != path.npos)
+      path.find(':') != path.npos || hasControlCharacter(path))
     return false;
   size_t start = 0;
   while (start <= path.size()) {
@@ -55,33 +54,34 @@ std::shared_ptr<Resource> loadDataAsset(const std::filesystem::path& file, std::
     return nullptr;
   }
   const Registry& registry = *resources.registry();
-  json doc;
+  JsonDocument doc;
   if (!readJsonFile(file, label, doc, error)) return nullptr;
-  if (!doc.is_object()) {
+  const JsonValue root = doc.root();
+  if (root.type() != simdjson::dom::element_type::OBJECT) {
     error = prefix + "expected an object with \"type\" and the fields";
     return nullptr;
   }
-  auto type = doc.find("type");
-  if (type == doc.end() || !type->is_string()) {
+  JsonValue type;
+  if (objectOf(root).at_key("type").get(type) || type.type() != simdjson::dom::element_type::STRING) {
     error = prefix + "type: expected the data asset's type name (a string)";
     return nullptr;
   }
-  const RecordType* record = registry.findDataAsset(type->get_ref<const std::string&>());
+  const RecordType* record = registry.findDataAsset(stringOf(type));
   if (!record) {
-    error = prefix + "type: unknown data asset type \"" + type->get<std::string>() + "\"";
+    error = prefix + "type: unknown data asset type " + quote(stringOf(type));
     return nullptr;
   }
   std::unique_ptr<DataAsset> asset = record->create();
   ReadContext ctx(registry, &resources, false);
-  ctx.file = label;
+  ctx.place.file = label;
+  ctx.place.source = doc.text;
   // Fields are registered on the asset's own class; `create` made exactly that class.
   void* self = dynamic_cast<void*>(asset.get());
-  for (const auto& [key, value] : doc.items()) {
-    if (key == "type") continue;
-    if (!readField(record->fields, record->name, self, key, value, ctx)) {
-      error = ctx.error();
-      return nullptr;
-    }
+  for (const auto& [key, value] : objectOf(root))
+    if (key != "type") readField(record->fields, record->name, self, key, value, ctx);
+  if (ctx.failed()) {
+    error = ctx.report();
+    return nullptr;
   }
   return std::shared_ptr<Resource>(std::move(asset));
 }
@@ -187,7 +187,8 @@ std::shared_ptr<Resource> Resources::find(std::type_index key, std::string_view 
     return nullptr;
   }
   if (!safePath(path)) {
-    error = "resource path \"" + std::string(path) + "\" is not a plain relative path inside Resources";
+    // The path is shown with its control characters escaped: the line is one line wherever it goes.
+    error = "resource path " + quote(log::escaped(path)) + " is not a plain relative path inside Resources";
     return nullptr;
   }
   std::unique_lock lock(mutex_);

@@ -18,8 +18,8 @@ const char* prefix(Level level) {
   }
   return "";
 }
-// The line as written: a control character (a NUL, a line break, an escape) is shown as \xNN, so
-// a text from a file can neither cut the line nor forge another.
+}  // namespace
+
 std::string escaped(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -36,8 +36,6 @@ std::string escaped(std::string_view text) {
   }
   return out;
 }
-
-}  // namespace
 
 Capture::Capture(bool print) : print_(print), outer_(current) { current = this; }
 
@@ -91,6 +89,15 @@ void write(Level level, std::string_view text) {
 
 void info(std::string_view text) { write(Level::Info, text); }
 void error(std::string_view text) { write(Level::Error, text); }
+void errorLines(std::string_view text) {
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = text.find('\n', start);
+    write(Level::Error, text.substr(start, end == text.npos ? text.npos : end - start));
+    if (end == text.npos) break;
+    start = end + 1;
+  }
+}
 void trace(std::string_view text) { write(Level::Trace, text); }
 
 }  // namespace engine::log

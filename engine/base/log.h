@@ -34,6 +34,12 @@ void setSink(Sink sink);
 void info(std::string_view text);
 /// Writes an error line ("[error] TEXT", printed).
 void error(std::string_view text);
+/// Writes each line of `text` as an error line: a loader's report of every problem it found,
+/// whose lines already show their control characters.
+void errorLines(std::string_view text);
+/// `text` with every control character (a NUL, a line break, an escape) shown as \xNN, as
+/// written lines show it: a text from a file can neither cut a line short nor add one.
+std::string escaped(std::string_view text);
 /// Writes a diagnostic line ("[trace] TEXT"), for the runner's --trace.
 void trace(std::string_view text);
 

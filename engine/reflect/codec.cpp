@@ -5,9 +5,11 @@
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/reflect/json_file.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/scene.h"
 
@@ -16,33 +18,44 @@ namespace {
 
 using json = nlohmann::json;
 using Kind = Codec::Kind;
+using Type = simdjson::dom::element_type;
 
-bool expected(ReadContext& ctx, std::string_view what, const json& v) {
-  return ctx.fail("expected " + std::string(what) + ", got " + v.type_name());
+bool isNumber(const JsonValue& v) {
+  const Type t = v.type();
+  return t == Type::INT64 || t == Type::UINT64 || t == Type::DOUBLE;
 }
+
+// Any number as a double (integers are converted).
+double numberOf(const JsonValue& v) { return v.get_double().value_unsafe(); }
 
 // A number in a content file beyond this either way is refused: far past any position, size,
 // speed or time a scene needs, it keeps what the engine computes from it finite.
 constexpr double kMaxFieldNumber = 1e6;
 
-bool inRange(const json& number) {
-  const double d = number.get<double>();
-  return d >= -kMaxFieldNumber && d <= kMaxFieldNumber;
+bool outOfRange(const JsonValue& v) {
+  if (!isNumber(v)) return false;
+  const double d = numberOf(v);
+  return !(d >= -kMaxFieldNumber && d <= kMaxFieldNumber);
 }
 
 // A number (or every number of an array) beyond kMaxFieldNumber fails the read.
-bool checkRange(const json& v, ReadContext& ctx) {
-  const auto bad = [](const json& n) { return n.is_number() && !inRange(n); };
-  const bool outside = v.is_array() ? std::any_of(v.begin(), v.end(), bad) : bad(v);
+bool checkRange(const JsonValue& v, ReadContext& ctx) {
+  bool outside = outOfRange(v);
+  if (v.type() == Type::ARRAY)
+    for (const JsonValue& n : arrayOf(v)) outside = outside || outOfRange(n);
   return !outside || ctx.fail("the number is out of range (at most 1000000 either way)");
 }
 
 // An array of `min`..`max` numbers into out[0..]; the rest of out is left as it is.
-bool readNumbers(const json& v, float* out, size_t min, size_t max) {
-  if (!v.is_array() || v.size() < min || v.size() > max) return false;
-  for (size_t i = 0; i < v.size(); ++i) {
-    if (!v[i].is_number()) return false;
-    out[i] = static_cast<float>(v[i].get<double>());
+bool readNumbers(const JsonValue& v, float* out, size_t min, size_t max) {
+  if (v.type() != Type::ARRAY) return false;
+  const simdjson::dom::array numbers = arrayOf(v);
+  const size_t count = numbers.size();
+  if (count < min || count > max) return false;
+  size_t i = 0;
+  for (const JsonValue& n : numbers) {
+    if (!isNumber(n)) return false;
+    out[i++] = static_cast<float>(numberOf(n));
   }
   return true;
 }
@@ -67,22 +80,22 @@ bool parseHexColor(std::string_view s, Color& out) {
   return true;
 }
 
-bool readRef(const Codec& codec, void* slot, const json& v, ReadContext& ctx) {
+bool readRef(const Codec& codec, void* slot, const JsonValue& v, ReadContext& ctx) {
   const bool objectRef = codec.kind == Kind::ObjectRef;
   if (!ctx.allowRefs) return ctx.fail("object references are only allowed in scene files");
   if (objectRef)
     *static_cast<Ref<GameObject>*>(slot) = nullptr;
   else
     codec.setComponent(slot, nullptr);
-  if (v.is_null()) return true;
-  if (!v.is_object()) return expected(ctx, R"({"ref": "Path/To/Object"} or null)", v);
-  const json* path = nullptr;
-  const json* component = nullptr;
-  for (const auto& [key, member] : v.items()) {
+  if (v.type() == Type::NULL_VALUE) return true;
+  if (v.type() != Type::OBJECT) return failExpected(ctx, R"({"ref": "Path/To/Object"} or null)", v);
+  std::optional<JsonValue> path;
+  std::optional<JsonValue> component;
+  for (const auto& [key, member] : objectOf(v)) {
     if (key == "ref") {
-      path = &member;
+      path = member;
     } else if (key == "component" && !objectRef) {
-      component = &member;
+      component = member;
     } else {
       auto inKey = ctx.at(key);
       return ctx.fail(objectRef ? "unknown key in an object reference (it takes only \"ref\")"
@@ -90,70 +103,91 @@ bool readRef(const Codec& codec, void* slot, const json& v, ReadContext& ctx) {
     }
   }
   if (!path) return ctx.fail(R"(expected {"ref": "Path/To/Object"}: "ref" is missing)");
-  if (!path->is_string()) {
+  if (path->type() != Type::STRING) {
     auto inRef = ctx.at("ref");
-    return expected(ctx, "an object path (a string)", *path);
+    return failExpected(ctx, "an object path (a string)", *path);
   }
   const ComponentType* type = nullptr;
   if (component) {
     auto inComponent = ctx.at("component");
-    if (!component->is_string()) return expected(ctx, "a component type name", *component);
-    type = ctx.registry.findComponent(component->get_ref<const std::string&>());
-    if (!type) return ctx.fail("unknown component type " + quote(component->get_ref<const std::string&>()));
+    if (component->type() != Type::STRING) return failExpected(ctx, "a component type name", *component);
+    type = ctx.registry.findComponent(stringOf(*component));
+    if (!type) return ctx.fail("unknown component type " + quote(stringOf(*component)));
   } else if (codec.needsComponentType) {
     return ctx.fail("\"component\" is required: the field can hold any component");
   }
   ctx.refs.push_back({objectRef ? PendingRef::Kind::Object : PendingRef::Kind::Component, slot, &codec, type,
-                      path->get<std::string>(), ctx.refBase, ctx.where()});
+                      std::string(stringOf(*path)), ctx.refBase, ctx.place});
   return true;
 }
 
-bool readResource(const Codec& codec, void* slot, const json& v, ReadContext& ctx) {
-  if (v.is_null()) {
+// The one place a resource path of a content file is read and its resource looked up.
+bool readResource(const Codec& codec, void* slot, const JsonValue& v, ReadContext& ctx) {
+  if (v.type() == Type::NULL_VALUE) {
     codec.setResource(slot, nullptr);
     return true;
   }
-  if (!v.is_string()) return expected(ctx, "a resource path (a string) or null", v);
+  if (v.type() != Type::STRING) return failExpected(ctx, "a resource path (a string) or null", v);
   if (!ctx.resources) return ctx.fail("resources cannot be loaded here");
-  const std::string& path = v.get_ref<const std::string&>();
+  const std::string_view path = stringOf(v);
   if (ctx.deferMedia && ctx.resources->onFailure(codec.type) == Resources::OnFailure::LogAndLeaveEmpty) {
-    ctx.media.push_back({&codec, slot, path, ctx.where()});
+    ctx.media.push_back({&codec, slot, std::string(path), ctx.place});
     return true;
   }
-  return setResourceField(codec, slot, path, ctx.where(), ctx);
+  return setResourceField(codec, slot, path, ctx.place, ctx);
 }
 
 }  // namespace
 
-bool setResourceField(const Codec& codec, void* slot, std::string_view path, const std::string& where,
+bool setResourceField(const Codec& codec, void* slot, std::string_view path, const ReadPlace& where,
                       ReadContext& ctx) {
   std::string error;
   std::shared_ptr<Resource> found = ctx.resources->find(codec.type, path, error);
   if (!found) {
-    if (ctx.resources->onFailure(codec.type) == Resources::OnFailure::FailTheScene) return ctx.fail(error);
+    if (ctx.resources->onFailure(codec.type) == Resources::OnFailure::FailTheScene) {
+      // A data asset reports every problem of its own file, a line each.
+      for (size_t start = 0; start <= error.size();) {
+        const size_t end = std::min(error.find('\n', start), error.size());
+        ctx.failAt(where, std::string_view(error).substr(start, end - start));
+        start = end + 1;
+      }
+      return false;
+    }
     std::shared_ptr<Resource> standIn = ctx.resources->standIn(codec.type);
     if (ctx.resources->firstReport(codec.type, path))
-      log::error(where + ": " + error + (standIn ? "; it draws as nothing" : "; the field stays empty"));
+      log::error(where.text() + ": " + error + (standIn ? "; it draws as nothing" : "; the field stays empty"));
     codec.setResource(slot, std::move(standIn));
     return true;
   }
   if (!codec.setResource(slot, std::move(found)))
-    return ctx.fail("resource " + quote(path) + " is not of the kind this field holds");
+    return ctx.failAt(where, "resource " + quote(path) + " is not of the kind this field holds");
   return true;
 }
 
 namespace {
 
-bool readArgument(const Method& method, const json* v, CallArgument& arg, ReadContext& ctx) {
+bool readArgument(const Method& method, const std::optional<JsonValue>& v, CallArgument& arg, ReadContext& ctx) {
   if (!v) {
     // A call without "arg" passes the parameter type's default, as an unset binding does.
     switch (method.arg) {
-      case ArgKind::None: arg = std::monostate{}; break;
-      case ArgKind::Bool: arg = false; break;
-      case ArgKind::Int: arg = 0; break;
-      case ArgKind::Float: arg = 0.0f; break;
-      case ArgKind::Text: arg = std::string(); break;
-      case ArgKind::Object: arg = Ref<GameObject>(); break;
+      case ArgKind::None:
+        arg = std::monostate{};
+        break;
+      case ArgKind::Bool:
+        arg = false;
+        break;
+      case ArgKind::Int:
+        arg = 0;
+        break;
+      case ArgKind::Float:
+        arg = 0.0f;
+        break;
+      case ArgKind::Text:
+        arg = std::string();
+        break;
+      case ArgKind::Object:
+        arg = Ref<GameObject>();
+        break;
     }
     return true;
   }
@@ -162,8 +196,8 @@ bool readArgument(const Method& method, const json* v, CallArgument& arg, ReadCo
     case ArgKind::None:
       return ctx.fail("operation " + quote(method.name) + " takes no argument");
     case ArgKind::Bool:
-      if (!v->is_boolean()) return expected(ctx, "a boolean", *v);
-      arg = v->get<bool>();
+      if (v->type() != Type::BOOL) return failExpected(ctx, "a boolean", *v);
+      arg = v->get_bool().value_unsafe();
       return true;
     case ArgKind::Int: {
       int value = 0;
@@ -172,13 +206,13 @@ bool readArgument(const Method& method, const json* v, CallArgument& arg, ReadCo
       return true;
     }
     case ArgKind::Float:
-      if (!v->is_number()) return expected(ctx, "a number", *v);
+      if (!isNumber(*v)) return failExpected(ctx, "a number", *v);
       if (!checkRange(*v, ctx)) return false;
-      arg = static_cast<float>(v->get<double>());
+      arg = static_cast<float>(numberOf(*v));
       return true;
     case ArgKind::Text:
-      if (!v->is_string()) return expected(ctx, "a string", *v);
-      arg = v->get<std::string>();
+      if (v->type() != Type::STRING) return failExpected(ctx, "a string", *v);
+      arg = std::string(stringOf(*v));
       return true;
     case ArgKind::Object:
       arg = Ref<GameObject>();
@@ -187,14 +221,18 @@ bool readArgument(const Method& method, const json* v, CallArgument& arg, ReadCo
   return false;
 }
 
-bool readCall(const json& v, CallbackList::Call& call, ReadContext& ctx) {
-  if (!v.is_object()) return expected(ctx, R"(a call {"target", "component", "method", "arg"})", v);
-  const json *target = nullptr, *component = nullptr, *method = nullptr, *arg = nullptr;
-  for (const auto& [key, member] : v.items()) {
-    if (key == "target") target = &member;
-    else if (key == "component") component = &member;
-    else if (key == "method") method = &member;
-    else if (key == "arg") arg = &member;
+bool readCall(const JsonValue& v, CallbackList::Call& call, ReadContext& ctx) {
+  if (v.type() != Type::OBJECT) return failExpected(ctx, R"(a call {"target", "component", "method", "arg"})", v);
+  std::optional<JsonValue> target, component, method, arg;
+  for (const auto& [key, member] : objectOf(v)) {
+    if (key == "target")
+      target = member;
+    else if (key == "component")
+      component = member;
+    else if (key == "method")
+      method = member;
+    else if (key == "arg")
+      arg = member;
     else {
       auto inKey = ctx.at(key);
       return ctx.fail("unknown key in a call (it takes target, component, method, arg)");
@@ -203,53 +241,60 @@ bool readCall(const json& v, CallbackList::Call& call, ReadContext& ctx) {
   if (!target || !component || !method) return ctx.fail("a call needs \"target\", \"component\" and \"method\"");
   {
     auto inComponent = ctx.at("component");
-    if (!component->is_string()) return expected(ctx, "a component type name", *component);
-    call.component = ctx.registry.findComponent(component->get_ref<const std::string&>());
-    if (!call.component) return ctx.fail("unknown component type " + quote(component->get_ref<const std::string&>()));
+    if (component->type() != Type::STRING) return failExpected(ctx, "a component type name", *component);
+    call.component = ctx.registry.findComponent(stringOf(*component));
+    if (!call.component) return ctx.fail("unknown component type " + quote(stringOf(*component)));
   }
   {
     auto inMethod = ctx.at("method");
-    if (!method->is_string()) return expected(ctx, "an operation name", *method);
-    call.method = call.component->findMethod(method->get_ref<const std::string&>());
-    if (!call.method)
-      return ctx.fail("unknown operation " + quote(method->get_ref<const std::string&>()) + " on " +
-                      call.component->name);
+    if (method->type() != Type::STRING) return failExpected(ctx, "an operation name", *method);
+    call.method = call.component->findMethod(stringOf(*method));
+    if (!call.method) return ctx.fail("unknown operation " + quote(stringOf(*method)) + " on " + call.component->name);
   }
   if (!readArgument(*call.method, arg, call.arg, ctx)) return false;
   auto inTarget = ctx.at("target");
   if (!ctx.allowRefs) return ctx.fail("call targets are only allowed in scene files");
-  if (!target->is_string()) return expected(ctx, "an object path (a string)", *target);
+  if (target->type() != Type::STRING) return failExpected(ctx, "an object path (a string)", *target);
   ctx.refs.push_back({PendingRef::Kind::CallTarget, &call.target, nullptr, call.component,
-                      target->get<std::string>(), ctx.refBase, ctx.where()});
+                      std::string(stringOf(*target)), ctx.refBase, ctx.place});
   return true;
 }
 
-bool readCallbacks(void* slot, const json& v, ReadContext& ctx) {
-  if (!v.is_array()) return expected(ctx, "an array of calls", v);
-  std::vector<CallbackList::Call> calls(v.size());
-  for (size_t i = 0; i < v.size(); ++i) {
+bool readCallbacks(void* slot, const JsonValue& v, ReadContext& ctx) {
+  if (v.type() != Type::ARRAY) return failExpected(ctx, "an array of calls", v);
+  const simdjson::dom::array list = arrayOf(v);
+  const size_t queued = ctx.refs.size();
+  std::vector<CallbackList::Call> calls(list.size());
+  bool ok = true;
+  size_t i = 0;
+  for (const JsonValue& call : list) {
     auto inCall = ctx.at(i);
-    if (!readCall(v[i], calls[i], ctx)) return false;
+    ok = readCall(call, calls[i++], ctx) && ok;
+  }
+  if (!ok) {
+    // A list with a bad call is not set, and dies here: none of its targets may stay queued.
+    ctx.refs.erase(ctx.refs.begin() + static_cast<std::ptrdiff_t>(queued), ctx.refs.end());
+    return false;
   }
   // The queued targets point into `calls`; moving the vector keeps its elements in place.
   static_cast<CallbackList*>(slot)->setCalls(std::move(calls));
   return true;
 }
 
-bool readRecord(const Codec& codec, void* slot, const json& v, ReadContext& ctx) {
+bool readRecord(const Codec& codec, void* slot, const JsonValue& v, ReadContext& ctx) {
   const RecordType* type = ctx.registry.findRecord(codec.type);
   if (!type) return ctx.fail(std::string("record type ") + codec.type.name() + " is not registered");
-  if (!v.is_object()) return expected(ctx, "an object (" + type->name + ")", v);
-  for (const auto& [key, member] : v.items())
-    if (!readField(type->fields, type->name, slot, key, member, ctx)) return false;
-  return true;
+  if (v.type() != Type::OBJECT) return failExpected(ctx, "an object (" + type->name + ")", v);
+  bool ok = true;
+  for (const auto& [key, member] : objectOf(v)) ok = readField(type->fields, type->name, slot, key, member, ctx) && ok;
+  return ok;
 }
 
-bool readEnum(const Codec& codec, void* slot, const json& v, ReadContext& ctx) {
+bool readEnum(const Codec& codec, void* slot, const JsonValue& v, ReadContext& ctx) {
   const EnumType* type = ctx.registry.findEnum(codec.type);
   if (!type) return ctx.fail(std::string("enumeration ") + codec.type.name() + " is not registered");
-  if (!v.is_string()) return expected(ctx, "a name of " + type->name, v);
-  const std::string& name = v.get_ref<const std::string&>();
+  if (v.type() != Type::STRING) return failExpected(ctx, "a name of " + type->name, v);
+  const std::string_view name = stringOf(v);
   std::optional<int64_t> value = type->valueOf(name);
   if (!value) return ctx.fail("unknown enum name " + quote(name) + " for " + type->name);
   codec.setEnum(slot, *value);
@@ -260,65 +305,67 @@ json writeObjectRef(const GameObject* object) { return object ? json(objectPath(
 
 json writeArgument(const CallArgument& arg) {
   switch (arg.index()) {
-    case 1: return std::get<bool>(arg);
-    case 2: return std::get<int>(arg);
-    case 3: return std::get<float>(arg);
-    case 4: return std::get<std::string>(arg);
-    case 5: return writeObjectRef(std::get<Ref<GameObject>>(arg).get());
-    default: return nullptr;
+    case 1:
+      return std::get<bool>(arg);
+    case 2:
+      return std::get<int>(arg);
+    case 3:
+      return std::get<float>(arg);
+    case 4:
+      return std::get<std::string>(arg);
+    case 5:
+      return writeObjectRef(std::get<Ref<GameObject>>(arg).get());
+    default:
+      return nullptr;
   }
 }
 
 }  // namespace
 
-bool readValue(const Codec& codec, void* slot, const json& v, ReadContext& ctx) {
+bool readValue(const Codec& codec, void* slot, const JsonValue& v, ReadContext& ctx) {
   switch (codec.kind) {
     case Kind::Bool:
-      if (!v.is_boolean()) return expected(ctx, "a boolean", v);
-      *static_cast<bool*>(slot) = v.get<bool>();
+      if (v.type() != Type::BOOL) return failExpected(ctx, "a boolean", v);
+      *static_cast<bool*>(slot) = v.get_bool().value_unsafe();
       return true;
     case Kind::Int: {
-      if (v.is_number_unsigned()) {
-        if (v.get<uint64_t>() > static_cast<uint64_t>(INT_MAX)) return ctx.fail("the integer is out of range");
-      } else if (v.is_number_integer()) {
-        const int64_t n = v.get<int64_t>();
-        if (n < INT_MIN || n > INT_MAX) return ctx.fail("the integer is out of range");
-      } else {
-        return expected(ctx, "an integer", v);
-      }
-      *static_cast<int*>(slot) = static_cast<int>(v.get<int64_t>());
+      if (v.type() == Type::UINT64) return ctx.fail("the integer is out of range");
+      if (v.type() != Type::INT64) return failExpected(ctx, "an integer", v);
+      const int64_t n = v.get_int64().value_unsafe();
+      if (n < INT_MIN || n > INT_MAX) return ctx.fail("the integer is out of range");
+      *static_cast<int*>(slot) = static_cast<int>(n);
       return true;
     }
     case Kind::Float:
-      if (!v.is_number()) return expected(ctx, "a number", v);
+      if (!isNumber(v)) return failExpected(ctx, "a number", v);
       if (!checkRange(v, ctx)) return false;
-      *static_cast<float*>(slot) = static_cast<float>(v.get<double>());
+      *static_cast<float*>(slot) = static_cast<float>(numberOf(v));
       return true;
     case Kind::Text:
-      if (!v.is_string()) return expected(ctx, "a string", v);
-      *static_cast<std::string*>(slot) = v.get_ref<const std::string&>();
+      if (v.type() != Type::STRING) return failExpected(ctx, "a string", v);
+      *static_cast<std::string*>(slot) = stringOf(v);
       return true;
     case Kind::Vec2: {
       float n[2];
       if (!checkRange(v, ctx)) return false;
-      if (!readNumbers(v, n, 2, 2)) return expected(ctx, "an array of 2 numbers", v);
+      if (!readNumbers(v, n, 2, 2)) return failExpected(ctx, "an array of 2 numbers", v);
       *static_cast<Vec2*>(slot) = {n[0], n[1]};
       return true;
     }
     case Kind::Vec3: {
       float n[3] = {0, 0, 0};
       if (!checkRange(v, ctx)) return false;
-      if (!readNumbers(v, n, 2, 3)) return expected(ctx, "an array of 2 or 3 numbers", v);
+      if (!readNumbers(v, n, 2, 3)) return failExpected(ctx, "an array of 2 or 3 numbers", v);
       *static_cast<Vec3*>(slot) = {n[0], n[1], n[2]};
       return true;
     }
     case Kind::Color: {
       float n[4] = {1, 1, 1, 1};
       Color& color = *static_cast<Color*>(slot);
-      if (v.is_string() && parseHexColor(v.get_ref<const std::string&>(), color)) return true;
+      if (v.type() == Type::STRING && parseHexColor(stringOf(v), color)) return true;
       if (!checkRange(v, ctx)) return false;
       if (!readNumbers(v, n, 3, 4))
-        return expected(ctx, R"(a colour: [r, g, b], [r, g, b, a], "#RRGGBB" or "#RRGGBBAA")", v);
+        return failExpected(ctx, R"(a colour: [r, g, b], [r, g, b, a], "#RRGGBB" or "#RRGGBBAA")", v);
       color = {n[0], n[1], n[2], n[3]};
       return true;
     }
@@ -330,13 +377,16 @@ bool readValue(const Codec& codec, void* slot, const json& v, ReadContext& ctx) 
     case Kind::Resource:
       return readResource(codec, slot, v, ctx);
     case Kind::List: {
-      if (!v.is_array()) return expected(ctx, "an array", v);
-      codec.resize(slot, v.size());
-      for (size_t i = 0; i < v.size(); ++i) {
+      if (v.type() != Type::ARRAY) return failExpected(ctx, "an array", v);
+      const simdjson::dom::array elements = arrayOf(v);
+      codec.resize(slot, elements.size());
+      bool ok = true;
+      size_t i = 0;
+      for (const JsonValue& element : elements) {
         auto inElement = ctx.at(i);
-        if (!readValue(*codec.element, codec.at(slot, i), v[i], ctx)) return false;
+        ok = readValue(*codec.element, codec.at(slot, i++), element, ctx) && ok;
       }
-      return true;
+      return ok;
     }
     case Kind::Record:
       return readRecord(codec, slot, v, ctx);
@@ -347,19 +397,27 @@ bool readValue(const Codec& codec, void* slot, const json& v, ReadContext& ctx) 
 }
 
 bool readField(const FieldTable& fields, std::string_view typeName, void* self, std::string_view key,
-               const json& value, ReadContext& ctx) {
+               const JsonValue& value, ReadContext& ctx) {
   auto inKey = ctx.at(key);
   const Field* field = fields.find(key);
   if (!field) return ctx.fail("unknown field " + quote(key) + " for " + std::string(typeName));
   return readValue(*field->codec, field->access(self), value, ctx);
 }
 
+bool failExpected(ReadContext& ctx, std::string_view what, const JsonValue& got) {
+  return ctx.fail("expected " + std::string(what) + ", got " + jsonTypeName(got));
+}
+
 json writeValue(const Codec& codec, const void* slot, const Registry& registry) {
   switch (codec.kind) {
-    case Kind::Bool: return *static_cast<const bool*>(slot);
-    case Kind::Int: return *static_cast<const int*>(slot);
-    case Kind::Float: return *static_cast<const float*>(slot);
-    case Kind::Text: return *static_cast<const std::string*>(slot);
+    case Kind::Bool:
+      return *static_cast<const bool*>(slot);
+    case Kind::Int:
+      return *static_cast<const int*>(slot);
+    case Kind::Float:
+      return *static_cast<const float*>(slot);
+    case Kind::Text:
+      return *static_cast<const std::string*>(slot);
     case Kind::Vec2: {
       const Vec2& v = *static_cast<const Vec2*>(slot);
       return json::array({v.x, v.y});
@@ -378,7 +436,8 @@ json writeValue(const Codec& codec, const void* slot, const Registry& registry) 
       const std::string* name = type ? type->nameOf(value) : nullptr;
       return name ? json(*name) : json(value);
     }
-    case Kind::ObjectRef: return writeObjectRef(static_cast<const Ref<GameObject>*>(slot)->get());
+    case Kind::ObjectRef:
+      return writeObjectRef(static_cast<const Ref<GameObject>*>(slot)->get());
     case Kind::ComponentRef: {
       const Component* c = codec.getComponent(slot);
       return writeObjectRef(c ? c->gameObject() : nullptr);
@@ -397,8 +456,7 @@ json writeValue(const Codec& codec, const void* slot, const Registry& registry) 
       const RecordType* type = registry.findRecord(codec.type);
       json out = json::object();
       if (type)
-        for (const Field& f : type->fields.all())
-          out[f.name] = writeValue(*f.codec, f.accessConst(slot), registry);
+        for (const Field& f : type->fields.all()) out[f.name] = writeValue(*f.codec, f.accessConst(slot), registry);
       return out;
     }
     case Kind::Callbacks: {

@@ -17,11 +17,13 @@
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
+#include "engine/reflect/json_value.h"
 
 namespace engine {
 
 class FieldTable;
 class ReadContext;
+struct ReadPlace;
 class Registry;
 
 /// How one C++ field type is read from and written to JSON: its kind plus the few type-specific
@@ -180,19 +182,23 @@ const Codec& codecOf() {
   return codec;
 }
 
-/// Reads `value` into the field value at `slot`; false after `ctx.fail`. References are queued
-/// in `ctx.refs`, so nothing that holds `slot` may move until they are resolved.
-bool readValue(const Codec& codec, void* slot, const nlohmann::json& value, ReadContext& ctx);
+/// Reads `value` into the field value at `slot`; false after `ctx.fail`, having read what it could
+/// (every element of a list, every field of a record), so that all its problems are reported.
+/// References are queued in `ctx.refs`, so nothing that holds `slot` may move until they are
+/// resolved.
+bool readValue(const Codec& codec, void* slot, const JsonValue& value, ReadContext& ctx);
 /// The field value at `slot` as JSON (see `Registry::dump` for the forms).
 nlohmann::json writeValue(const Codec& codec, const void* slot, const Registry& registry);
 /// Reads one `key: value` member of a JSON object into the field of that name of `self`, an
 /// instance of the class called `typeName`; an unknown key fails.
 bool readField(const FieldTable& fields, std::string_view typeName, void* self, std::string_view key,
-               const nlohmann::json& value, ReadContext& ctx);
+               const JsonValue& value, ReadContext& ctx);
+/// Fails with "expected WHAT, got KIND", KIND being the kind of `got`; always false.
+bool failExpected(ReadContext& ctx, std::string_view what, const JsonValue& got);
 /// Sets a resource field to the resource at `path`. A missing or broken media resource logs one
 /// line naming `where` and leaves the kind's stand-in; for any other kind the read fails (false,
-/// after `ctx.fail`), as it does for a resource that is not of the field's class.
-bool setResourceField(const Codec& codec, void* slot, std::string_view path, const std::string& where,
+/// after `ctx.fail` at `where`), as it does for a resource that is not of the field's class.
+bool setResourceField(const Codec& codec, void* slot, std::string_view path, const ReadPlace& where,
                       ReadContext& ctx);
 /// "Scene/Path/To/Object": how references are written out and what the runner's paths look like.
 std::string objectPath(const GameObject& object);

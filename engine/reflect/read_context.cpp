@@ -2,6 +2,9 @@
 
 #include <unordered_map>
 
+#include "engine/base/log.h"
+#include "engine/reflect/json_file.h"
+
 #include "engine/reflect/registry.h"
 #include "engine/scene/scene.h"
 
@@ -41,6 +44,11 @@ std::string JsonLocation::text() const {
       out += '[';
       out += std::to_string(s.index);
       out += ']';
+      if (!s.name.empty()) {
+        out += '(';
+        out += s.name;
+        out += ')';
+      }
     } else {
       if (!out.empty() && !afterGap) out += '.';
       out += s.key;
@@ -49,28 +57,51 @@ std::string JsonLocation::text() const {
   return out;
 }
 
-std::string ReadContext::where() const {
+std::string ReadPlace::text() const {
   std::string out(file);
+  // Finding the position scans the file, which only an error line pays for; the document's
+  // root needs none.
+  if (const TextPosition p = location.empty() ? TextPosition{} : positionOf(source, location); p.line > 0) {
+    out += ':';
+    out += std::to_string(p.line);
+    out += ':';
+    out += std::to_string(p.column);
+  }
   if (!location.empty()) {
-    out += ": ";
+    if (!out.empty()) out += ": ";
     out += location.text();
   }
   return out;
 }
 
-bool ReadContext::fail(std::string_view problem) { return failAt(where(), problem); }
-
-bool ReadContext::failAt(const std::string& place, std::string_view problem) {
-  if (!error_.empty()) return false;
-  error_ = place;
-  error_ += ": ";
-  error_ += problem;
-  if (!via.empty()) {
-    error_ += " (";
-    error_ += via;
-    error_ += ')';
+bool ReadContext::failAt(const ReadPlace& where, std::string_view problem) {
+  // Past the cap a problem is only counted: its line, which scans the file, is never shown.
+  if (problemCount_ >= kMaxProblems) return failWith({});
+  std::string line = where.text();
+  if (!line.empty()) line += ": ";
+  line += problem;
+  if (!where.via.empty()) {
+    line += " (";
+    line += where.via;
+    line += ')';
   }
+  return failWith(line);
+}
+
+bool ReadContext::failWith(std::string_view line) {
+  if (++problemCount_ <= kMaxProblems) problems_.push_back(log::escaped(line));
   return false;
+}
+
+std::string ReadContext::report() const {
+  std::string out;
+  for (const std::string& line : problems_) {
+    if (!out.empty()) out += '\n';
+    out += line;
+  }
+  if (problemCount_ > problems_.size())
+    out += "\n... and " + std::to_string(problemCount_ - problems_.size()) + " more problems";
+  return out;
 }
 
 bool ReadContext::resolveRefs(const Scene& scene) {
@@ -88,10 +119,13 @@ bool ReadContext::resolveRefs(const Scene& scene) {
     if (root == roots.end()) return nullptr;
     return slash == path.npos ? root->second : findBelow(*root->second, path.substr(slash + 1));
   };
+  const size_t before = problemCount_;
   for (const PendingRef& ref : refs) {
     GameObject* object = ref.base ? findBelow(*ref.base, ref.path) : findInScene(ref.path);
-    if (!object)
-      return failAt(ref.where, "no object " + quote(ref.path) + (ref.base ? " in the prefab" : " in the scene"));
+    if (!object) {
+      failAt(ref.place, "no object " + quote(ref.path) + (ref.base ? " in the prefab" : " in the scene"));
+      continue;
+    }
     switch (ref.kind) {
       case PendingRef::Kind::Object:
         *static_cast<Ref<GameObject>*>(ref.slot) = object;
@@ -100,24 +134,24 @@ bool ReadContext::resolveRefs(const Scene& scene) {
         Component* component = ref.component ? ref.component->findOn(*object) : ref.codec->firstOn(*object);
         if (!component) {
           const ComponentType* wanted = ref.component ? ref.component : registry.componentOfClass(ref.codec->type);
-          return failAt(ref.where, "no " + (wanted ? wanted->name : std::string("matching")) + " component on " +
-                                       quote(ref.path));
-        }
-        if (!ref.codec->setComponent(ref.slot, component)) {
+          failAt(ref.place,
+                 "no " + (wanted ? wanted->name : std::string("matching")) + " component on " + quote(ref.path));
+        } else if (!ref.codec->setComponent(ref.slot, component)) {
           const ComponentType* held = registry.componentOfClass(ref.codec->type);
-          return failAt(ref.where, ref.component->name + " is not a " + (held ? held->name : "component this field holds"));
+          failAt(ref.place, ref.component->name + " is not a " + (held ? held->name : "component this field holds"));
         }
         break;
       }
       case PendingRef::Kind::CallTarget:
         if (!ref.component->selfOn(*object))
-          return failAt(ref.where, "no " + ref.component->name + " component on " + quote(ref.path));
-        *static_cast<Ref<GameObject>*>(ref.slot) = object;
+          failAt(ref.place, "no " + ref.component->name + " component on " + quote(ref.path));
+        else
+          *static_cast<Ref<GameObject>*>(ref.slot) = object;
         break;
     }
   }
   refs.clear();
-  return true;
+  return problemCount_ == before;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
+#include "engine/reflect/json_file.h"
 
 namespace engine {
 namespace {
@@ -238,23 +239,27 @@ bool Registry::setField(Component& component, std::string_view field, const json
     error = "the component's class is not registered";
     return false;
   }
+  // The value is read as a content file's would be, through the same parser and readers; text
+  // that is not UTF-8 is replaced rather than thrown about.
+  JsonDocument document;
+  if (!parseJson(value.dump(-1, ' ', false, json::error_handler_t::replace), "", document, error)) {
+    error = error.substr(2);
+    return false;
+  }
   ReadContext ctx(*this, resources, component.gameObject() != nullptr);
+  bool ok = false;
   if (field == "enabled") {
     bool enabled = component.enabled();
     auto inField = ctx.at(field);
-    if (!readValue(codecOf<bool>(), &enabled, value, ctx)) {
-      error = ctx.error().substr(2);
-      return false;
-    }
-    component.setEnabled(enabled);
-    return true;
+    ok = readValue(codecOf<bool>(), &enabled, document.root(), ctx);
+    if (ok) component.setEnabled(enabled);
+  } else {
+    ok = readField(type->fields, type->name, type->self(&component), field, document.root(), ctx) &&
+         (ctx.refs.empty() || ctx.resolveRefs(component.gameObject()->scene()));
+    // Even a failed read may have written part of a value (a list's first elements).
+    component.fieldsWritten();
   }
-  const bool ok = readField(type->fields, type->name, type->self(&component), field, value, ctx) &&
-                  (ctx.refs.empty() || ctx.resolveRefs(component.gameObject()->scene()));
-  // Without a file the line starts with ": "; the field's own name already says where.
-  if (!ok) error = ctx.error().substr(2);
-  // Even a failed read may have written part of a value (a list's first elements).
-  component.fieldsWritten();
+  if (!ok) error = ctx.report();
   return ok;
 }
 

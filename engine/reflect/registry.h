@@ -119,7 +119,7 @@ struct EnumType {
 
 /// Reads an extra object key of scene files (such as the user-interface layer's "rect") into a
 /// just-created object; false after `ctx.fail`.
-using ObjectKeyReader = bool (*)(GameObject& object, const nlohmann::json& value, ReadContext& ctx);
+using ObjectKeyReader = bool (*)(GameObject& object, const JsonValue& value, ReadContext& ctx);
 
 namespace detail {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "engine/assets/resources.h"
 #include "engine/platform/content_files.h"
@@ -12,42 +12,51 @@
 namespace engine {
 namespace {
 
-using json = nlohmann::json;
+using Type = simdjson::dom::element_type;
 
 // Numbers beyond this either way are refused, before they are narrowed to floats.
 constexpr double kMaxNumber = 1e6;
 
-bool saneNumber(const json& v) { return v.is_number() && std::abs(v.get<double>()) <= kMaxNumber; }
+bool saneNumber(const JsonValue& v) {
+  double d = 0;
+  return !v.get_double().get(d) && std::abs(d) <= kMaxNumber;
+}
 
-bool readVec2(const json& v, Vec2& out) {
-  if (!v.is_array() || v.size() != 2 || !saneNumber(v[0]) || !saneNumber(v[1])) return false;
-  out = {static_cast<float>(v[0].get<double>()), static_cast<float>(v[1].get<double>())};
+bool readVec2(const JsonValue& v, Vec2& out) {
+  if (v.type() != Type::ARRAY || arrayOf(v).size() != 2) return false;
+  float xy[2];
+  size_t i = 0;
+  for (const JsonValue& n : arrayOf(v)) {
+    if (!saneNumber(n)) return false;
+    xy[i++] = static_cast<float>(n.get_double().value_unsafe());
+  }
+  out = {xy[0], xy[1]};
   return true;
 }
 
 // Applies the override file beside the picture, if there is one.
 bool applyOverrides(const std::filesystem::path& file, const std::string& label, Sprite& sprite, std::string& error) {
   if (!contentFiles().exists(file)) return true;
-  json doc;
+  JsonDocument doc;
   if (!readJsonFile(file, label, doc, error)) return false;
-  if (!doc.is_object()) {
+  if (doc.root().type() != Type::OBJECT) {
     error = label + ": expected an object with \"pivot\" and/or \"pixelsPerUnit\"";
     return false;
   }
-  for (const auto& [key, value] : doc.items()) {
+  for (const auto& [key, value] : objectOf(doc.root())) {
     if (key == "pivot") {
       if (!readVec2(value, sprite.pivot)) {
         error = label + ": pivot: expected [x, y] as fractions of the size";
         return false;
       }
     } else if (key == "pixelsPerUnit") {
-      if (!saneNumber(value) || value.get<double>() <= 0) {
+      if (!saneNumber(value) || value.get_double().value_unsafe() <= 0) {
         error = label + ": pixelsPerUnit: expected a number above 0 and at most 1000000";
         return false;
       }
-      sprite.pixelsPerUnit = static_cast<float>(value.get<double>());
+      sprite.pixelsPerUnit = static_cast<float>(value.get_double().value_unsafe());
     } else {
-      error = label + ": unknown key \"" + key + "\"";
+      error = label + ": unknown key " + quote(key);
       return false;
     }
   }

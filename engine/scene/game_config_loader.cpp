@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "engine/assets/file_bytes.h"
 #include "engine/reflect/codec.h"
@@ -42,57 +42,61 @@ constexpr float kMaxResolution = 16384;
 }  // namespace
 
 bool loadGameConfig(const std::filesystem::path& contentDir, GameConfig& out, std::string& error) {
-  nlohmann::json doc;
+  JsonDocument doc;
   if (!readJsonFile(contentDir / "game.json", "game.json", doc, error)) return false;
   // The game's settings use the same value readers (and error lines) as scene fields.
   const Registry noTypes;
   ReadContext ctx(noTypes, nullptr, false);
-  ctx.file = "game.json";
+  ctx.place.file = "game.json";
+  ctx.place.source = doc.text;
   GameConfig config;
-  if (!doc.is_object()) {
+  const JsonValue root = doc.root();
+  if (root.type() != simdjson::dom::element_type::OBJECT) {
     ctx.fail("expected an object");
   } else {
-    for (const auto& [key, value] : doc.items()) {
+    bool hasName = false, hasScenes = false;
+    for (const auto& [key, value] : objectOf(root)) {
       auto inKey = ctx.at(key);
-      bool ok = true;
       if (key == "name") {
-        ok = readValue(codecOf<std::string>(), &config.name, value, ctx);
+        hasName = true;
+        readValue(codecOf<std::string>(), &config.name, value, ctx);
       } else if (key == "scenes") {
-        ok = readValue(codecOf<std::vector<std::string>>(), &config.scenes, value, ctx);
-        for (size_t i = 0; ok && i < config.scenes.size(); ++i) {
+        hasScenes = true;
+        if (!readValue(codecOf<std::vector<std::string>>(), &config.scenes, value, ctx)) continue;
+        for (size_t i = 0; i < config.scenes.size(); ++i) {
           auto inScene = ctx.at(i);
           const std::string& scene = config.scenes[i];
-          if (!plainName(scene)) ok = ctx.fail("\"" + scene + "\" is not a plain scene name");
+          if (!plainName(scene))
+            ctx.fail(quote(scene) + " is not a plain scene name");
           else if (std::find(config.scenes.begin(), config.scenes.begin() + i, scene) != config.scenes.begin() + i)
-            ok = ctx.fail("scene \"" + scene + "\" is listed twice");
+            ctx.fail("scene " + quote(scene) + " is listed twice");
         }
-        if (ok && config.scenes.empty()) ok = ctx.fail("the list is empty; the first scene is the persistent one");
+        if (config.scenes.empty()) ctx.fail("the list is empty; the first scene is the persistent one");
       } else if (key == "referenceResolution") {
-        ok = readValue(codecOf<Vec2>(), &config.referenceResolution, value, ctx);
-        if (ok && (config.referenceResolution.x <= 0 || config.referenceResolution.y <= 0))
-          ok = ctx.fail("the resolution must be positive");
-        else if (ok && (config.referenceResolution.x > kMaxResolution || config.referenceResolution.y > kMaxResolution))
-          ok = ctx.fail("the resolution must be at most 16384 on each side");
+        if (!readValue(codecOf<Vec2>(), &config.referenceResolution, value, ctx)) continue;
+        if (config.referenceResolution.x <= 0 || config.referenceResolution.y <= 0)
+          ctx.fail("the resolution must be positive");
+        else if (config.referenceResolution.x > kMaxResolution || config.referenceResolution.y > kMaxResolution)
+          ctx.fail("the resolution must be at most 16384 on each side");
       } else if (key == "pixelsPerUnit") {
-        ok = readValue(codecOf<float>(), &config.pixelsPerUnit, value, ctx);
-        if (ok && config.pixelsPerUnit <= 0) ok = ctx.fail("must be positive");
+        if (readValue(codecOf<float>(), &config.pixelsPerUnit, value, ctx) && config.pixelsPerUnit <= 0)
+          ctx.fail("must be positive");
       } else if (key == "font") {
-        ok = readValue(codecOf<std::string>(), &config.font, value, ctx);
-        if (ok && !config.font.empty() && !confinedPath(config.font))
-          ok = ctx.fail(quote(config.font) + " is not a path inside the content folder");
+        if (readValue(codecOf<std::string>(), &config.font, value, ctx) && !config.font.empty() &&
+            !confinedPath(config.font))
+          ctx.fail(quote(config.font) + " is not a path inside the content folder");
       } else if (key == "resources") {
-        ok = readValue(codecOf<std::string>(), &config.resources, value, ctx);
-        if (ok && !confinedPath(config.resources)) ok = ctx.fail("expected a folder relative to the content folder");
+        if (readValue(codecOf<std::string>(), &config.resources, value, ctx) && !confinedPath(config.resources))
+          ctx.fail("expected a folder relative to the content folder");
       } else {
-        ok = ctx.fail("unknown key");
+        ctx.fail("unknown key");
       }
-      if (!ok) break;
     }
-    if (!ctx.failed() && !doc.contains("name")) ctx.fail("\"name\" is missing");
-    if (!ctx.failed() && !doc.contains("scenes")) ctx.fail("\"scenes\" is missing");
+    if (!hasName) ctx.fail("\"name\" is missing");
+    if (!hasScenes) ctx.fail("\"scenes\" is missing");
   }
   if (ctx.failed()) {
-    error = ctx.error();
+    error = ctx.report();
     return false;
   }
   out = std::move(config);

@@ -1,9 +1,11 @@
 #include "engine/scene/scene_loader.h"
 
 #include <map>
+#include <optional>
+#include <set>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "engine/assets/file_bytes.h"
 #include "engine/assets/resources.h"
@@ -17,7 +19,7 @@
 namespace engine {
 namespace {
 
-using json = nlohmann::json;
+using Type = simdjson::dom::element_type;
 
 // Deepest object tree a scene may build, prefab instances included: far more than any real
 // scene needs, and it bounds the recursion of reading and building.
@@ -26,16 +28,30 @@ constexpr const char* kTooDeep = "objects nest deeper than 256 levels";
 
 struct Prefab {
   std::string file;  // "prefabs/x.prefab.json"
-  json object;
+  JsonDocument document;
 };
 
 struct ParsedScene final : SceneSource::Document {
   std::string file;  // "scenes/NAME.scene.json"
-  json root;
+  JsonDocument document;
   // Every prefab the scene uses, by its path ("prefabs/x"); map nodes keep their addresses,
-  // so views of their file names stay valid.
+  // so views of their file names and texts stay valid.
   std::map<std::string, Prefab, std::less<>> prefabs;
 };
+
+// The member `key` of an object value, if it has one.
+std::optional<JsonValue> findMember(const JsonValue& object, std::string_view key) {
+  JsonValue member;
+  if (objectOf(object).at_key(key).get(member)) return std::nullopt;
+  return member;
+}
+
+// The object's own name, when it gives one, to show after its index in error lines.
+std::string_view ownName(const JsonValue& node) {
+  if (node.type() != Type::OBJECT) return {};
+  const std::optional<JsonValue> name = findMember(node, "name");
+  return name && name->type() == Type::STRING ? stringOf(*name) : std::string_view();
+}
 
 // A prefab path is "prefabs/..." with plain names only, so it cannot leave the content folder.
 bool validPrefabPath(std::string_view path) {
@@ -53,104 +69,126 @@ bool validPrefabPath(std::string_view path) {
 }
 
 // Reading half: parses the prefab files of every object (recursively) and checks the shape
-// that building relies on (objects are JSON objects, children are arrays).
+// that building relies on (objects are JSON objects, children are arrays), recording every
+// problem at the context's place.
 class PrefabCollector {
  public:
-  PrefabCollector(const std::filesystem::path& contentDir, ParsedScene& doc, std::string& error)
-      : contentDir_(contentDir), doc_(doc), error_(error) {}
+  PrefabCollector(const std::filesystem::path& contentDir, ParsedScene& doc, ReadContext& ctx)
+      : contentDir_(contentDir), doc_(doc), ctx_(ctx) {}
 
-  bool object(const json& node, JsonLocation& at, std::string_view file) {
-    if (!node.is_object()) return fail(file, at, "expected an object");
+  void object(const JsonValue& node) {
+    if (node.type() != Type::OBJECT) {
+      ctx_.fail("expected an object");
+      return;
+    }
     // Counts prefab levels too: an instance's objects sit below it in the built tree.
-    if (depth_ == kMaxObjectDepth) return fail(file, at, kTooDeep);
+    if (depth_ == kMaxObjectDepth) {
+      ctx_.fail(kTooDeep);
+      return;
+    }
     ++depth_;
-    const bool ok = members(node, at, file);
+    members(node);
     --depth_;
-    return ok;
   }
 
  private:
-  bool members(const json& node, JsonLocation& at, std::string_view file) {
-    auto prefab = node.find("prefab");
-    if (prefab != node.end()) {
-      at.push("prefab");
-      if (!this->prefab(*prefab, at, file)) return false;
-      at.pop();
+  void members(const JsonValue& node) {
+    if (const std::optional<JsonValue> path = findMember(node, "prefab")) {
+      auto inPrefab = ctx_.at("prefab");
+      prefab(*path);
     }
-    auto children = node.find("children");
-    if (children == node.end()) return true;
-    at.push("children");
-    if (!children->is_array()) return fail(file, at, std::string("expected an array, got ") + children->type_name());
-    for (size_t i = 0; i < children->size(); ++i) {
-      at.push(i);
-      if (!object((*children)[i], at, file)) return false;
-      at.pop();
+    const std::optional<JsonValue> children = findMember(node, "children");
+    if (!children) return;
+    auto inChildren = ctx_.at("children");
+    if (children->type() != Type::ARRAY) {
+      failExpected(ctx_, "an array", *children);
+      return;
     }
-    at.pop();
-    return true;
+    size_t i = 0;
+    for (const JsonValue& child : arrayOf(*children)) {
+      auto inChild = ctx_.at(i++);
+      ctx_.place.location.name(ownName(child));
+      object(child);
+    }
   }
 
-  bool prefab(const json& value, JsonLocation& at, std::string_view file) {
-    if (!value.is_string()) return fail(file, at, std::string("expected a prefab path, got ") + value.type_name());
-    const std::string& path = value.get_ref<const std::string&>();
-    if (!validPrefabPath(path)) return fail(file, at, "bad prefab path " + quote(path) + " (expected \"prefabs/NAME\")");
-    for (const std::string& open : walking_)
-      if (open == path) return fail(file, at, "prefab " + quote(path) + " includes itself");
-    if (doc_.prefabs.find(path) != doc_.prefabs.end()) return true;  // already read and checked
-    Prefab loaded{path + ".prefab.json", {}};
+  void prefab(const JsonValue& value) {
+    if (value.type() != Type::STRING) {
+      failExpected(ctx_, "a prefab path", value);
+      return;
+    }
+    const std::string_view path = stringOf(value);
+    if (!validPrefabPath(path)) {
+      ctx_.fail("bad prefab path " + quote(path) + " (expected \"prefabs/NAME\")");
+      return;
+    }
+    for (const std::string_view open : walking_)
+      if (open == path) {
+        ctx_.fail("prefab " + quote(path) + " includes itself");
+        return;
+      }
+    // Read and checked already, or refused already (and reported where it was first used).
+    if (doc_.prefabs.find(path) != doc_.prefabs.end() || refused_.find(path) != refused_.end()) return;
+    Prefab loaded{std::string(path) + ".prefab.json", {}};
     std::string readError;
-    if (!readJsonFile(contentDir_ / loaded.file, loaded.file, loaded.object, readError)) {
+    if (!readJsonFile(contentDir_ / loaded.file, loaded.file, loaded.document, readError)) {
+      refused_.emplace(path);
       if (!contentFiles().exists(contentDir_ / loaded.file))
-        return fail(file, at, "bad prefab path " + quote(path) + ": no file " + loaded.file);
-      error_ = readError;
-      return false;
+        ctx_.fail("bad prefab path " + quote(path) + ": no file " + loaded.file);
+      else
+        ctx_.failWith(readError);
+      return;
     }
     Prefab& stored = doc_.prefabs.emplace(path, std::move(loaded)).first->second;
     walking_.push_back(path);
-    JsonLocation inside;
-    if (!object(stored.object, inside, stored.file)) return false;
+    ReadPlace outer = std::move(ctx_.place);
+    ctx_.place = ReadPlace{stored.file, stored.document.text, {}, {}};
+    object(stored.document.root());
+    ctx_.place = std::move(outer);
     walking_.pop_back();
-    return true;
-  }
-
-  bool fail(std::string_view file, const JsonLocation& at, const std::string& problem) {
-    error_ = std::string(file) + ": " + (at.empty() ? "" : at.text() + ": ") + problem;
-    return false;
   }
 
   const std::filesystem::path& contentDir_;
   ParsedScene& doc_;
-  std::string& error_;
-  std::vector<std::string> walking_;
+  ReadContext& ctx_;
+  std::vector<std::string_view> walking_;
+  std::set<std::string, std::less<>> refused_;
   int depth_ = 0;
 };
 
 // Building half, resumable between root objects so that a large scene is built a slice per
 // frame. An object is built from layers: the prefab chain (deepest first) and then the node that
 // names it; each layer keeps the file, place and reference base its values are read with, so an
-// error names the file the bad value is in. Media fields wait in the read context until `finish`;
-// with a worker pool their decoding starts as soon as each is read.
+// error names the file the bad value is in. A problem is recorded and building goes on with the
+// next value, component or object, so that one load reports them all. Media fields wait in the
+// read context until `finish`; with a worker pool their decoding starts as soon as each is read.
 class Builder final : public SceneSource::Build {
  public:
   Builder(const Registry& registry, Resources& resources, const ParsedScene& doc, Scene& scene, WorkerPool* decoders)
-      : registry_(registry), resources_(resources), decoders_(decoders), doc_(doc), scene_(scene),
-        ctx_(registry, &resources, true) {
+      : registry_(registry),
+        resources_(resources),
+        decoders_(decoders),
+        doc_(doc),
+        scene_(scene),
+        ctx_(registry, &resources, true),
+        objects_(arrayOf(*findMember(doc.document.root(), "objects"))),
+        nextObject_(objects_.begin()) {
     ctx_.deferMedia = true;
   }
 
   bool resume(std::chrono::steady_clock::time_point deadline) override {
-    const json& objects = doc_.root["objects"];
-    while (next_ < objects.size() && !ctx_.failed()) {
-      Layer at{nullptr, doc_.file, {}, nullptr, false, {}};
+    while (nextObject_ != objects_.end()) {
+      Layer at{{}, doc_.file, doc_.document.text, {}, nullptr, false, {}};
       at.location.push("objects");
-      at.location.push(next_);
-      object(objects[next_++], at, nullptr, 1);
+      at.location.push(next_++);
+      object(*nextObject_, at, nullptr, 1);
+      ++nextObject_;
       if (decoders_)
         for (; decodingFrom_ < ctx_.media.size(); ++decodingFrom_)
           resources_.decodeLater(ctx_.media[decodingFrom_].codec->type, ctx_.media[decodingFrom_].path, *decoders_);
       if (std::chrono::steady_clock::now() >= deadline) break;
     }
-    return next_ == objects.size() || ctx_.failed();
+    return nextObject_ == objects_.end();
   }
 
   bool resourcesReady() const override {
@@ -163,19 +201,21 @@ class Builder final : public SceneSource::Build {
   }
 
   bool finish(std::string& error) override {
-    // Media first, as a build that stops at a bad value has logged the missing media before it.
+    // Media first, as they are logged in the order they were read; then every reference, each
+    // dangling one a problem of its own.
     for (const PendingResource& field : ctx_.media)
-      setResourceField(*field.codec, field.slot, field.path, field.where, ctx_);
-    if (!ctx_.failed()) ctx_.resolveRefs(scene_);
+      setResourceField(*field.codec, field.slot, field.path, field.place, ctx_);
+    ctx_.resolveRefs(scene_);
     if (!ctx_.failed()) return true;
-    error = ctx_.error();
+    error = ctx_.report();
     return false;
   }
 
  private:
   struct Layer {
-    const json* node;
+    JsonValue node;
     std::string_view file;
+    std::string_view source;
     std::string via;
     GameObject* refBase;
     bool fromPrefab;  // a prefab layer of the object being built: its refs resolve from it
@@ -184,54 +224,58 @@ class Builder final : public SceneSource::Build {
   // One `key: value` of some layer; a later layer's member replaces an earlier one's.
   struct Member {
     std::string_view key;
-    const json* value;
+    JsonValue value;
     size_t layer;
   };
   // A component entry of some layer, and the component (slot) it creates or overrides.
   struct Part {
     size_t layer;
     size_t index;
-    const json* entry;
+    JsonValue entry;
     size_t slot;
   };
 
   void enter(const Layer& layer) {
-    ctx_.file = layer.file;
-    ctx_.via = layer.via;
+    ctx_.place.file = layer.file;
+    ctx_.place.source = layer.source;
+    ctx_.place.via = layer.via;
+    ctx_.place.location = layer.location;
     ctx_.refBase = layer.refBase;
-    ctx_.location = layer.location;
   }
 
-  void expand(const json& node, Layer layer, std::vector<Layer>& layers) {
-    auto prefab = node.find("prefab");
-    if (prefab != node.end()) {
-      const Prefab& p = doc_.prefabs.find(prefab->get_ref<const std::string&>())->second;
-      std::string via = "in " + std::string(layer.file);
-      if (!layer.location.empty()) via += ": " + layer.location.text();
-      expand(p.object, Layer{nullptr, p.file, std::move(via), nullptr, true, {}}, layers);
+  void expand(const JsonValue& node, Layer layer, std::vector<Layer>& layers) {
+    if (const std::optional<JsonValue> path = findMember(node, "prefab")) {
+      const Prefab& p = doc_.prefabs.find(stringOf(*path))->second;
+      expand(p.document.root(), Layer{{}, p.file, p.document.text, {}, nullptr, true, {}}, layers);
     }
-    layer.node = &node;
+    layer.node = node;
     layers.push_back(std::move(layer));
   }
 
-  static void collect(const json& node, size_t layer, std::vector<Member>& members) {
-    for (const auto& [key, value] : node.items()) {
+  static void collect(const JsonValue& node, size_t layer, std::vector<Member>& members) {
+    for (const auto& [key, value] : objectOf(node)) {
       bool replaced = false;
       for (Member& m : members)
         if (m.key == key) {
-          m = {m.key, &value, layer};
+          m = {m.key, value, layer};
           replaced = true;
           break;
         }
-      if (!replaced) members.push_back({key, &value, layer});
+      if (!replaced) members.push_back({key, value, layer});
     }
   }
 
-  bool object(const json& node, const Layer& at, GameObject* parent, int depth) {
+  void object(const JsonValue& node, const Layer& at, GameObject* parent, int depth) {
     enter(at);
-    if (!node.is_object()) return ctx_.fail("expected an object");
+    if (node.type() != Type::OBJECT) {
+      ctx_.fail("expected an object");
+      return;
+    }
     // Reading checked each file's own depth; a prefab used deep in a tree adds to it here.
-    if (depth > kMaxObjectDepth) return ctx_.fail(kTooDeep);
+    if (depth > kMaxObjectDepth) {
+      ctx_.fail(kTooDeep);
+      return;
+    }
     std::vector<Layer> layers;
     expand(node, at, layers);
 
@@ -239,32 +283,43 @@ class Builder final : public SceneSource::Build {
     // child is built.
     std::vector<Member>& members = objectMembers_;
     members.clear();
-    for (size_t l = 0; l < layers.size(); ++l) collect(*layers[l].node, l, members);
+    for (size_t l = 0; l < layers.size(); ++l) collect(layers[l].node, l, members);
     const Member* name = nullptr;
     for (const Member& m : members)
       if (m.key == "name") name = &m;
     if (!name) {
       enter(layers.back());
-      return ctx_.fail("\"name\" is missing");
+      ctx_.fail("\"name\" is missing");
+      return;
     }
-    if (!name->value->is_string()) {
+    if (name->value.type() != Type::STRING) {
       enter(layers[name->layer]);
       auto inName = ctx_.at("name");
-      return ctx_.fail(std::string("expected a string, got ") + name->value->type_name());
+      failExpected(ctx_, "a string", name->value);
+      return;
     }
-    GameObject* self = scene_.createObject(name->value->get<std::string>(), parent);
+    // Error lines show the object's name after its index; a prefab layer names the instance
+    // it is read for.
+    layers.back().location.name(stringOf(name->value));
+    for (size_t l = 0; l + 1 < layers.size(); ++l) {
+      const Layer& user = layers[l + 1];
+      layers[l].via = "in " + std::string(user.file);
+      if (!user.location.empty()) layers[l].via += ": " + user.location.text();
+    }
+    GameObject* self = scene_.createObject(std::string(stringOf(name->value)), parent);
     for (Layer& l : layers)
       if (l.fromPrefab) l.refBase = self;
 
     for (const Member& m : members) {
       enter(layers[m.layer]);
       auto inKey = ctx_.at(m.key);
-      if (!objectKey(*self, m.key, *m.value)) return false;
+      objectKey(*self, m.key, m.value);
     }
-    return components(*self, layers) && children(*self, layers, depth);
+    components(*self, layers);
+    children(*self, layers, depth);
   }
 
-  bool objectKey(GameObject& self, std::string_view key, const json& value) {
+  bool objectKey(GameObject& self, std::string_view key, const JsonValue& value) {
     Transform& t = self.transform();
     if (key == "name" || key == "prefab" || key == "components" || key == "children") return true;
     if (key == "tag") {
@@ -282,55 +337,69 @@ class Builder final : public SceneSource::Build {
     if (key == "position" || key == "rotation" || key == "scale") {
       Vec3 v = key == "scale" ? Vec3{1, 1, 1} : Vec3{};
       if (!readValue(codecOf<Vec3>(), &v, value, ctx_)) return false;
-      if (key == "position") t.setLocalPosition(v);
-      else if (key == "rotation") t.setLocalEulerAngles(v);
-      else t.setLocalScale(v);
+      if (key == "position")
+        t.setLocalPosition(v);
+      else if (key == "rotation")
+        t.setLocalEulerAngles(v);
+      else
+        t.setLocalScale(v);
       return true;
     }
     if (ObjectKeyReader reader = registry_.findObjectKey(key)) return reader(self, value, ctx_);
     return ctx_.fail("unknown object key " + quote(key));
   }
 
-  bool components(GameObject& self, const std::vector<Layer>& layers) {
+  void components(GameObject& self, const std::vector<Layer>& layers) {
     std::vector<Part>& parts = parts_;
-    std::vector<const std::string*>& slotTypes = slotTypes_;
+    std::vector<std::string_view>& slotTypes = slotTypes_;
     std::vector<bool>& matched = matched_;
     parts.clear();
     slotTypes.clear();
     for (size_t l = 0; l < layers.size(); ++l) {
-      auto list = layers[l].node->find("components");
-      if (list == layers[l].node->end()) continue;
+      const std::optional<JsonValue> list = findMember(layers[l].node, "components");
+      if (!list) continue;
       enter(layers[l]);
       auto inComponents = ctx_.at("components");
-      if (!list->is_array()) return ctx_.fail(std::string("expected an array, got ") + list->type_name());
+      if (list->type() != Type::ARRAY) {
+        failExpected(ctx_, "an array", *list);
+        continue;
+      }
       // An entry overrides the first component of its type from the layers below that no
       // earlier entry of this layer took; otherwise it adds a component.
       const size_t inherited = slotTypes.size();
       matched.assign(inherited, false);
-      for (size_t k = 0; k < list->size(); ++k) {
-        const json& entry = (*list)[k];
-        auto inEntry = ctx_.at(k);
-        if (!entry.is_object()) return ctx_.fail(std::string("expected an object, got ") + entry.type_name());
-        auto type = entry.find("type");
-        if (type == entry.end()) return ctx_.fail("\"type\" is missing");
-        if (!type->is_string()) {
-          auto inType = ctx_.at("type");
-          return ctx_.fail(std::string("expected a component type name, got ") + type->type_name());
+      size_t k = 0;
+      for (const JsonValue& entry : arrayOf(*list)) {
+        const size_t index = k++;
+        auto inEntry = ctx_.at(index);
+        if (entry.type() != Type::OBJECT) {
+          failExpected(ctx_, "an object", entry);
+          continue;
         }
-        const std::string& typeName = type->get_ref<const std::string&>();
+        const std::optional<JsonValue> type = findMember(entry, "type");
+        if (!type) {
+          ctx_.fail("\"type\" is missing");
+          continue;
+        }
+        if (type->type() != Type::STRING) {
+          auto inType = ctx_.at("type");
+          failExpected(ctx_, "a component type name", *type);
+          continue;
+        }
+        const std::string_view typeName = stringOf(*type);
         size_t slot = inherited;
         for (size_t s = 0; s < inherited; ++s)
-          if (!matched[s] && *slotTypes[s] == typeName) {
+          if (!matched[s] && slotTypes[s] == typeName) {
             slot = s;
             break;
           }
         if (slot == inherited) {
           slot = slotTypes.size();
-          slotTypes.push_back(&typeName);
+          slotTypes.push_back(typeName);
         } else {
           matched[slot] = true;
         }
-        parts.push_back({l, k, &entry, slot});
+        parts.push_back({l, index, entry, slot});
       }
     }
 
@@ -343,7 +412,7 @@ class Builder final : public SceneSource::Build {
       for (const Part& p : parts) {
         if (p.slot != s) continue;
         if (!first) first = &p;
-        for (const auto& [key, value] : p.entry->items()) {
+        for (const auto& [key, value] : objectOf(p.entry)) {
           if (key == "type") continue;
           size_t i = 0;
           while (i < members.size() && members[i].key != key) ++i;
@@ -351,19 +420,23 @@ class Builder final : public SceneSource::Build {
             members.push_back({});
             memberIndex.push_back(0);
           }
-          members[i] = {key, &value, p.layer};
+          members[i] = {key, value, p.layer};
           memberIndex[i] = p.index;
         }
       }
       enter(layers[first->layer]);
       auto inComponents = ctx_.at("components");
       auto inEntry = ctx_.at(first->index);
-      const ComponentType* type = registry_.findComponent(*slotTypes[s]);
+      const ComponentType* type = registry_.findComponent(slotTypes[s]);
       if (!type) {
         auto inType = ctx_.at("type");
-        return ctx_.fail("unknown component type " + quote(*slotTypes[s]));
+        ctx_.fail("unknown component type " + quote(slotTypes[s]));
+        continue;
       }
-      if (!type->create) return ctx_.fail(type->name + " is abstract and cannot be added");
+      if (!type->create) {
+        ctx_.fail(type->name + " is abstract and cannot be added");
+        continue;
+      }
       Component* component = self.attach(type->create());
       void* fields = type->self(component);
       for (size_t i = 0; i < members.size(); ++i) {
@@ -373,28 +446,26 @@ class Builder final : public SceneSource::Build {
         if (members[i].key == "enabled") {
           bool enabled = true;
           auto inKey = ctx_.at("enabled");
-          if (!readValue(codecOf<bool>(), &enabled, *members[i].value, ctx_)) return false;
-          component->setEnabled(enabled);
-        } else if (!readField(type->fields, type->name, fields, members[i].key, *members[i].value, ctx_)) {
-          return false;
+          if (readValue(codecOf<bool>(), &enabled, members[i].value, ctx_)) component->setEnabled(enabled);
+        } else {
+          readField(type->fields, type->name, fields, members[i].key, members[i].value, ctx_);
         }
       }
     }
-    return true;
   }
 
-  bool children(GameObject& self, const std::vector<Layer>& layers, int depth) {
+  void children(GameObject& self, const std::vector<Layer>& layers, int depth) {
     for (const Layer& l : layers) {
-      auto list = l.node->find("children");
-      if (list == l.node->end()) continue;
-      for (size_t i = 0; i < list->size(); ++i) {
-        Layer child{nullptr, l.file, l.via, l.refBase, false, l.location};
+      const std::optional<JsonValue> list = findMember(l.node, "children");
+      if (!list) continue;
+      size_t i = 0;
+      for (const JsonValue& node : arrayOf(*list)) {
+        Layer child{{}, l.file, l.source, l.via, l.refBase, false, l.location};
         child.location.push("children");
-        child.location.push(i);
-        if (!object((*list)[i], child, &self, depth + 1)) return false;
+        child.location.push(i++);
+        object(node, child, &self, depth + 1);
       }
     }
-    return true;
   }
 
   const Registry& registry_;
@@ -403,14 +474,16 @@ class Builder final : public SceneSource::Build {
   const ParsedScene& doc_;
   Scene& scene_;
   ReadContext ctx_;
-  size_t next_ = 0;           // the next root object to build
-  size_t decodingFrom_ = 0;   // the first media field not yet handed to the decoders
-  mutable size_t readyFrom_ = 0;  // the first media field not yet seen decoded
+  simdjson::dom::array objects_;               // the scene's root objects
+  simdjson::dom::array::iterator nextObject_;  // the next one to build, the `next_`th
+  size_t next_ = 0;                            // the next root object to build
+  size_t decodingFrom_ = 0;                    // the first media field not yet handed to the decoders
+  mutable size_t readyFrom_ = 0;               // the first media field not yet seen decoded
   std::vector<Member> objectMembers_;
   std::vector<Member> componentMembers_;
   std::vector<size_t> memberIndex_;  // the entry index (within its layer) each member came from
   std::vector<Part> parts_;
-  std::vector<const std::string*> slotTypes_;
+  std::vector<std::string_view> slotTypes_;
   std::vector<bool> matched_;
 };
 
@@ -432,41 +505,46 @@ std::unique_ptr<SceneSource::Document> SceneLoader::read(const std::string& scen
   }
   auto doc = std::make_unique<ParsedScene>();
   doc->file = "scenes/" + sceneName + ".scene.json";
-  if (!readJsonFile(contentDir_ / doc->file, doc->file, doc->root, error)) return nullptr;
-  const json& root = doc->root;
-  const std::string where = doc->file + ": ";
-  if (!root.is_object()) {
-    error = where + "expected an object with \"name\" and \"objects\"";
-    return nullptr;
-  }
-  for (const auto& [key, value] : root.items())
-    if (key != "name" && key != "objects") {
-      error = where + key + ": unknown key (a scene has \"name\" and \"objects\")";
-      return nullptr;
+  if (!readJsonFile(contentDir_ / doc->file, doc->file, doc->document, error)) return nullptr;
+  ReadContext ctx(registry_, nullptr, false);
+  ctx.place.file = doc->file;
+  ctx.place.source = doc->document.text;
+  const JsonValue root = doc->document.root();
+  if (root.type() != Type::OBJECT) {
+    ctx.fail("expected an object with \"name\" and \"objects\"");
+  } else {
+    for (const auto& [key, value] : objectOf(root))
+      if (key != "name" && key != "objects") {
+        auto inKey = ctx.at(key);
+        ctx.fail("unknown key (a scene has \"name\" and \"objects\")");
+      }
+    const std::optional<JsonValue> name = findMember(root, "name");
+    const std::optional<JsonValue> objects = findMember(root, "objects");
+    if (!name) {
+      ctx.fail("\"name\" is missing");
+    } else if (name->type() != Type::STRING || stringOf(*name) != sceneName) {
+      auto inName = ctx.at("name");
+      ctx.fail("expected " + quote(sceneName) + ", the file's name, got " + simdjson::to_string(*name));
     }
-  auto name = root.find("name");
-  auto objects = root.find("objects");
-  if (name == root.end() || objects == root.end()) {
-    error = where + (name == root.end() ? "\"name\" is missing" : "\"objects\" is missing");
-    return nullptr;
+    if (!objects) {
+      ctx.fail("\"objects\" is missing");
+    } else if (objects->type() != Type::ARRAY) {
+      auto inObjects = ctx.at("objects");
+      failExpected(ctx, "an array", *objects);
+    } else {
+      PrefabCollector collector(contentDir_, *doc, ctx);
+      auto inObjects = ctx.at("objects");
+      size_t i = 0;
+      for (const JsonValue& object : arrayOf(*objects)) {
+        auto inObject = ctx.at(i++);
+        ctx.place.location.name(ownName(object));
+        collector.object(object);
+      }
+    }
   }
-  if (!name->is_string() || name->get_ref<const std::string&>() != sceneName) {
-    error = where + "name: expected " + quote(sceneName) + ", the file's name, got " + name->dump();
-    return nullptr;
-  }
-  if (!objects->is_array()) {
-    error = where + "objects: expected an array, got " + objects->type_name();
-    return nullptr;
-  }
-  PrefabCollector collector(contentDir_, *doc, error);
-  JsonLocation at;
-  at.push("objects");
-  for (size_t i = 0; i < objects->size(); ++i) {
-    at.push(i);
-    if (!collector.object((*objects)[i], at, doc->file)) return nullptr;
-    at.pop();
-  }
-  return doc;
+  if (!ctx.failed()) return doc;
+  error = ctx.report();
+  return nullptr;
 }
 
 std::unique_ptr<SceneSource::Build> SceneLoader::startBuild(const Document& document, Scene& scene,

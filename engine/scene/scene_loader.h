@@ -25,7 +25,10 @@ class Resources;
 ///
 /// Loading is strict: an unknown key, type, field, enum name or operation, a value of the wrong
 /// kind, a dangling reference, a missing resource or prefab, or malformed JSON fails the whole
-/// scene with one line naming the file, the place and the problem.
+/// scene. Each problem is one line naming the file, the line and column, the place (objects by
+/// index and name: `objects[2](Lock).components[0].mood`) and the problem; reading goes on past
+/// a problem, so one load reports every problem of the shape of the files (`read`) or, when the
+/// shape is sound, of their values and references (`build`).
 class SceneLoader final : public SceneSource {
  public:
   /// A loader of the scenes of `contentDir`, whose types are in `registry` (which must outlive

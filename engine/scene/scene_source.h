@@ -28,15 +28,16 @@ class SceneSource {
     virtual bool resume(std::chrono::steady_clock::time_point deadline) = 0;
     /// True when every resource the objects use is decoded, so that `finish` does not wait.
     virtual bool resourcesReady() const = 0;
-    /// Sets the references and resource fields. On failure returns false and sets `error` to one
-    /// line naming the file, the place and the problem; the caller then discards the scene.
+    /// Sets the references and resource fields. On failure returns false and sets `error` to every
+    /// problem of the build, a line each as `read` gives them; the caller then discards the scene.
     virtual bool finish(std::string& error) = 0;
   };
 
   virtual ~SceneSource() = default;
 
   /// Reads and parses the named scene. Safe to call from a worker thread. On failure returns
-  /// null and sets `error` to one line naming the file, the place and the problem.
+  /// null and sets `error` to every problem found, one line each naming the file, the place and
+  /// the problem (joined by line breaks, control characters from files shown as \xNN).
   virtual std::unique_ptr<Document> read(const std::string& sceneName, std::string& error) const = 0;
 
   /// Starts building the document's objects, with every field set, in `scene`, which is not live
@@ -44,7 +45,7 @@ class SceneSource {
   /// without, `finish` decodes them on the calling thread.
   virtual std::unique_ptr<Build> startBuild(const Document& document, Scene& scene, WorkerPool* decoders) = 0;
 
-  /// Builds the whole document at once; false with one error line in `error` when it fails.
+  /// Builds the whole document at once; false with every problem in `error` when it fails.
   bool build(const Document& document, Scene& scene, std::string& error) {
     std::unique_ptr<Build> building = startBuild(document, scene, nullptr);
     while (!building->resume(std::chrono::steady_clock::time_point::max())) {

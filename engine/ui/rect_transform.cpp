@@ -1,9 +1,10 @@
 #include "engine/ui/rect_transform.h"
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "engine/engine.h"
 #include "engine/reflect/codec.h"
+#include "engine/reflect/json_file.h"
 #include "engine/reflect/read_context.h"
 #include "engine/reflect/registry.h"
 #include "engine/ui/canvas.h"
@@ -100,12 +101,12 @@ void RectTransform::setScreenPosition(Vec2 screen) {
   transform().setPosition({screen.x, engine().screenSize().y - screen.y, world.z});
 }
 
-bool readRect(GameObject& object, const nlohmann::json& value, ReadContext& ctx) {
-  if (!value.is_object()) return ctx.fail(std::string("expected an object, got ") + value.type_name());
+bool readRect(GameObject& object, const JsonValue& value, ReadContext& ctx) {
+  if (value.type() != simdjson::dom::element_type::OBJECT) return failExpected(ctx, "an object", value);
   RectTransform* rect = object.getComponent<RectTransform>();
   if (!rect) rect = object.addComponent<RectTransform>();
-  for (auto it = value.begin(); it != value.end(); ++it) {
-    const std::string& key = it.key();
+  bool ok = true;
+  for (const auto& [key, member] : objectOf(value)) {
     Vec2* slot = key == "anchorMin"          ? &rect->anchorMin_
                  : key == "anchorMax"        ? &rect->anchorMax_
                  : key == "pivot"            ? &rect->pivot_
@@ -113,10 +114,9 @@ bool readRect(GameObject& object, const nlohmann::json& value, ReadContext& ctx)
                  : key == "size"             ? &rect->size_
                                              : nullptr;
     auto at = ctx.at(key);
-    if (!slot) return ctx.fail("unknown rect key " + quote(key));
-    if (!readValue(codecOf<Vec2>(), slot, *it, ctx)) return false;
+    ok = (slot ? readValue(codecOf<Vec2>(), slot, member, ctx) : ctx.fail("unknown rect key " + quote(key))) && ok;
   }
-  return true;
+  return ok;
 }
 
 void registerRectTransform(Registry& registry) {

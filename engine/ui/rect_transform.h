@@ -1,9 +1,8 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/base/math.h"
 #include "engine/object/component.h"
+#include "engine/reflect/json_value.h"
 
 namespace engine {
 class ReadContext;
@@ -85,7 +84,7 @@ class RectTransform : public Component {
   void awake() override { place(); }
 
  private:
-  friend bool readRect(GameObject&, const nlohmann::json&, ReadContext&);
+  friend bool readRect(GameObject&, const JsonValue&, ReadContext&);
 
   Vec2 anchorReference(const Frame& parent) const;
   void absorbMove();
@@ -106,7 +105,7 @@ Frame frameOf(const GameObject& object);
 
 /// Reads the "rect" block of a scene object ({anchorMin, anchorMax, pivot, anchoredPosition,
 /// size}) into a rectangle transform it adds.
-bool readRect(GameObject& object, const nlohmann::json& value, ReadContext& ctx);
+bool readRect(GameObject& object, const JsonValue& value, ReadContext& ctx);
 /// Makes scene files accept the "rect" block.
 void registerRectTransform(Registry& registry);
 

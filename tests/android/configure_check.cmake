@@ -22,6 +22,7 @@ stub_tree(freetype "add_library(freetype STATIC stub.c)")
 stub_tree(libpng "add_library(png_static STATIC stub.c)")
 stub_tree(json "add_library(nlohmann_json INTERFACE)\nadd_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)")
 # The decoders are compiled from their sources by name: the stubs hold those files.
+file(WRITE ${stubs}/simdjson/singleheader/simdjson.cpp "")
 foreach(file src/bitwise.c src/framing.c)
   file(WRITE ${stubs}/ogg/${file} "")
 endforeach()
@@ -39,7 +40,7 @@ execute_process(
           -DCMAKE_TOOLCHAIN_FILE=${SOURCE}/tests/android/stub_toolchain.cmake
           -DSDL2_SOURCE=${stubs}/SDL2 -DSDL2_MIXER_SOURCE=${stubs}/SDL2_mixer -DFREETYPE_SOURCE=${stubs}/freetype
           -DLIBPNG_SOURCE=${stubs}/libpng -DOGG_SOURCE=${stubs}/ogg -DVORBIS_SOURCE=${stubs}/vorbis
-          -DTHEORA_SOURCE=${stubs}/theora -DJSON_SOURCE=${stubs}/json
+          -DTHEORA_SOURCE=${stubs}/theora -DJSON_SOURCE=${stubs}/json -DSIMDJSON_SOURCE=${stubs}/simdjson
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "The Android build's configuration failed (${status}):\n${out}\n${err}")

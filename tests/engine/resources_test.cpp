@@ -73,14 +73,14 @@ TEST(Resources, ABadDataAssetGivesNullAndOneErrorLine) {
   EXPECT_EQ(content.resources.load<ItemList>("Datas/Bad"), nullptr);
   EXPECT_EQ(content.resources.load<ItemList>("Datas/Bad"), nullptr);
   ASSERT_EQ(capture.lines().size(), 1u) << capture.text();
-  EXPECT_EQ(capture.lines()[0].text, "Resources/Datas/Bad.json: version: expected an integer, got string");
+  EXPECT_EQ(capture.lines()[0].text, "Resources/Datas/Bad.json:2:14: version: expected an integer, got string");
 }
 
 TEST(Resources, ADataAssetThatRefersToItselfFails) {
   FixtureContent content;
   std::string error;
   EXPECT_EQ(content.resources.check<ItemList>("Datas/Loop", error), nullptr);
-  EXPECT_EQ(error, R"(Resources/Datas/Loop.json: next: resource "Datas/Loop" refers back to itself)");
+  EXPECT_EQ(error, "Resources/Datas/Loop.json:1:31: next: resource \"Datas/Loop\" refers back to itself");
 }
 
 class OtherList : public engine::DataAsset {};

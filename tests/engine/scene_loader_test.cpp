@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "engine/base/log.h"
 #include "support/fixture_content.h"
@@ -61,55 +62,109 @@ TEST(SceneLoader, AllObjectsAndComponentsOfAFileAreCreatedInOrder) {
 
 struct BadScene {
   const char* scene;
-  const char* message;  // expected to appear in the one error line
+  const char* message;  // the whole report: one line, naming file, line and column, place and problem
 };
 
 class BadScenes : public testing::TestWithParam<BadScene> {};
 
-TEST_P(BadScenes, FailWithOneLineNamingFilePlaceAndProblem) {
+TEST_P(BadScenes, ReportTheFileThePlaceAndTheProblem) {
   FixtureContent content;
-  const std::string error = content.loadError(GetParam().scene);
-  EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
-  EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  EXPECT_EQ(content.loadError(GetParam().scene), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadScenes,
     testing::Values(
-        BadScene{"bad_unknown_type", R"(scenes/bad_unknown_type.scene.json: objects[0].components[0].type: unknown component type "Nope")"},
-        BadScene{"bad_unknown_field", R"(scenes/bad_unknown_field.scene.json: objects[0].components[0].bogus: unknown field "bogus" for Probe)"},
-        BadScene{"bad_wrong_kind", "objects[0].components[0].count: expected an integer, got string"},
-        BadScene{"bad_float_int", "objects[0].components[0].count: expected an integer, got number"},
-        BadScene{"bad_unknown_enum", R"(objects[0].components[0].mood: unknown enum name "Foo" for Mood)"},
-        BadScene{"bad_colour", "objects[0].components[0].tint: expected a colour"},
-        BadScene{"bad_unknown_operation", R"(objects[0].components[0].onDone[0].method: unknown operation "Nope" on Probe)"},
-        BadScene{"bad_call_argument", "objects[0].components[0].onDone[0].arg: expected an integer, got string"},
-        BadScene{"bad_call_target", R"(objects[0].components[0].onDone[0].target: no Probe component on "Plain")"},
-        BadScene{"bad_dangling_ref", R"(objects[0].components[0].friendObject: no object "Ghost" in the scene)"},
-        BadScene{"bad_missing_component", R"(objects[0].components[0].friendProbe: no Probe component on "Plain")"},
-        BadScene{"bad_needs_component_type", R"(anyComponent: "component" is required)"},
-        BadScene{"bad_missing_prefab", R"(objects[0].prefab: bad prefab path "prefabs/nothing": no file prefabs/nothing.prefab.json)"},
-        BadScene{"bad_prefab_outside", R"(objects[0].prefab: bad prefab path "prefabs/../game")"},
-        BadScene{"bad_prefab_cycle", R"(prefabs/loop.prefab.json: children[0].prefab: prefab "prefabs/loop" includes itself)"},
-        BadScene{"bad_prefab_field", R"(prefabs/broken.prefab.json: components[0].bogus: unknown field "bogus" for Probe (in scenes/bad_prefab_field.scene.json: objects[0]))"},
-        BadScene{"bad_object_name", R"(scenes/bad_object_name.scene.json: objects[0]: "name" is missing)"},
-        BadScene{"bad_rect", R"(objects[0].rect.width: unknown rect key "width")"},
-        BadScene{"bad_child_value", "objects[0].children[1].components[0].speed: expected a number, got boolean"},
-        BadScene{"bad_missing_resource", R"(objects[0].components[0].script: resource "Dialog/none" not found)"},
-        BadScene{"bad_data_asset", "objects[0].components[0].items: Resources/Datas/Bad.json: version: expected an integer, got string"},
-        BadScene{"bad_resource_path", R"(resource path "../game" is not a plain relative path)"},
-        BadScene{"bad_malformed", "scenes/bad_malformed.scene.json: parse error at line 2, column 30"},
-        BadScene{"bad_no_name", R"(scenes/bad_no_name.scene.json: "name" is missing)"},
-        BadScene{"bad_no_objects", R"(scenes/bad_no_objects.scene.json: "objects" is missing)"},
-        BadScene{"bad_name_mismatch", R"(name: expected "bad_name_mismatch", the file's name, got "Other")"},
+        BadScene{"bad_unknown_type",
+                 "scenes/bad_unknown_type.scene.json:8:14: objects[0](A).components[0].type: unknown component type "
+                 "\"Nope\""},
+        BadScene{"bad_unknown_field",
+                 "scenes/bad_unknown_field.scene.json:9:15: objects[0](A).components[0].bogus: unknown field \"bogus\" "
+                 "for Probe"},
+        BadScene{"bad_wrong_kind",
+                 "scenes/bad_wrong_kind.scene.json:9:15: objects[0](A).components[0].count: expected an integer, got "
+                 "string"},
+        BadScene{
+            "bad_float_int",
+            "scenes/bad_float_int.scene.json:9:15: objects[0](A).components[0].count: expected an integer, got number"},
+        BadScene{"bad_unknown_enum",
+                 "scenes/bad_unknown_enum.scene.json:9:14: objects[0](A).components[0].mood: unknown enum name \"Foo\" "
+                 "for Mood"},
+        BadScene{"bad_colour",
+                 "scenes/bad_colour.scene.json:9:14: objects[0](A).components[0].tint: expected a colour: [r, g, b], "
+                 "[r, g, b, a], \"#RRGGBB\" or \"#RRGGBBAA\", got string"},
+        BadScene{"bad_unknown_operation",
+                 "scenes/bad_unknown_operation.scene.json:13:18: objects[0](A).components[0].onDone[0].method: unknown "
+                 "operation \"Nope\" on Probe"},
+        BadScene{"bad_call_argument",
+                 "scenes/bad_call_argument.scene.json:14:15: objects[0](A).components[0].onDone[0].arg: expected an "
+                 "integer, got string"},
+        BadScene{"bad_call_target",
+                 "scenes/bad_call_target.scene.json:11:18: objects[0](A).components[0].onDone[0].target: no Probe "
+                 "component on \"Plain\""},
+        BadScene{"bad_dangling_ref",
+                 "scenes/bad_dangling_ref.scene.json:9:22: objects[0](A).components[0].friendObject: no object "
+                 "\"Ghost\" in the scene"},
+        BadScene{"bad_missing_component",
+                 "scenes/bad_missing_component.scene.json:9:21: objects[0](A).components[0].friendProbe: no Probe "
+                 "component on \"Plain\""},
+        BadScene{"bad_needs_component_type",
+                 "scenes/bad_needs_component_type.scene.json:9:22: objects[0](A).components[0].anyComponent: "
+                 "\"component\" is required: the field can hold any component"},
+        BadScene{"bad_missing_prefab",
+                 "scenes/bad_missing_prefab.scene.json:5:14: objects[0].prefab: bad prefab path \"prefabs/nothing\": "
+                 "no file prefabs/nothing.prefab.json"},
+        BadScene{"bad_prefab_outside",
+                 "scenes/bad_prefab_outside.scene.json:5:14: objects[0].prefab: bad prefab path \"prefabs/../game\" "
+                 "(expected \"prefabs/NAME\")"},
+        BadScene{"bad_prefab_cycle",
+                 "prefabs/loop.prefab.json:1:45: children[0].prefab: prefab \"prefabs/loop\" includes itself"},
+        BadScene{"bad_prefab_field",
+                 "prefabs/broken.prefab.json:1:65: components[0].bogus: unknown field \"bogus\" for Probe (in "
+                 "scenes/bad_prefab_field.scene.json: objects[0](Broken))"},
+        BadScene{"bad_object_name", "scenes/bad_object_name.scene.json:4:3: objects[0]: \"name\" is missing"},
+        BadScene{"bad_rect", "scenes/bad_rect.scene.json:11:14: objects[0](A).rect.width: unknown rect key \"width\""},
+        BadScene{"bad_child_value",
+                 "scenes/bad_child_value.scene.json:15:17: objects[0](A).children[1](C).components[0].speed: expected "
+                 "a number, got boolean"},
+        BadScene{"bad_missing_resource",
+                 "scenes/bad_missing_resource.scene.json:9:16: objects[0](A).components[0].script: resource "
+                 "\"Dialog/none\" not found"},
+        BadScene{"bad_data_asset",
+                 "scenes/bad_data_asset.scene.json:9:15: objects[0](A).components[0].items: "
+                 "Resources/Datas/Bad.json:2:14: version: expected an integer, got string"},
+        BadScene{"bad_resource_path",
+                 "scenes/bad_resource_path.scene.json:9:16: objects[0](A).components[0].script: resource path "
+                 "\"../game\" is not a plain relative path inside Resources"},
+        BadScene{"bad_malformed",
+                 "scenes/bad_malformed.scene.json: parse error at line 2, column 30: syntax error while parsing object "
+                 "key - unexpected ','; expected string literal"},
+        BadScene{"bad_no_name", "scenes/bad_no_name.scene.json: \"name\" is missing"},
+        BadScene{"bad_no_objects", "scenes/bad_no_objects.scene.json: \"objects\" is missing"},
+        BadScene{"bad_name_mismatch",
+                 "scenes/bad_name_mismatch.scene.json:1:11: name: expected \"bad_name_mismatch\", the file's name, got "
+                 "\"Other\""},
         BadScene{"no_such_scene", "scenes/no_such_scene.scene.json: cannot open the file"},
-        BadScene{"../game", R"("../game" is not a plain scene name)"}),
+        BadScene{"../game", "\"../game\" is not a plain scene name"}),
     [](const testing::TestParamInfo<BadScene>& param) {
       std::string name;
       for (char c : std::string(param.param.scene))
         if (std::isalnum(static_cast<unsigned char>(c))) name += c;
       return name;
     });
+
+// Reading goes on past a problem: one load names every bad value and reference of the file, in
+// the order of the file, a line each.
+TEST(SceneLoader, EveryProblemOfAFileIsReportedInOneLoad) {
+  FixtureContent content;
+  EXPECT_EQ(content.loadError("bad_three_problems"),
+            "scenes/bad_three_problems.scene.json:5:64: objects[1](Lock).components[0].bogus: unknown field "
+            "\"bogus\" for Probe\n"
+            "scenes/bad_three_problems.scene.json:5:75: objects[1](Lock).components[0].mood: unknown enum name "
+            "\"Happy\" for Mood\n"
+            "scenes/bad_three_problems.scene.json:7:74: objects[2](Key).children[0](Tooth).components[0].friendObject: "
+            "no object \"Ghost\" in the scene");
+}
 
 TEST(SceneLoader, AFailedLoadLeavesNothingLoaded) {
   FixtureContent content({"Good", "bad_dangling_ref"});
@@ -172,8 +227,8 @@ TEST(SceneLoader, PrefabInstancesMergeOverrides) {
 
 TEST(SceneLoader, ObjectKeysAddedByALayerAreReadByIt) {
   FixtureContent content({"bad_rect"});
-  content.registry.objectKey("rect", [](GameObject& object, const json& value, engine::ReadContext& ctx) {
-    if (!value.is_object()) return ctx.fail("expected an object");
+  content.registry.objectKey("rect", [](GameObject& object, const engine::JsonValue& value, engine::ReadContext& ctx) {
+    if (value.type() != simdjson::dom::element_type::OBJECT) return ctx.fail("expected an object");
     object.setTag("HasRect");
     return true;
   });

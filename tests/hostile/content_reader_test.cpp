@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -40,34 +42,35 @@ TEST_P(ContentReader, RefusesWithTheReason) {
   EXPECT_EQ(problem, GetParam().problem);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ContentReader,
-    testing::Values(
-        Unreadable{"Missing", [](const fs::path& f) { return f / "none.json"; }, 100, "cannot open the file"},
-        Unreadable{"Folder",
-                   [](const fs::path& f) {
-                     fs::create_directories(f / "dir.json");
-                     return f / "dir.json";
-                   },
-                   100, "a folder, not a file"},
-        Unreadable{"Fifo",
-                   [](const fs::path& f) {
-                     EXPECT_EQ(::mkfifo((f / "pipe.json").c_str(), 0644), 0);
-                     return f / "pipe.json";
-                   },
-                   100, "not a regular file"},
-        Unreadable{"Device", [](const fs::path&) { return fs::path("/dev/zero"); }, 100, "not a regular file"},
-        Unreadable{"NulInTheName", [](const fs::path& f) { return f / std::string("a\0b", 3); }, 100,
-                   "the name holds a control character"},
-        Unreadable{"LineBreakInTheName", [](const fs::path& f) { return f / "a\nb"; }, 100,
-                   "the name holds a control character"},
-        Unreadable{"TooLarge",
-                   [](const fs::path& f) {
-                     std::ofstream(f / "big.json") << "12345";
-                     return f / "big.json";
-                   },
-                   4, "5 bytes, larger than the 4 bytes allowed"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ContentReader,
+                         testing::Values(Unreadable{"Missing", [](const fs::path& f) { return f / "none.json"; }, 100,
+                                                    "cannot open the file"},
+                                         Unreadable{"Folder",
+                                                    [](const fs::path& f) {
+                                                      fs::create_directories(f / "dir.json");
+                                                      return f / "dir.json";
+                                                    },
+                                                    100, "a folder, not a file"},
+                                         Unreadable{"Fifo",
+                                                    [](const fs::path& f) {
+                                                      EXPECT_EQ(::mkfifo((f / "pipe.json").c_str(), 0644), 0);
+                                                      return f / "pipe.json";
+                                                    },
+                                                    100, "not a regular file"},
+                                         Unreadable{"Device", [](const fs::path&) { return fs::path("/dev/zero"); },
+                                                    100, "not a regular file"},
+                                         Unreadable{"NulInTheName",
+                                                    [](const fs::path& f) { return f / std::string("a\0b", 3); }, 100,
+                                                    "the name holds a control character"},
+                                         Unreadable{"LineBreakInTheName", [](const fs::path& f) { return f / "a\nb"; },
+                                                    100, "the name holds a control character"},
+                                         Unreadable{"TooLarge",
+                                                    [](const fs::path& f) {
+                                                      std::ofstream(f / "big.json") << "12345";
+                                                      return f / "big.json";
+                                                    },
+                                                    4, "5 bytes, larger than the 4 bytes allowed"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ContentReader, ReadsARegularFileWhole) {
   const test::TempFolder folder;
@@ -79,13 +82,45 @@ TEST(ContentReader, ReadsARegularFileWhole) {
 }
 
 TEST(ContentReader, JsonErrorsOfEveryKindAreOneLine) {
-  nlohmann::json out;
+  engine::JsonDocument out;
   std::string error;
   EXPECT_FALSE(engine::parseJson(R"({"a": [1e400]})", "x.json", out, error));
   EXPECT_EQ(error, "x.json: number overflow parsing '1e400'");
   EXPECT_FALSE(engine::parseJson(std::string(2000, '[') + std::string(2000, ']'), "x.json", out, error));
   EXPECT_EQ(error, "x.json: objects and arrays nest deeper than 1024 levels");
+  // An integer beyond 64 bits: the parser of content files refuses what the other one takes.
+  EXPECT_FALSE(engine::parseJson("[18446744073709551616]", "x.json", out, error));
+  EXPECT_EQ(error, "x.json: problem while parsing a number");
   EXPECT_TRUE(engine::parseJson(std::string(1000, '[') + std::string(1000, ']'), "x.json", out, error)) << error;
+}
+
+// Error lines give the line and column (from 1, in bytes) where a value starts, found again in
+// the text along the value's place.
+TEST(ContentReader, PositionsOfValuesCountLinesAndColumnsFromOne) {
+  struct Case {
+    const char* text;
+    std::vector<std::variant<std::string_view, size_t>> place;
+    size_t line, column;
+  };
+  const Case cases[] = {
+      {"{\n  \"a\": [1, {\"b\": \"x,]}\"}, 3]\n}", {"a", size_t{1}}, 2, 12},
+      {"{\n  \"a\": [1, {\"b\": \"x,]}\"}, 3]\n}", {"a", size_t{2}}, 2, 27},
+      {"{\"a\": 1, \"a\": [true]}", {"a", size_t{0}}, 1, 16},  // a repeated key's last value is read
+      {"{\"k\\u0065y\": null}", {"key"}, 1, 14},               // keys compare unescaped
+      {"\xEF\xBB\xBF{\"a\": 1}", {"a"}, 1, 7},                 // a byte order mark is no column
+      {"{\"a\": 1}", {"b"}, 0, 0},
+      {"{\"a\": 1}", {size_t{0}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    engine::JsonDocument document;
+    std::string error;
+    ASSERT_TRUE(engine::parseJson(c.text, "x.json", document, error)) << error;
+    engine::JsonLocation location;
+    for (const auto& level : c.place) std::visit([&location](auto step) { location.push(step); }, level);
+    const engine::TextPosition at = engine::positionOf(document.text, location);
+    EXPECT_EQ(at.line, c.line) << c.text;
+    EXPECT_EQ(at.column, c.column) << c.text;
+  }
 }
 
 // A scene name is cut at a NUL by the system: "Good\0/../../x" must not open scenes/Good.

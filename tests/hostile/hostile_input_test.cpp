@@ -1,11 +1,12 @@
 // Hostile files given to the whole runner, one row each: a content folder with one bad file ends
-// the run with status 2 and one error line; a bad save is moved aside with one error line and the
+// the run with status 2 and one error line per problem; a bad save is moved aside with one error line and the
 // game goes on; what is sound is accepted. Nothing crashes or hangs.
 
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -101,9 +102,9 @@ TEST_P(HostileInput, EndsAsTheTableSays) {
   writeText(root.path() / "test.script",
             row.save ? "frames 2\ntap-object Menu/Canvas/Continue\nframes 60\n" : "frames 1\n");
 
-  const std::vector<std::string> args = {"adventure", "--headless", "--content", content.string(), "--data-dir",
-                                         data.string(), "--lang", "en", "--script",
-                                         (root.path() / "test.script").string()};
+  const std::vector<std::string> args = {
+      "adventure",   "--headless", "--content", content.string(), "--data-dir",
+      data.string(), "--lang",     "en",        "--script",       (root.path() / "test.script").string()};
   std::vector<const char*> argv;
   for (const std::string& a : args) argv.push_back(a.c_str());
   runner::Options options;
@@ -120,9 +121,15 @@ TEST_P(HostileInput, EndsAsTheTableSays) {
     EXPECT_TRUE(errors.empty()) << log.text();
     return;
   }
-  ASSERT_EQ(errors.size(), 1u) << log.text();
-  EXPECT_NE(errors[0].find(row.line), std::string::npos) << errors[0];
-  EXPECT_LT(errors[0].size(), 1000u) << "one short line";
+  // A row that expects several lines (a file with several problems) joins them with line breaks.
+  std::string report;
+  for (const std::string& e : errors) {
+    EXPECT_LT(e.size(), 1000u) << "short lines";
+    report += (report.empty() ? "" : "\n") + e;
+  }
+  const std::string_view expected(row.line);
+  EXPECT_EQ(errors.size(), static_cast<size_t>(std::count(expected.begin(), expected.end(), '\n')) + 1) << log.text();
+  EXPECT_NE(report.find(row.line), std::string::npos) << report;
   if (row.outcome == Outcome::MovedAside) {
     EXPECT_TRUE(fs::exists(fs::symlink_status(save.string() + ".bad")));
     EXPECT_FALSE(fs::exists(fs::symlink_status(save)));
@@ -140,12 +147,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "scenes/Room.scene.json: not a regular file"},
         HostileFile{"SceneIsAFolder", false, folder("scenes/Room.scene.json"), Outcome::ExitTwo,
                     "scenes/Room.scene.json: a folder, not a file"},
-        HostileFile{"SceneNumberBeyondDouble", false,
-                    file("scenes/Room.scene.json", [] { return roomScene(R"({"name": "o", "position": [1e400, 0]})"); }),
-                    Outcome::ExitTwo, "scenes/Room.scene.json: number overflow parsing '1e400'"},
-        HostileFile{"ScenePositionTooLarge", false,
-                    file("scenes/Room.scene.json", [] { return roomScene(R"({"name": "o", "position": [1e300, 0]})"); }),
-                    Outcome::ExitTwo, "objects[0].position: the number is out of range"},
+        HostileFile{
+            "SceneNumberBeyondDouble", false,
+            file("scenes/Room.scene.json", [] { return roomScene(R"({"name": "o", "position": [1e400, 0]})"); }),
+            Outcome::ExitTwo, "scenes/Room.scene.json: number overflow parsing '1e400'"},
+        HostileFile{
+            "ScenePositionTooLarge", false,
+            file("scenes/Room.scene.json", [] { return roomScene(R"({"name": "o", "position": [1e300, 0]})"); }),
+            Outcome::ExitTwo,
+            "scenes/Room.scene.json:1:56: objects[0](o).position: the number is out of range (at most 1000000 either "
+            "way)"},
+        HostileFile{"SceneWithTwoProblems", false,
+                    file("scenes/Room.scene.json",
+                         [] { return roomScene(R"({"name": "A", "position": true}, {"name": "B", "scale": "big"})"); }),
+                    Outcome::ExitTwo,
+                    "scenes/Room.scene.json:1:56: objects[0](A).position: expected an array of 2 or 3 numbers, got "
+                    "boolean\nscenes/Room.scene.json:1:86: objects[1](B).scale: expected an array of 2 or 3 numbers, "
+                    "got string"},
         HostileFile{"SceneNestedFifteenThousandDeep", false,
                     file("scenes/Room.scene.json", [] { return roomScene(chain(15000)); }), Outcome::ExitTwo,
                     "scenes/Room.scene.json: objects and arrays nest deeper than 1024 levels"},
@@ -156,23 +174,27 @@ INSTANTIATE_TEST_SUITE_P(
         HostileFile{"SceneNameWithANul", false,
                     file("game.json", [] { return gameWith(R"("scenes": ["Persistent", "Room\u0000/../x"])"); }),
                     Outcome::ExitTwo, "is not a plain scene name"},
-        HostileFile{"FontOutsideTheContent", false, file("game.json", [] { return gameWith(R"("font": "/etc/passwd")"); }),
-                    Outcome::ExitTwo, "game.json: font: \"/etc/passwd\" is not a path inside the content folder"},
+        HostileFile{"FontOutsideTheContent", false,
+                    file("game.json", [] { return gameWith(R"("font": "/etc/passwd")"); }), Outcome::ExitTwo,
+                    "/content/game.json:1:66: font: \"/etc/passwd\" is not a path inside the content folder"},
         HostileFile{"ResourcesOutsideTheContent", false,
                     file("game.json", [] { return gameWith(R"("resources": "../../../etc")"); }), Outcome::ExitTwo,
-                    "game.json: resources: expected a folder relative to the content folder"},
-        HostileFile{"HugeReferenceResolution", false,
-                    file("game.json", [] { return gameWith(R"("referenceResolution": [1e10, 1080])"); }),
-                    Outcome::ExitTwo, "game.json: referenceResolution: the number is out of range"},
+                    "/content/game.json:1:71: resources: expected a folder relative to the content folder"},
+        HostileFile{
+            "HugeReferenceResolution", false,
+            file("game.json", [] { return gameWith(R"("referenceResolution": [1e10, 1080])"); }), Outcome::ExitTwo,
+            "/content/game.json:1:81: referenceResolution: the number is out of range (at most 1000000 either way)"},
         HostileFile{"SaveNumberBeyondDoubleInAnIgnoredMember", true,
                     file("", [] { return playedSaveWith("\"gameWeek\"", "\"later\": 1e400, \"gameWeek\""); }),
                     Outcome::MovedAside, "a number beyond the range of a double"},
         HostileFile{"SaveIsAFolder", true, folder(""), Outcome::MovedAside, "it cannot be read: a folder, not a file"},
         HostileFile{"SaveIsAFifo", true, fifo(""), Outcome::MovedAside, "it cannot be read: not a regular file"},
-        HostileFile{"SaveNestedDeep", true, file("", [] { return std::string(100000, '[') + std::string(100000, ']'); }),
-                    Outcome::MovedAside, "nests deeper than 16 levels"},
-        HostileFile{"SaveLargerThanOneMebibyte", true, file("", [] { return playedSave() + std::string(1 << 20, ' '); }),
-                    Outcome::MovedAside, "larger than the 1048576 bytes allowed"},
+        HostileFile{"SaveNestedDeep", true,
+                    file("", [] { return std::string(100000, '[') + std::string(100000, ']'); }), Outcome::MovedAside,
+                    "nests deeper than 16 levels"},
+        HostileFile{"SaveLargerThanOneMebibyte", true,
+                    file("", [] { return playedSave() + std::string(1 << 20, ' '); }), Outcome::MovedAside,
+                    "larger than the 1048576 bytes allowed"},
         HostileFile{"SaveTheGameWrote", true, file("", playedSave), Outcome::Accepted, nullptr}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 

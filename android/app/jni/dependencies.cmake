@@ -1,7 +1,7 @@
 # The libraries under the game, built from the porter's source trees for the ABI being built,
 # under the names the game's CMakeLists.txt links on the desktop (where they come from the
 # system): PkgConfig::SDL2, PkgConfig::SDL2_MIXER, Freetype::Freetype, PNG::PNG,
-# PkgConfig::VORBISFILE, PkgConfig::THEORADEC and nlohmann_json::nlohmann_json.
+# PkgConfig::VORBISFILE, PkgConfig::THEORADEC, PkgConfig::SIMDJSON and nlohmann_json::nlohmann_json.
 
 # SDL and SDL_mixer are shared libraries of their own, loaded by the activity before the game.
 set(SDL_SHARED ON CACHE BOOL "" FORCE)
@@ -70,3 +70,8 @@ add_library(PkgConfig::THEORADEC ALIAS adventure_theora)
 set(JSON_BuildTests OFF CACHE BOOL "" FORCE)
 set(JSON_Install OFF CACHE BOOL "" FORCE)
 add_subdirectory(${JSON_SOURCE} json)
+
+# The content files' parser, compiled from the single-file form its source tree ships.
+add_library(adventure_simdjson STATIC ${SIMDJSON_SOURCE}/singleheader/simdjson.cpp)
+target_include_directories(adventure_simdjson PUBLIC ${SIMDJSON_SOURCE}/singleheader)
+add_library(PkgConfig::SIMDJSON ALIAS adventure_simdjson)

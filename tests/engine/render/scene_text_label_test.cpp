@@ -148,7 +148,7 @@ TEST(SceneLabelFile, NamesFontsByContentPathAndABadFontIsOneLineAndDrawsNothing)
     engine::log::Capture capture;
     ASSERT_TRUE(content.engine->launch());
     ASSERT_EQ(capture.lines().size(), 2u) << capture.text();
-    EXPECT_TRUE(capture.contains("objects[2].components[0].font: resource \"fonts/missing.otf\" not found"))
+    EXPECT_TRUE(capture.contains("objects[2](Missing).components[0].font: resource \"fonts/missing.otf\" not found"))
         << capture.text();
     EXPECT_TRUE(capture.contains("Font 'fonts/broken.otf' could not be loaded")) << capture.text();
   }
