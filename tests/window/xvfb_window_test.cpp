@@ -130,6 +130,29 @@ TEST_F(XvfbWindow, AScreenshotThatCannotBeWrittenFailsTheScript) {
   EXPECT_EQ(lines.back().rfind("[error] script:2: screenshot: ", 0), 0u) << lines.back();
 }
 
+// Holding H marks the fixture's clickable square in the window's own pixels: a soft warm fill
+// over the picture and a stronger outline along its edges; let go, the square is plain again.
+TEST_F(XvfbWindow, HoldingHMarksWhatCanBeClickedForAsLongAsItIsHeld) {
+  const fs::path held = folder.path() / "held.png", released = folder.path() / "released.png";
+  std::ofstream(folder.path() / "s.script") << "frames 2\nhold h\nframes 2\nscreenshot " << held.string()
+                                            << "\nrelease h\nframes 2\nscreenshot " << released.string() << "\nquit\n";
+  auto run = start({"--script", (folder.path() / "s.script").string()});
+  ASSERT_TRUE(run->started());
+  ASSERT_EQ(run->wait(std::chrono::seconds(60)), 0);
+  std::string error;
+  const std::shared_ptr<engine::Image> marked = engine::readPng(held, error);
+  ASSERT_TRUE(marked) << error;
+  const std::shared_ptr<engine::Image> plain = engine::readPng(released, error);
+  ASSERT_TRUE(plain) << error;
+  // The square (#E03010) under a fill of #FFD94C at 18%, and along its edges the outline at 85%
+  // over that fill; the background untouched.
+  expectPixel(*marked, 160, 90, 0xE6, 0x4E, 0x1B);
+  expectPixel(*marked, 116, 90, 0xFB, 0xC4, 0x45);
+  expectPixel(*marked, 2, 2, 0x20, 0x40, 0x80);
+  expectPixel(*plain, 160, 90, 0xE0, 0x30, 0x10);
+  expectPixel(*plain, 116, 90, 0xE0, 0x30, 0x10);
+}
+
 // F11 covers the virtual screen (1280 × 720) and is remembered: the next run opens there, and
 // Alt+Enter goes back to a window for the run after it.
 TEST_F(XvfbWindow, TheFullScreenIsToggledByItsKeysAndRememberedBetweenRuns) {
