@@ -1,6 +1,7 @@
 #include "app/runner.h"
 
 #include <cassert>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <future>
@@ -90,9 +91,10 @@ bool readScript(const std::string& source, std::string& text) {
 
 std::unique_ptr<engine::Scene> checkScenes(engine::Engine& engine, const Content& content) {
   // The files are read and parsed in parallel, the first on this thread and the others on a few
-  // workers (reading is safe off the main thread); the builds, and so the first error
-  // reported, follow the game's order of scenes. Only the first scene's pictures and sounds are
-  // decoded, as it is the one kept; the others' are only looked for, and decode when they load.
+  // workers (reading is safe off the main thread). Only the first scene's pictures and sounds
+  // are decoded, as it is the one kept, on the same workers while the others are built; the
+  // others' are only looked for, and decode when they load. The first error reported follows
+  // the game's order of scenes.
   struct Read {
     std::unique_ptr<engine::SceneSource::Document> document;
     std::string error;
@@ -102,7 +104,7 @@ std::unique_ptr<engine::Scene> checkScenes(engine::Engine& engine, const Content
   assert(!names.empty());
   std::vector<std::future<Read>> reads;
   // After the futures, so that it goes first: the reads still running end before they do.
-  engine::WorkerPool readers;
+  engine::WorkerPool workers;
   for (size_t i = 1; i < names.size(); ++i) {
     auto read = std::make_shared<std::packaged_task<Read()>>([&scenes = content.scenes, &name = names[i]] {
       Read scene;
@@ -110,23 +112,35 @@ std::unique_ptr<engine::Scene> checkScenes(engine::Engine& engine, const Content
       return scene;
     });
     reads.push_back(read->get_future());
-    readers.submit([read] { (*read)(); });
+    workers.submit([read] { (*read)(); });
   }
-  std::unique_ptr<engine::Scene> persistent;
-  for (size_t i = 0; i < names.size(); ++i) {
-    Read read;
-    if (i == 0)
-      read.document = content.scenes.read(names[0], read.error);
-    else
-      read = reads[i - 1].get();
-    auto scene = std::make_unique<engine::Scene>(engine, names[i]);
-    const auto media = i == 0 ? engine::SceneSource::Media::Decode : engine::SceneSource::Media::Find;
-    if (!read.document || !content.scenes.build(*read.document, *scene, read.error, media)) {
-      engine::log::errorLines(read.error);
+  Read first;
+  first.document = content.scenes.read(names[0], first.error);
+  if (!first.document) {
+    engine::log::errorLines(first.error);
+    return nullptr;
+  }
+  auto persistent = std::make_unique<engine::Scene>(engine, names[0]);
+  const std::unique_ptr<engine::SceneSource::Build> building =
+      content.scenes.startBuild(*first.document, *persistent, engine::SceneSource::Media::Decode, &workers);
+  building->resume(std::chrono::steady_clock::time_point::max());
+  // Ends the first scene's build; false after its error lines.
+  auto finishFirst = [&building] {
+    std::string error;
+    if (building->finish(error)) return true;
+    engine::log::errorLines(error);
+    return false;
+  };
+  for (size_t i = 1; i < names.size(); ++i) {
+    Read read = reads[i - 1].get();
+    engine::Scene checked(engine, names[i]);
+    if (!read.document ||
+        !content.scenes.build(*read.document, checked, read.error, engine::SceneSource::Media::Find)) {
+      if (finishFirst()) engine::log::errorLines(read.error);
       return nullptr;
     }
-    if (i == 0) persistent = std::move(scene);
   }
+  if (!finishFirst()) return nullptr;
   return persistent;
 }
 
@@ -183,7 +197,8 @@ int run(const Options& options, Output output, engine::log::Capture& log) {
     // The whole path on every line: a wrong or missing --content is the likely cause.
     const std::string folder = contentDir.string() + "/";
     std::string report = folder + error;
-    for (size_t at = report.find('\n'); at != report.npos; at = report.find('\n', at + 1)) report.insert(at + 1, folder);
+    for (size_t at = report.find('\n'); at != report.npos; at = report.find('\n', at + 1))
+      report.insert(at + 1, folder);
     engine::log::errorLines(report);
     return 2;
   }
@@ -261,9 +276,9 @@ int runSession(const Options& options, const Content& content, const Script& scr
   }
   // The window opens only for content that loads, and before the launch, so that the first
   // frame step already sees the window's size and sound.
-  const engine::Vec2 screen = options.size ? engine::Vec2{static_cast<float>(options.size->width),
-                                                          static_cast<float>(options.size->height)}
-                                           : content.game.referenceResolution;
+  const engine::Vec2 screen =
+      options.size ? engine::Vec2{static_cast<float>(options.size->width), static_cast<float>(options.size->height)}
+                   : content.game.referenceResolution;
   engine.setScreenSize(screen);
   std::unique_ptr<engine::GameWindow> window;
   if (!options.headless) {
