@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/resources.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/reflect/engine_components.h"
 #include "engine/reflect/registry.h"
@@ -174,6 +175,32 @@ TEST(BackgroundLoad, PacedLoadsArriveInTheOrderAskedFor) {
   ASSERT_EQ(engine.loadedScenes().size(), 3u);
   EXPECT_EQ(engine.loadedScenes()[1]->name(), "Big");
   EXPECT_EQ(engine.loadedScenes()[2]->name(), "Small");
+}
+
+// A scene built only to be checked looks for its media without decoding them: fields stay empty,
+// and a missing picture is one error line however many objects name it.
+TEST(CheckBuild, FindsMediaWithoutDecodingThem) {
+  BigScene content;
+  std::ofstream(content.folder.path() / "scenes" / "Check.scene.json") << R"({"name": "Check", "objects": [
+    {"name": "Here", "components": [{"type": "SpriteRenderer", "sprite": "Pictures/0"}]},
+    {"name": "Gone1", "components": [{"type": "SpriteRenderer", "sprite": "Pictures/gone"}]},
+    {"name": "Gone2", "components": [{"type": "SpriteRenderer", "sprite": "Pictures/gone"}]}]})";
+  std::unique_ptr<engine::Engine> engine = content.engine(0);
+  engine::log::Capture log;
+  std::string error;
+  std::unique_ptr<engine::SceneSource::Document> doc = content.loader->read("Check", error);
+  ASSERT_NE(doc, nullptr) << error;
+  engine::Scene checked(*engine, "Check");
+  ASSERT_TRUE(content.loader->build(*doc, checked, error, engine::SceneSource::Media::Find)) << error;
+  EXPECT_EQ(checked.find("Here")->getComponent<engine::SpriteRenderer>()->sprite, nullptr);
+  EXPECT_EQ(log.text(),
+            "[error] scenes/Check.scene.json:3:75: objects[1](Gone1).components[0].sprite: resource \"Pictures/gone\" "
+            "not found; the field stays empty\n");
+  // Built for real, the picture is there and the missing one is not reported again.
+  engine::Scene built(*engine, "Check");
+  ASSERT_TRUE(content.loader->build(*doc, built, error)) << error;
+  EXPECT_NE(built.find("Here")->getComponent<engine::SpriteRenderer>()->sprite, nullptr);
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 }  // namespace
