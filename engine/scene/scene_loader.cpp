@@ -39,11 +39,13 @@ struct ParsedScene final : SceneSource::Document {
   std::map<std::string, Prefab, std::less<>> prefabs;
 };
 
-// The member `key` of an object value, if it has one.
+// The member `key` of an object value, if it has one; of a repeated key, the last, as every
+// reader of the file takes it.
 std::optional<JsonValue> findMember(const JsonValue& object, std::string_view key) {
-  JsonValue member;
-  if (objectOf(object).at_key(key).get(member)) return std::nullopt;
-  return member;
+  std::optional<JsonValue> found;
+  for (const auto& [name, value] : objectOf(object))
+    if (name == key) found = value;
+  return found;
 }
 
 // The object's own name, when it gives one, to show after its index in error lines.
@@ -517,6 +519,7 @@ std::unique_ptr<SceneSource::Document> SceneLoader::read(const std::string& scen
   auto doc = std::make_unique<ParsedScene>();
   doc->file = "scenes/" + sceneName + ".scene.json";
   if (!readJsonFile(contentDir_ / doc->file, doc->file, doc->document, error)) return nullptr;
+  // Reading touches nothing shared: the context only places and keeps the problems.
   ReadContext ctx(registry_, nullptr, false);
   ctx.place.file = doc->file;
   ctx.place.source = doc->document.text;
