@@ -218,11 +218,13 @@ void Engine::finishLoads() {
   bool advanced = false;
   for (PendingLoad& load : loads) {
     // A scene whose old copy is still there (its unload queued for the end of this step) waits.
-    if (findScene(load.name) || (paced && advanced)) {
+    // An immediate load, already built, never waits for a background one.
+    const bool immediate = !load.operation;
+    if (findScene(load.name) || (paced && advanced && !immediate)) {
       waiting.push_back(std::move(load));
       continue;
     }
-    advanced = true;
+    advanced = advanced || !immediate;
     if (!advanceLoad(load, deadline)) waiting.push_back(std::move(load));
   }
   pendingLoads_.insert(pendingLoads_.begin(), std::make_move_iterator(waiting.begin()),

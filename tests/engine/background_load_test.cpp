@@ -177,6 +177,24 @@ TEST(BackgroundLoad, PacedLoadsArriveInTheOrderAskedFor) {
   EXPECT_EQ(engine.loadedScenes()[2]->name(), "Small");
 }
 
+// An immediate load exists from the next frame step even while a paced one is still building.
+TEST(BackgroundLoad, AnImmediateLoadDoesNotWaitForAPacedOne) {
+  BigScene content;
+  std::ofstream(content.folder.path() / "scenes" / "Small.scene.json") << R"({"name": "Small", "objects": []})";
+  engine::EngineSettings settings;
+  settings.game.scenes = {"P", "Big", "Small"};
+  settings.loadSliceSeconds = kTinySlice;
+  engine::Engine engine(settings, *content.loader, content.resources.get());
+  ASSERT_TRUE(engine.launch());
+  engine::AsyncOperationPtr big = engine.loadSceneAsync("Big");
+  ASSERT_TRUE(engine.loadScene("Small"));
+  engine.step(1.0 / 60);
+  EXPECT_NE(engine.findScene("Small"), nullptr);
+  EXPECT_FALSE(big->isDone());
+  stepUntil(engine, [&] { return big->isDone(); });
+  EXPECT_NE(engine.findScene("Big"), nullptr);
+}
+
 // A scene built only to be checked looks for its media without decoding them: fields stay empty,
 // and a missing picture is one error line however many objects name it.
 TEST(CheckBuild, FindsMediaWithoutDecodingThem) {
