@@ -3203,6 +3203,24 @@ def attic_rosette_glow(c, w, h):
     glow(c, w / 2, h / 2, min(w, h) * 0.5, rgb("#ffd070"), 0.75, 6)
 
 
+
+def well_stones(c, w, h):
+    """Three round river stones in a row, dotted red, yellow and blue from the left; cut into
+    three tiles, one stone each."""
+    lw = line_width(w, h, 0.6)
+    for i, dot in enumerate((RED, YELLOW, BLUE)):
+        cx, cy = w * (i + 0.5) / 3, h * 0.55
+        s = min(w / 3, h)
+        ellipse(c, cx, cy + s * 0.3, s * 0.36, s * 0.08)
+        paint(c, fade(NIGHT0, 0.35))
+        blob(c, cx, cy, s * 0.4, s * 0.33, 0.06, 9, 50 + i)
+        paint(c, shade(c, STONE, STONE_LIGHT, cx - s * 0.3, cy - s * 0.3, cx + s * 0.3, cy + s * 0.3), INK, lw)
+        ellipse(c, cx - s * 0.14, cy - s * 0.14, s * 0.1, s * 0.05)
+        paint(c, fade(WHITE, 0.35))
+        circle(c, cx + s * 0.02, cy + s * 0.02, s * 0.12)
+        paint(c, dot, INK, lw * 0.7)
+
+
 # The chapter's pictures by path ---------------------------------------------------------------
 
 BACKGROUNDS = {
@@ -3226,7 +3244,7 @@ PICTURES = {
     "items/hidden_key": item_hidden_key, "items/rabbit_box": item_rabbit_box, "items/heart": item_heart,
     "garden/door": garden_door, "garden/door_open": garden_door_open, "garden/pond": garden_pond,
     "garden/lantern": garden_lantern, "garden/crow": garden_crow, "garden/fog": garden_fog,
-    "garden/leaves": garden_leaves, "garden/stone": garden_stone,
+    "garden/leaves": garden_leaves, "garden/stone": garden_stone, "garden/well_stones": well_stones,
     "hall/clock": hall_clock, "hall/clock_open": hall_clock_open, "hall/clock_face": hall_clock_face,
     "hall/hidden_door": hall_hidden_door, "hall/door_study": hall_door_study,
     "hall/door_greenhouse": hall_door_greenhouse, "hall/stairs": hall_stairs, "hall/exit": hall_exit,
