@@ -1,12 +1,11 @@
 #include "app/runner.h"
 
+#include <cassert>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <future>
-#include <iostream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +22,7 @@
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/platform/window_backend.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/worker_pool.h"
 #include "engine/reflect/engine_components.h"
 #include "engine/reflect/reference.h"
 #include "engine/reflect/schema.h"
@@ -75,19 +75,74 @@ struct LocalizationSession {
 };
 
 bool readScript(const std::string& source, std::string& text) {
-  if (source == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    return true;
-  }
-  std::ifstream in(source, std::ios::binary);
+  // C's streams: the script may be a pipe (standard input, a shell's process substitution),
+  // which is read to its end, and they cost a start less than the C++ ones.
+  FILE* in = source == "-" ? stdin : std::fopen(source.c_str(), "rb");
   if (!in) return false;
-  std::ostringstream all;
-  all << in.rdbuf();
-  text = all.str();
-  return true;
+  char buffer[4096];
+  size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) text.append(buffer, got);
+  const bool ok = !std::ferror(in);
+  if (in != stdin) std::fclose(in);
+  return ok;
 }
 
 }  // namespace
+
+std::unique_ptr<engine::Scene> checkScenes(engine::Engine& engine, const Content& content) {
+  // The files are read and parsed in parallel, the first on this thread and the others on a few
+  // workers (reading is safe off the main thread). Only the first scene's pictures and sounds
+  // are decoded, as it is the one kept, on the same workers while the others are built; the
+  // others' are only looked for, and decode when they load. The first error reported follows
+  // the game's order of scenes.
+  struct Read {
+    std::unique_ptr<engine::SceneSource::Document> document;
+    std::string error;
+  };
+  // game.json's reader refuses an empty list of scenes.
+  const std::vector<std::string>& names = content.game.scenes;
+  assert(!names.empty());
+  std::vector<std::future<Read>> reads;
+  // After the futures, so that it goes first: the reads still running end before they do.
+  engine::WorkerPool workers;
+  for (size_t i = 1; i < names.size(); ++i) {
+    auto read = std::make_shared<std::packaged_task<Read()>>([&scenes = content.scenes, &name = names[i]] {
+      Read scene;
+      scene.document = scenes.read(name, scene.error);
+      return scene;
+    });
+    reads.push_back(read->get_future());
+    workers.submit([read] { (*read)(); });
+  }
+  Read first;
+  first.document = content.scenes.read(names[0], first.error);
+  if (!first.document) {
+    engine::log::errorLines(first.error);
+    return nullptr;
+  }
+  auto persistent = std::make_unique<engine::Scene>(engine, names[0]);
+  const std::unique_ptr<engine::SceneSource::Build> building =
+      content.scenes.startBuild(*first.document, *persistent, engine::SceneSource::Media::Decode, &workers);
+  building->resume(std::chrono::steady_clock::time_point::max());
+  // Ends the first scene's build; false after its error lines.
+  auto finishFirst = [&building] {
+    std::string error;
+    if (building->finish(error)) return true;
+    engine::log::errorLines(error);
+    return false;
+  };
+  for (size_t i = 1; i < names.size(); ++i) {
+    Read read = reads[i - 1].get();
+    engine::Scene checked(engine, names[i]);
+    if (!read.document ||
+        !content.scenes.build(*read.document, checked, read.error, engine::SceneSource::Media::Find)) {
+      if (finishFirst()) engine::log::errorLines(read.error);
+      return nullptr;
+    }
+  }
+  if (!finishFirst()) return nullptr;
+  return persistent;
+}
 
 int runCommandLine(int argc, const char* const* argv) {
   engine::log::Capture log(true);
@@ -142,7 +197,8 @@ int run(const Options& options, Output output, engine::log::Capture& log) {
     // The whole path on every line: a wrong or missing --content is the likely cause.
     const std::string folder = contentDir.string() + "/";
     std::string report = folder + error;
-    for (size_t at = report.find('\n'); at != report.npos; at = report.find('\n', at + 1)) report.insert(at + 1, folder);
+    for (size_t at = report.find('\n'); at != report.npos; at = report.find('\n', at + 1))
+      report.insert(at + 1, folder);
     engine::log::errorLines(report);
     return 2;
   }
@@ -210,38 +266,19 @@ int runSession(const Options& options, const Content& content, const Script& scr
   if (content.resources && !content.game.font.empty())
     engine.ui().setDefaultFont(engine::Font::load(content.resources->contentFolder() / content.game.font));
 
-  // Every scene is read and built once into a scene that never goes live, so that bad content
-  // stops the game at the start, naming its file and place, instead of in the middle of a play.
-  // The files are read and parsed in parallel (reading is safe off the main thread); the
-  // builds, and so the first error reported, follow the game's order of scenes.
-  struct Read {
-    std::unique_ptr<engine::SceneSource::Document> document;
-    std::string error;
-  };
-  std::vector<std::future<Read>> reads;
-  for (const std::string& name : content.game.scenes)
-    reads.push_back(std::async(std::launch::async, [&scenes = content.scenes, &name] {
-      Read read;
-      read.document = scenes.read(name, read.error);
-      return read;
-    }));
-  for (size_t i = 0; i < reads.size(); ++i) {
-    auto [document, error] = reads[i].get();
-    engine::Scene scratch(engine, content.game.scenes[i]);
-    if (!document || !content.scenes.build(*document, scratch, error)) {
-      engine::log::errorLines(error);
-      return 2;
-    }
-  }
+  // Every scene is read and built once, so that bad content stops the game at the start, naming
+  // its file and place, instead of in the middle of a play.
+  std::unique_ptr<engine::Scene> persistent = checkScenes(engine, content);
+  if (!persistent) return 2;
   if (std::string error; content.resources && !checkGameContent(*content.resources, error)) {
     engine::log::error(error);
     return 2;
   }
   // The window opens only for content that loads, and before the launch, so that the first
   // frame step already sees the window's size and sound.
-  const engine::Vec2 screen = options.size ? engine::Vec2{static_cast<float>(options.size->width),
-                                                          static_cast<float>(options.size->height)}
-                                           : content.game.referenceResolution;
+  const engine::Vec2 screen =
+      options.size ? engine::Vec2{static_cast<float>(options.size->width), static_cast<float>(options.size->height)}
+                   : content.game.referenceResolution;
   engine.setScreenSize(screen);
   std::unique_ptr<engine::GameWindow> window;
   if (!options.headless) {
@@ -261,7 +298,7 @@ int runSession(const Options& options, const Content& content, const Script& scr
     engine.setScreenSize(window->drawableSize());
     if (audio) engine.setAudio(std::move(audio));
   }
-  if (!engine.launch()) return 2;
+  engine.launch(std::move(persistent));
   addPlayerAids(engine);
   if (window && !options.script) {
     window->play(engine);

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "app/command_line.h"
 #include "app/interpreter.h"
 #include "app/script.h"
 #include "engine/scene/game_config.h"
 
 namespace engine {
+class Engine;
 class Registry;
 class Resources;
+class Scene;
 class SceneSource;
 }  // namespace engine
 
@@ -32,6 +36,12 @@ struct Content {
   engine::Resources* resources;
   const engine::Registry& registry;
 };
+
+/// Reads and builds every scene of the game into scenes of `engine` that never go live, so that
+/// bad content is found before a play starts: the persistent (first) scene whole, ready to be
+/// launched, the others with their pictures and sounds only looked for. Null, after the error
+/// lines naming the file, the place and each problem, when a scene fails.
+std::unique_ptr<engine::Scene> checkScenes(engine::Engine& engine, const Content& content);
 
 /// The part of `run` after the content is found: checks that every scene of the game builds,
 /// starts the engine headless or in a window, and runs the script. Without a script a headless

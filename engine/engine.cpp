@@ -126,10 +126,14 @@ bool Engine::launch() {
   std::unique_ptr<Scene> scene = doc ? buildScene(first, *doc) : nullptr;
   if (!doc) log::errorLines(error);
   if (!scene) return false;
-  Scene* raw = scene.get();
-  attachScene(std::move(scene));
-  active_ = raw;
+  launch(std::move(scene));
   return true;
+}
+
+void Engine::launch(std::unique_ptr<Scene> persistent) {
+  Scene* raw = persistent.get();
+  attachScene(std::move(persistent));
+  active_ = raw;
 }
 
 std::unique_ptr<Scene> Engine::buildScene(const std::string& name, const SceneSource::Document& doc) {
@@ -214,11 +218,13 @@ void Engine::finishLoads() {
   bool advanced = false;
   for (PendingLoad& load : loads) {
     // A scene whose old copy is still there (its unload queued for the end of this step) waits.
-    if (findScene(load.name) || (paced && advanced)) {
+    // An immediate load, already built, never waits for a background one.
+    const bool immediate = !load.operation;
+    if (findScene(load.name) || (paced && advanced && !immediate)) {
       waiting.push_back(std::move(load));
       continue;
     }
-    advanced = true;
+    advanced = advanced || !immediate;
     if (!advanceLoad(load, deadline)) waiting.push_back(std::move(load));
   }
   pendingLoads_.insert(pendingLoads_.begin(), std::make_move_iterator(waiting.begin()),
@@ -237,7 +243,7 @@ bool Engine::advanceLoad(PendingLoad& load, std::chrono::steady_clock::time_poin
     }
     load.document = std::move(read.document);
     load.scene = std::make_unique<Scene>(*this, load.name);
-    load.build = sceneSource_.startBuild(*load.document, *load.scene, &workers_);
+    load.build = sceneSource_.startBuild(*load.document, *load.scene, SceneSource::Media::Decode, &workers_);
   }
   if (load.build) {
     if (!load.build->resume(deadline)) return false;

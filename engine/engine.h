@@ -117,6 +117,8 @@ class Engine {
   /// Loads the first scene of the game's list at once and makes it active: its objects wake and
   /// are enabled before the first frame step. False (with an error line) when it fails to load.
   bool launch();
+  /// The same with the first scene already built (in a scene of this engine that is not live).
+  void launch(std::unique_ptr<Scene> persistent);
 
   /// Runs one frame step that lasted `realSeconds`:
   ///  1. input and clocks; 2. finish scene loads; 3. start new components;

@@ -423,7 +423,7 @@ def key_shape(c, x, y, length, bow, colour=BRASS, bit=True, ribbon=None, rabbit=
             ellipse(c, x + bow * dx * 0.9 - bow * 0.05, y - bow * 1.05, bow * 0.22, bow * 0.62)
             paint(c, colour, INK, lw)
     circle(c, x, y, bow)
-    paint(c, shade(c, colour, BRASS_LIGHT, x - bow, y - bow, x + bow, y + bow), INK, lw)
+    paint(c, shade(c, colour, blend(colour, WHITE, 0.35), x - bow, y - bow, x + bow, y + bow), INK, lw)
     punch(c, lambda: circle(c, x, y, bow * 0.42))
     circle(c, x, y, bow * 0.42)
     paint(c, line=INK, width=lw)
@@ -431,10 +431,15 @@ def key_shape(c, x, y, length, bow, colour=BRASS, bit=True, ribbon=None, rabbit=
         circle(c, x - bow * 0.18, y - bow * 0.1, bow * 0.07)
         paint(c, INK)
     if ribbon:
-        for a in (2.4, 3.4):
-            poly(c, [(x - bow * 0.7, y), (x - bow * 0.7 + math.cos(a) * bow * 2.2, y + math.sin(a) * bow * 2.2 + bow),
-                     (x - bow * 0.7 + math.cos(a) * bow * 1.7, y + math.sin(a) * bow * 1.7 + bow * 1.6)])
+        # A bow tied round the shank just past the bow of the key, its tails trailing down.
+        bx = x + bow * 1.5
+        for side in (-1, 1):
+            ellipse(c, bx + side * bow * 0.55, y - bow * 0.35, bow * 0.5, bow * 0.3)
             paint(c, ribbon, INK, lw)
+            poly(c, [(bx, y), (bx + side * bow * 0.5, y + bow * 1.1), (bx + side * bow * 0.15, y + bow * 0.95)])
+            paint(c, ribbon, INK, lw)
+        circle(c, bx, y - bow * 0.1, bow * 0.2)
+        paint(c, ribbon, INK, lw)
 
 
 def brass_rim(c, x, y, w, h, r, width, glow_colour=None):
@@ -585,13 +590,15 @@ def ghost_figure(c, cx, cy, s, seed=5):
     c.close_path()
     paint(c, linear(cx, cy - s * 0.5, cx, cy + s * 0.45, [(0, fade(MIST_LIGHT, 0.95)), (1, fade(MIST, 0.55))]),
           fade(WHITE, 0.6), max(1.5, s / 80))
-    # A wisp of a shawl.
-    c.move_to(cx - s * 0.26, cy - s * 0.08)
-    c.curve_to(cx - s * 0.1, cy + s * 0.05, cx + s * 0.12, cy + s * 0.04, cx + s * 0.27, cy - s * 0.1)
-    c.line_to(cx + s * 0.28, cy + s * 0.0)
-    c.curve_to(cx + s * 0.1, cy + s * 0.14, cx - s * 0.12, cy + s * 0.14, cx - s * 0.28, cy + s * 0.02)
+    # A wisp of a shawl round the shoulders, and a small shy mouth.
+    c.move_to(cx - s * 0.3, cy + s * 0.02)
+    c.curve_to(cx - s * 0.12, cy - s * 0.06, cx + s * 0.12, cy - s * 0.06, cx + s * 0.3, cy + s * 0.02)
+    c.curve_to(cx + s * 0.26, cy + s * 0.12, cx + s * 0.1, cy + s * 0.2, cx + s * 0.02, cy + s * 0.26)
+    c.curve_to(cx - s * 0.04, cy + s * 0.16, cx - s * 0.2, cy + s * 0.12, cx - s * 0.3, cy + s * 0.02)
     c.close_path()
-    paint(c, fade(LILAC, 0.7))
+    paint(c, fade(LILAC, 0.75), fade(WHITE, 0.4), max(1.5, s / 100))
+    ellipse(c, cx, cy - s * 0.12, s * 0.025, s * 0.02)
+    paint(c, fade(NIGHT1, 0.6))
     for dx in (-0.1, 0.1):
         glow(c, cx + dx * s, cy - s * 0.22, s * 0.1, AMBER, 0.8)
         circle(c, cx + dx * s, cy - s * 0.22, s * 0.04)
@@ -606,19 +613,20 @@ W, H = 1920, 1080
 def bg_menu(c):
     sky(c, W, H)
     stars(c, W, 620, 90, 11)
-    moon(c, 1620, 170, 62)
+    moon(c, 1760, 150, 56)
     hills(c, W, H, 700, rgb("#2c2a5a"), 40, 2)
     fog(c, W, 720, 90, 0.22, 3)
     hills(c, W, H, 800, rgb("#211f46"), 30, 4)
     # The hill the house stands on, and the house.
     c.move_to(-100, H)
-    c.curve_to(500, 900, 900, 620, 1250, 600)
-    c.curve_to(1500, 590, 1700, 680, 2000, 740)
+    c.curve_to(500, 900, 850, 660, 1150, 650)
+    c.curve_to(1450, 640, 1700, 700, 2000, 760)
     c.line_to(2000, H)
     c.close_path()
     paint(c, rgb("#1b1a3c"))
-    crooked_house(c, 1280, 612, 260, lights=1)
-    stepping_stones(c, 1290, 640, 1000, 1040, 10, 90, 7)
+    # The house stands between the title (x < 990) and the buttons (x > 1300).
+    crooked_house(c, 1160, 660, 190, lights=1)
+    stepping_stones(c, 1170, 680, 980, 1040, 9, 80, 7)
     fog(c, W, 880, 110, 0.3, 8)
     fog(c, W, 1020, 120, 0.35, 9)
     vignette(c, W, H, 0.5)
@@ -672,14 +680,17 @@ def bg_garden(c):
     paint(c, ROOF, INK, 4)
     window_glow(c, 300, 300, 150, 200, True)
     window_glow(c, 1500, 300, 150, 200, False)
-    # Porch: a roof on two posts over the doorway, steps below.
-    rrect(c, 800, 330, 320, 430, 12)
+    # Porch: a roof on two posts over the doorway (the door stands at x 810-1110), steps below.
+    c.save()
+    c.translate(0, -40)
+    rrect(c, 800, 330, 320, 470, 12)
     paint(c, rgb("#1a1630"), INK, 3)
     poly(c, [(760, 300), (1160, 300), (1220, 360), (700, 360)])
     paint(c, WOOD_DARK, INK, 4)
     for x in (740, 1150):
-        rrect(c, x, 350, 30, 400, 6)
+        rrect(c, x, 350, 30, 440, 6)
         paint(c, WOOD, INK, 3)
+    c.restore()
     # Ivy climbing the wall.
     for x0, seed in ((80, 35), (1240, 36), (1800, 37)):
         rng = random.Random(seed)
@@ -733,8 +744,17 @@ def bg_garden(c):
             paint(c, ROSE, fade(INK, 0.6), 2)
             circle(c, rx, ry, 5 * s)
             paint(c, RED)
-    ellipse(c, 330, 960, 330, 90)
-    paint(c, rgb("#253046"))
+    # The pond's bank, with reeds; the pond itself is a picture of its own.
+    ellipse(c, 380, 915, 300, 100)
+    paint(c, rgb("#243044"))
+    rng = random.Random(39)
+    for k in range(14):
+        a = math.pi * (0.85 + 1.3 * k / 13)
+        x, y = 380 + math.cos(a) * 290, 915 + math.sin(a) * 95
+        stroke(c, [(x, y), (x + rng.uniform(-12, 12), y - rng.uniform(60, 110))], LEAF_DARK, 6)
+        if k % 3 == 0:
+            ellipse(c, x + 4, y - 100, 7, 22)
+            paint(c, WOOD, INK, 2)
     fog(c, W, 760, 90, 0.25, 33)
     fog(c, W, 1000, 120, 0.3, 34)
     vignette(c, W, H, 0.5)
@@ -755,14 +775,14 @@ def bg_hall(c):
     paint(c, fade(PLUM, 0.7), fade(BRASS_DARK, 0.6), 5)
     ellipse(c, 960, 930, 440, 70)
     paint(c, line=fade(ROSE, 0.4), width=4)
-    # A tall window with moonlight falling across the floor.
-    window_glow(c, 120, 140, 180, 380, False)
-    rrect(c, 120, 140, 180, 380, 20)
-    paint(c, linear(0, 140, 0, 520, [(0, rgb("#2a3470")), (1, rgb("#4a5a9a"))]), WOOD_DARK, 10)
-    stroke(c, [(210, 140), (210, 520)], WOOD_DARK, 8)
-    stroke(c, [(120, 330), (300, 330)], WOOD_DARK, 8)
-    moonbeam(c, 120, 180, 300, 560, 520, 1000, 0.16)
-    dust_motes(c, 150, 200, 800, 900, 70, 42)
+    # A tall window over the stairs with moonlight falling across the floor (the hidden door is
+    # in the wallpaper on the left, at x 170-430).
+    rrect(c, 1460, 130, 150, 310, 18)
+    paint(c, linear(0, 130, 0, 440, [(0, rgb("#2a3470")), (1, rgb("#4a5a9a"))]), WOOD_DARK, 10)
+    stroke(c, [(1535, 130), (1535, 440)], WOOD_DARK, 7)
+    stroke(c, [(1460, 290), (1610, 290)], WOOD_DARK, 7)
+    moonbeam(c, 1460, 150, 900, 600, 440, 1000, 0.14)
+    dust_motes(c, 1000, 200, 1600, 900, 70, 42)
     # Door frames where the doors stand: left, centre and the hidden seam to the right of centre.
     for x, w in ((440, 260), (840, 260)):
         rrect(c, x - 20, 250, w + 40, 470, 16)
@@ -778,8 +798,9 @@ def bg_hall(c):
     for i in range(9):
         x = 1480 + i * 46
         stroke(c, [(x, 740 - i * 70), (x, 650 - i * 70)], WOOD, 8)
-    c.rectangle(1480, 0, 440, 260)
-    paint(c, linear(0, 0, 0, 260, [(0, fade(NIGHT0, 0.9)), (1, fade(NIGHT0, 0))]))
+    # The top of the stairs goes up into the dark.
+    circle(c, 1920, 0, 520)
+    paint(c, radial(1920, 0, 0, 520, [(0, fade(NIGHT0, 0.95)), (0.5, fade(NIGHT0, 0.7)), (1, fade(NIGHT0, 0))]))
     vignette(c, W, H, 0.6)
 
 
@@ -792,24 +813,25 @@ def bg_study(c):
     paint(c, linear(0, 780, 0, H, [(0, rgb("#3a2a30")), (1, rgb("#241a24"))]))
     for i in range(1, 6):
         stroke(c, [(0, 780 + i * 60), (W, 780 + i * 60)], fade(INK, 0.35), 3)
-    # The window with lace curtains over the desk.
-    rrect(c, 720, 110, 480, 400, 24)
-    paint(c, linear(0, 110, 0, 510, [(0, NIGHT1), (1, rgb("#3a4a88"))]), WOOD_DARK, 14)
-    moon(c, 1080, 210, 40)
-    stroke(c, [(960, 110), (960, 510)], WOOD_DARK, 10)
-    stroke(c, [(720, 310), (1200, 310)], WOOD_DARK, 10)
+    # The window with lace curtains over the desk, between the book shelf (x 64-576) and the
+    # painting's frame (x 1035-1365).
+    rrect(c, 650, 110, 340, 380, 22)
+    paint(c, linear(0, 110, 0, 490, [(0, NIGHT1), (1, rgb("#3a4a88"))]), WOOD_DARK, 12)
+    moon(c, 910, 200, 34)
+    stroke(c, [(820, 110), (820, 490)], WOOD_DARK, 9)
+    stroke(c, [(650, 300), (990, 300)], WOOD_DARK, 9)
     for side in (0, 1):
-        x = 700 if side == 0 else 1100
-        c.move_to(x, 90)
-        c.line_to(x + 120, 90)
-        c.curve_to(x + 90, 300, x + 120 if side else x + 40, 420, x + (100 if side else 20), 540)
-        c.line_to(x, 540)
+        x = 630 if side == 0 else 920
+        c.move_to(x, 92)
+        c.line_to(x + 90, 92)
+        c.curve_to(x + 70, 300, x + (90 if side else 30), 400, x + (80 if side else 14), 515)
+        c.line_to(x, 515)
         c.close_path()
         paint(c, fade(WHITE, 0.35), fade(WHITE, 0.5), 3)
         for k in range(5):
-            circle(c, x + 60, 140 + k * 80, 14)
+            circle(c, x + 45, 140 + k * 76, 12)
             paint(c, line=fade(WHITE, 0.4), width=3)
-    moonbeam(c, 740, 440, 560, 820, 510, 1060, 0.12)
+    moonbeam(c, 660, 320, 540, 640, 490, 1060, 0.12)
     # The writing desk.
     rrect(c, 600, 600, 720, 50, 8)
     paint(c, WOOD, INK, 4)
@@ -831,7 +853,7 @@ def bg_study(c):
     ellipse(c, 695, 542, 75, 10)
     paint(c, GLOW)
     # The bookshelf on the left and the globe on the right.
-    bookshelf(c, 60, 120, 420, 820, 5, 43)
+    bookshelf(c, 60, 470, 500, 470, 3, 43)
     circle(c, 1560, 700, 110)
     paint(c, radial(1530, 670, 10, 120, [(0, BLUE_LIGHT), (1, BLUE)]), INK, 4)
     for k in range(3):
@@ -920,22 +942,7 @@ def bg_attic(c):
     for x in (1300, 1620):
         poly(c, [(x, 456), (x + 30, 456), (x, 500)])
         paint(c, WOOD_DARK, INK, 3)
-    ellipse(c, 420, 900, 210, 30)
-    paint(c, fade(NIGHT0, 0.4))
-    c.move_to(230, 880)
-    c.curve_to(330, 930, 520, 930, 620, 880)
-    paint(c, line=WOOD, width=18)
-    rrect(c, 300, 690, 240, 120, 50)
-    paint(c, PAPER, INK, 4)
-    ellipse(c, 560, 650, 70, 50)
-    paint(c, PAPER, INK, 4)
-    for x in (330, 500):
-        stroke(c, [(x, 800), (x - 20 + (x - 330) / 4, 880)], PAPER_DARK, 16)
-    c.move_to(520, 620)
-    c.curve_to(480, 650, 470, 720, 500, 740)
-    paint(c, line=RED, width=14)
-    circle(c, 585, 640, 7)
-    paint(c, INK)
+    rocking_horse(c, 300, 830, 0.75)
     rrect(c, 1360, 700, 360, 30, 8)
     paint(c, WOOD, INK, 4)
     for x in (1380, 1690):
@@ -943,12 +950,42 @@ def bg_attic(c):
     circle(c, 1450, 680, 22)
     paint(c, ROSE, INK, 3)
     stroke(c, [(1500, 690), (1600, 660)], fade(WHITE, 0.8), 3)
-    # Toys under dust sheets along the back.
-    for x, y, s in ((760, 820, 1.0), (1130, 830, 0.8), (150, 820, 0.7)):
-        blob(c, x, y - 60 * s, 150 * s, 100 * s, 0.12, 9, int(x))
-        paint(c, fade(WHITE, 0.75), fade(INK, 0.5), 3)
     dust_motes(c, 600, 200, 1300, 900, 60, 62)
     vignette(c, W, H, 0.6)
+
+
+def rocking_horse(c, cx, floor, k):
+    """A wooden rocking horse on curved rockers, its base at `floor`."""
+    c.move_to(cx - 200 * k, floor - 20 * k)
+    c.curve_to(cx - 100 * k, floor + 25 * k, cx + 100 * k, floor + 25 * k, cx + 200 * k, floor - 20 * k)
+    paint(c, line=INK, width=24 * k)
+    c.move_to(cx - 200 * k, floor - 20 * k)
+    c.curve_to(cx - 100 * k, floor + 25 * k, cx + 100 * k, floor + 25 * k, cx + 200 * k, floor - 20 * k)
+    paint(c, line=WOOD, width=16 * k)
+    for x0, x1 in ((-90, -130), (-50, -70), (60, 80), (100, 140)):
+        stroke(c, [(cx + x0 * k, floor - 170 * k), (cx + x1 * k, floor + 2 * k)], INK, 22 * k)
+        stroke(c, [(cx + x0 * k, floor - 170 * k), (cx + x1 * k, floor + 2 * k)], PAPER_DARK, 15 * k)
+    ellipse(c, cx, floor - 190 * k, 150 * k, 62 * k)
+    paint(c, shade(c, PAPER_DARK, CREAM, cx, floor - 250 * k, cx, floor - 130 * k), INK, 4)
+    # Neck and head reaching up and forward.
+    poly(c, [(cx + 80 * k, floor - 230 * k), (cx + 150 * k, floor - 330 * k), (cx + 200 * k, floor - 300 * k),
+             (cx + 150 * k, floor - 180 * k)])
+    paint(c, CREAM, INK, 4)
+    ellipse(c, cx + 200 * k, floor - 318 * k, 62 * k, 34 * k)
+    paint(c, CREAM, INK, 4)
+    poly(c, [(cx + 160 * k, floor - 346 * k), (cx + 170 * k, floor - 390 * k), (cx + 186 * k, floor - 348 * k)])
+    paint(c, CREAM, INK, 3)
+    circle(c, cx + 200 * k, floor - 328 * k, 7 * k)
+    paint(c, INK)
+    circle(c, cx + 252 * k, floor - 312 * k, 5 * k)
+    paint(c, fade(INK, 0.6))
+    for i in range(5):
+        y = floor - (340 - i * 26) * k
+        stroke(c, [(cx + (150 - i * 14) * k, y), (cx + (120 - i * 14) * k, y + 30 * k)], RED, 14 * k)
+    stroke(c, [(cx - 150 * k, floor - 200 * k), (cx - 200 * k, floor - 130 * k), (cx - 190 * k, floor - 90 * k)], RED, 16 * k, curve=True)
+    rrect(c, cx - 50 * k, floor - 256 * k, 90 * k, 30 * k, 10 * k)
+    paint(c, rgb("#4a6ab0"), INK, 3)
+    stroke(c, [(cx + 190 * k, floor - 300 * k), (cx + 30 * k, floor - 240 * k)], rgb("#8a4a3a"), 5 * k)
 
 
 def bg_tower(c):
@@ -1461,10 +1498,42 @@ def portrait_xiaoman(c, w, h):
 
 def portrait_rabbit(c, w, h):
     portrait_frame(c, w, h, radial(w / 2, h * 0.4, 10, w * 0.6, [(0, rgb("#6a5a8a")), (1, NIGHT2)]))
-    rabbit_figure(c, w * 0.5, h * 0.7, h * 0.75, WHITE, INK, crumpled=True)
-    c.move_to(w * 0.4, h * 0.6)
-    c.curve_to(w * 0.44, h * 0.58, w * 0.46, h * 0.58, w * 0.5, h * 0.6)
-    paint(c, line=INK, width=w / 100)
+    lw = w / 90
+    paper, crease = rgb("#f6f4f8"), fade(rgb("#8a88a8"), 0.8)
+    # Folded shoulders.
+    poly(c, [(w * 0.14, h), (w * 0.3, h * 0.72), (w * 0.5, h * 0.68), (w * 0.7, h * 0.72), (w * 0.86, h)])
+    paint(c, paper, INK, lw)
+    stroke(c, [(w * 0.5, h * 0.68), (w * 0.5, h)], crease, lw * 0.7)
+    stroke(c, [(w * 0.3, h * 0.72), (w * 0.42, h)], crease, lw * 0.6)
+    # One tall ear and one crumpled, each with a pink lining.
+    poly(c, [(w * 0.36, h * 0.36), (w * 0.3, h * 0.06), (w * 0.44, h * 0.33)])
+    paint(c, paper, INK, lw)
+    poly(c, [(w * 0.355, h * 0.31), (w * 0.32, h * 0.12), (w * 0.405, h * 0.3)])
+    paint(c, PINK)
+    poly(c, [(w * 0.56, h * 0.33), (w * 0.62, h * 0.16), (w * 0.78, h * 0.2), (w * 0.7, h * 0.26), (w * 0.66, h * 0.36)])
+    paint(c, paper, INK, lw)
+    poly(c, [(w * 0.6, h * 0.3), (w * 0.635, h * 0.2), (w * 0.72, h * 0.22), (w * 0.65, h * 0.3)])
+    paint(c, PINK)
+    # The head: a folded pentagon with a crease down its middle.
+    poly(c, [(w * 0.28, h * 0.46), (w * 0.4, h * 0.32), (w * 0.6, h * 0.31), (w * 0.72, h * 0.46), (w * 0.62, h * 0.68),
+             (w * 0.38, h * 0.68)])
+    paint(c, paper, INK, lw)
+    stroke(c, [(w * 0.5, h * 0.315), (w * 0.5, h * 0.68)], crease, lw * 0.6)
+    stroke(c, [(w * 0.28, h * 0.46), (w * 0.5, h * 0.52), (w * 0.72, h * 0.46)], crease, lw * 0.6)
+    for x in (0.41, 0.59):
+        circle(c, w * x, h * 0.47, w * 0.022)
+        paint(c, INK)
+        circle(c, w * x + w * 0.007, h * 0.463, w * 0.007)
+        paint(c, WHITE)
+    # Kindly worried: brows raised at the middle, a small wavering mouth, pink cheeks.
+    stroke(c, [(w * 0.37, h * 0.42), (w * 0.44, h * 0.4)], INK, lw)
+    stroke(c, [(w * 0.56, h * 0.4), (w * 0.63, h * 0.42)], INK, lw)
+    stroke(c, [(w * 0.46, h * 0.585), (w * 0.48, h * 0.575), (w * 0.5, h * 0.585), (w * 0.52, h * 0.575), (w * 0.54, h * 0.585)], INK, lw * 0.8)
+    for x in (0.36, 0.64):
+        ellipse(c, w * x, h * 0.54, w * 0.035, h * 0.02)
+        paint(c, fade(PINK, 0.8))
+    circle(c, w * 0.5, h * 0.53, w * 0.014)
+    paint(c, PINK)
     portrait_close(c, w, h)
 
 
@@ -1950,19 +2019,40 @@ def hall_door_greenhouse(c, w, h):
 
 def hall_stairs(c, w, h):
     lw = line_width(w, h, 0.5)
-    for i in range(7):
-        y = h * (0.9 - i * 0.12)
-        x0 = w * (0.05 + i * 0.06)
-        x1 = w * (0.95 - i * 0.06)
-        rrect(c, x0, y, x1 - x0, h * 0.1, 4)
-        paint(c, blend(rgb("#4a3840"), NIGHT0, i / 8), INK, lw)
-        rrect(c, w * 0.35 + i * w * 0.02, y, w * 0.3 - i * w * 0.04, h * 0.1, 2)
-        paint(c, blend(RED, NIGHT0, i / 7 * 0.8))
-    c.rectangle(0, 0, w, h * 0.3)
-    paint(c, linear(0, 0, 0, h * 0.4, [(0, fade(NIGHT0, 1)), (1, fade(NIGHT0, 0))]))
-    stroke(c, [(w * 0.04, h * 0.98), (w * 0.4, h * 0.1)], WOOD, lw * 3)
-    rrect(c, w * 0.0, h * 0.7, w * 0.08, h * 0.3, 4)
-    paint(c, WOOD, INK, lw)
+    outline = [(w * 0.04, h * 0.99), (w * 0.96, h * 0.99), (w * 0.7, h * 0.02), (w * 0.3, h * 0.02)]
+    c.save()
+    poly(c, outline)
+    c.clip()
+    steps = 9
+    for i in range(steps):
+        t0, t1 = i / steps, (i + 1) / steps
+        y0, y1 = h * (0.99 - 0.97 * t1), h * (0.99 - 0.97 * t0)
+        x0, x1 = w * (0.04 + 0.26 * t0), w * (0.96 - 0.26 * t0)
+        c.rectangle(x0, y0, x1 - x0, y1 - y0)
+        paint(c, rgb("#4a3840"), INK, lw)
+        c.rectangle(x0, y1 - (y1 - y0) * 0.25, x1 - x0, (y1 - y0) * 0.25)
+        paint(c, rgb("#5e4850"))
+        rw = (x1 - x0) * 0.34
+        c.rectangle((x0 + x1) / 2 - rw / 2, y0, rw, y1 - y0)
+        paint(c, blend(RED, rgb("#6a3040"), 0.4))
+        c.rectangle((x0 + x1) / 2 - rw / 2, y1 - (y1 - y0) * 0.25, rw, (y1 - y0) * 0.25)
+        paint(c, RED)
+    c.rectangle(0, 0, w, h)
+    paint(c, linear(0, 0, 0, h * 0.75, [(0, fade(NIGHT0, 1)), (0.5, fade(NIGHT0, 0.6)), (1, fade(NIGHT0, 0))]))
+    c.restore()
+    poly(c, outline)
+    paint(c, line=INK, width=lw)
+    # The banister on the left with its newel post at the foot.
+    stroke(c, [(w * 0.08, h * 0.62), (w * 0.32, h * 0.04)], INK, lw * 4)
+    stroke(c, [(w * 0.08, h * 0.62), (w * 0.32, h * 0.04)], WOOD, lw * 2.6)
+    for k in range(1, 6):
+        t = k / 6
+        x, y = w * (0.08 + 0.24 * t), h * (0.62 - 0.58 * t)
+        stroke(c, [(x, y), (x, y + h * 0.34 * (1 - t * 0.6))], fade(WOOD, 1 - t * 0.6), lw * 1.2)
+    rrect(c, w * 0.03, h * 0.58, w * 0.1, h * 0.41, 6)
+    paint(c, shade(c, WOOD, WOOD_LIGHT, 0, 0, w * 0.13, 0), INK, lw)
+    circle(c, w * 0.08, h * 0.57, w * 0.06)
+    paint(c, WOOD_LIGHT, INK, lw)
 
 
 def hall_exit(c, w, h):
@@ -1985,18 +2075,25 @@ def hall_exit(c, w, h):
 
 def hall_umbrella(c, w, h):
     lw = line_width(w, h, 0.5)
-    c.move_to(w * 0.5, h * 0.06)
-    c.curve_to(w * 0.7, h * 0.3, w * 0.68, h * 0.55, w * 0.58, h * 0.7)
-    c.line_to(w * 0.44, h * 0.7)
-    c.curve_to(w * 0.34, h * 0.55, w * 0.34, h * 0.3, w * 0.5, h * 0.06)
+    # The folded umbrella: a crooked handle, a slim furled canopy tied with a strap, the ferrule.
+    c.arc(w * 0.4, h * 0.1, w * 0.1, math.pi, 2 * math.pi)
+    paint(c, line=INK, width=w * 0.07)
+    c.arc(w * 0.4, h * 0.1, w * 0.1, math.pi, 2 * math.pi)
+    paint(c, line=WOOD, width=w * 0.05)
+    stroke(c, [(w * 0.3, h * 0.1), (w * 0.3, h * 0.14)], WOOD, w * 0.05)
+    stroke(c, [(w * 0.5, h * 0.1), (w * 0.5, h * 0.2)], INK, w * 0.04)
+    c.move_to(w * 0.5, h * 0.18)
+    c.curve_to(w * 0.64, h * 0.3, w * 0.64, h * 0.5, w * 0.54, h * 0.72)
+    c.line_to(w * 0.46, h * 0.72)
+    c.curve_to(w * 0.36, h * 0.5, w * 0.36, h * 0.3, w * 0.5, h * 0.18)
     c.close_path()
     paint(c, shade(c, YELLOW, rgb("#ffe27a"), 0, 0, w, 0), INK, lw)
-    for x in (0.45, 0.55):
-        stroke(c, [(w * 0.5, h * 0.08), (w * x, h * 0.68)], fade(INK, 0.4), lw * 0.7)
-    stroke(c, [(w * 0.5, h * 0.0), (w * 0.5, h * 0.08)], INK, lw * 1.2)
-    c.move_to(w * 0.42, h * 0.02)
-    c.curve_to(w * 0.42, h * -0.04, w * 0.5, h * -0.04, w * 0.5, h * 0.02)
-    paint(c, line=WOOD, width=lw * 1.5)
+    for x in (0.44, 0.5, 0.56):
+        stroke(c, [(w * 0.5, h * 0.2), (w * x, h * 0.7)], fade(rgb("#c89020"), 0.7), lw * 0.7)
+    rrect(c, w * 0.38, h * 0.36, w * 0.24, h * 0.035, 3)
+    paint(c, rgb("#c89020"), INK, lw * 0.6)
+    circle(c, w * 0.55, h * 0.378, w * 0.025)
+    paint(c, BRASS, INK, lw * 0.5)
     rrect(c, w * 0.15, h * 0.55, w * 0.7, h * 0.43, 10)
     paint(c, shade(c, BRASS_DARK, BRASS, 0, 0, w, 0), INK, lw)
     for y in (0.62, 0.9):
@@ -2036,7 +2133,8 @@ def book(c, w, h, colour, stars_count):
         stroke(c, [(w * 0.12, h * y), (w * 0.88, h * y)], BRASS, lw)
     for j in range(stars_count):
         star_path(c, w * 0.5, h * (0.22 + j * 0.13), w * 0.2, w * 0.09)
-        paint(c, BRASS_LIGHT, fade(INK, 0.6), lw * 0.4)
+        light_cover = sum(colour[:3]) > 1.5
+        paint(c, rgb("#7a4a20") if light_cover else BRASS_LIGHT, fade(INK, 0.6), lw * 0.4)
 
 
 def study_diary(c, w, h):
@@ -2227,8 +2325,8 @@ def vines_base(c, w, h, lw):
 
 def vine_strands(c, w, h, lw, seed, cut):
     rng = random.Random(seed)
-    for i in range(11):
-        x = w * (0.06 + i * 0.088)
+    for i in range(9):
+        x = w * (0.06 + i * 0.11)
         pts = [(x + rng.uniform(-20, 20), h * k / 6) for k in range(7)]
         if cut:
             pts = pts[:2] if i % 3 else pts[:3]
@@ -2556,11 +2654,33 @@ def rosette_picture(c, w, h):
         a = (k + 0.5) * math.pi / 6
         circle(c, cx + math.cos(a) * r * 0.82, cy + math.sin(a) * r * 0.82, r * 0.07)
         paint(c, rgb("#e8c050"), rgb("#1a1426"), 3)
+    c.push_group()
     circle(c, cx + r * 0.2, cy - r * 0.2, r * 0.3)
     paint(c, rgb("#f0d070"), rgb("#1a1426"), 4)
+    c.set_operator(cairo.OPERATOR_CLEAR)
     circle(c, cx + r * 0.33, cy - r * 0.3, r * 0.26)
-    paint(c, rgb("#16245a"))
-    rabbit_figure(c, cx - r * 0.12, cy + r * 0.18, r * 0.55, rgb("#e8c050"), rgb("#1a1426"))
+    c.fill()
+    c.set_operator(cairo.OPERATOR_OVER)
+    c.pop_group_to_source()
+    c.paint()
+    # A sitting rabbit in gold glass, looking up at the moon.
+    gold, lead = rgb("#e8c050"), rgb("#1a1426")
+    bx, by, k = cx - r * 0.2, cy + r * 0.28, r * 0.55
+    ellipse(c, bx, by, k * 0.42, k * 0.34)
+    paint(c, gold, lead, 4)
+    circle(c, bx - k * 0.4, by + k * 0.12, k * 0.1)
+    paint(c, gold, lead, 3)
+    for dx, tilt in ((0.12, 0.35), (0.3, 0.6)):
+        c.save()
+        c.translate(bx + k * dx + k * 0.1, by - k * 0.62)
+        c.rotate(tilt)
+        ellipse(c, 0, -k * 0.2, k * 0.08, k * 0.26)
+        paint(c, gold, lead, 3)
+        c.restore()
+    circle(c, bx + k * 0.28, by - k * 0.36, k * 0.2)
+    paint(c, gold, lead, 4)
+    circle(c, bx + k * 0.34, by - k * 0.4, k * 0.03)
+    paint(c, lead)
 
 
 def attic_snake(c, w, h):
@@ -2736,19 +2856,27 @@ def lid_picture(c, w, h):
         paint(c, rgb("#f0d070"), INK, 2)
     moon(c, w * 0.7, h * 0.26, w * 0.11)
     hills(c, w, h, h * 0.72, rgb("#3a5a5a"), h * 0.03, 26)
-    ellipse(c, w * 0.42, h * 0.76, w * 0.2, h * 0.09)
+    # The rabbit curled asleep on the hill: body, tail, head on its paws, ears laid back.
+    ellipse(c, w * 0.46, h * 0.76, w * 0.2, h * 0.085)
     paint(c, WHITE, INK, 3)
-    circle(c, w * 0.26, h * 0.72, w * 0.08)
+    circle(c, w * 0.66, h * 0.74, w * 0.035)
     paint(c, WHITE, INK, 3)
-    for dx in (0.0, 0.05):
+    for k, (dy, tilt) in enumerate(((-0.01, 0.12), (0.02, 0.2))):
         c.save()
-        c.translate(w * (0.26 + dx), h * 0.66)
-        c.rotate(-1.2)
-        ellipse(c, -w * 0.06, 0, w * 0.08, w * 0.03)
+        c.translate(w * 0.36, h * (0.68 + dy))
+        c.rotate(tilt)
+        ellipse(c, w * 0.11, 0, w * 0.12, h * 0.03)
         paint(c, WHITE, INK, 3)
+        if k == 0:
+            ellipse(c, w * 0.11, 0, w * 0.08, h * 0.012)
+            paint(c, PINK)
         c.restore()
-    c.arc(w * 0.24, h * 0.72, w * 0.02, 0.2, math.pi - 0.2)
+    circle(c, w * 0.3, h * 0.74, w * 0.075)
+    paint(c, WHITE, INK, 3)
+    c.arc(w * 0.285, h * 0.735, w * 0.022, 0.2, math.pi - 0.2)
     paint(c, line=INK, width=3)
+    circle(c, w * 0.232, h * 0.755, w * 0.01)
+    paint(c, PINK)
     for k in range(3):
         x, y = w * (0.34 + k * 0.06), h * (0.56 - k * 0.06)
         stroke(c, [(x, y), (x + w * 0.03, y), (x, y + w * 0.03), (x + w * 0.03, y + w * 0.03)], fade(CREAM, 0.8), 3)
@@ -2978,7 +3106,7 @@ def tower_frost(c, w, h):
         c.rectangle(0, 0, w, h)
         paint(c, radial(cx, cy, r * 0.1, r, [(0, rgb("#f4f6fc")), (1, rgb("#c8d2ea"))]))
         rng = random.Random(29)
-        for _ in range(22):
+        for _ in range(16):
             x, y = rng.uniform(cx - r, cx + r), rng.uniform(cy - r, cy + r)
             a = rng.uniform(0, 2 * math.pi)
             length = rng.uniform(r * 0.2, r * 0.45)
@@ -3075,6 +3203,24 @@ def attic_rosette_glow(c, w, h):
     glow(c, w / 2, h / 2, min(w, h) * 0.5, rgb("#ffd070"), 0.75, 6)
 
 
+
+def well_stones(c, w, h):
+    """Three round river stones in a row, dotted red, yellow and blue from the left; cut into
+    three tiles, one stone each."""
+    lw = line_width(w, h, 0.6)
+    for i, dot in enumerate((RED, YELLOW, BLUE)):
+        cx, cy = w * (i + 0.5) / 3, h * 0.55
+        s = min(w / 3, h)
+        ellipse(c, cx, cy + s * 0.3, s * 0.36, s * 0.08)
+        paint(c, fade(NIGHT0, 0.35))
+        blob(c, cx, cy, s * 0.4, s * 0.33, 0.06, 9, 50 + i)
+        paint(c, shade(c, STONE, STONE_LIGHT, cx - s * 0.3, cy - s * 0.3, cx + s * 0.3, cy + s * 0.3), INK, lw)
+        ellipse(c, cx - s * 0.14, cy - s * 0.14, s * 0.1, s * 0.05)
+        paint(c, fade(WHITE, 0.35))
+        circle(c, cx + s * 0.02, cy + s * 0.02, s * 0.12)
+        paint(c, dot, INK, lw * 0.7)
+
+
 # The chapter's pictures by path ---------------------------------------------------------------
 
 BACKGROUNDS = {
@@ -3098,7 +3244,7 @@ PICTURES = {
     "items/hidden_key": item_hidden_key, "items/rabbit_box": item_rabbit_box, "items/heart": item_heart,
     "garden/door": garden_door, "garden/door_open": garden_door_open, "garden/pond": garden_pond,
     "garden/lantern": garden_lantern, "garden/crow": garden_crow, "garden/fog": garden_fog,
-    "garden/leaves": garden_leaves, "garden/stone": garden_stone,
+    "garden/leaves": garden_leaves, "garden/stone": garden_stone, "garden/well_stones": well_stones,
     "hall/clock": hall_clock, "hall/clock_open": hall_clock_open, "hall/clock_face": hall_clock_face,
     "hall/hidden_door": hall_hidden_door, "hall/door_study": hall_door_study,
     "hall/door_greenhouse": hall_door_greenhouse, "hall/stairs": hall_stairs, "hall/exit": hall_exit,
@@ -3141,7 +3287,7 @@ def placeholder(c, w, h, kind):
 # Writing --------------------------------------------------------------------------------------
 
 COLOURS = {"background": 128, "tiles": 96, "portrait": 64}
-FEW_COLOURS = {"greenhouse/closeup": 64, "garden/fog": 16, "ui/panel": 24, "greenhouse/vines": 20, "greenhouse/vines_cut": 20,
+FEW_COLOURS = {"greenhouse/closeup": 48, "garden/fog": 16, "ui/panel": 24, "greenhouse/vines": 20, "greenhouse/vines_cut": 20,
                "tower/frost": 32}
 
 

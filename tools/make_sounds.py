@@ -330,7 +330,7 @@ def laugh(f0, count, gap, rng, rough=0.0, vowel="a"):
         pitch = f0 * (1 - 0.05 * i) * glide(1.08, 0.9, dur)
         if rough:
             pitch = pitch * (1 + rough * np.sin(2 * np.pi * pitch.mean() / 2 * times(dur)))
-        syllable = voice(pitch, dur, vowel, breath=0.3, rng=rng)
+        syllable = voice(pitch, dur, vowel, breath=0.12, rng=rng)
         syllable *= envelope(dur, attack=0.03, decay=dur / 2.5, release=0.04)
         air = bandpass(white(0.06, rng), 1800, 900) * envelope(0.06, attack=0.01, release=0.03)
         place(buf, i * gap, air, 0.5)
@@ -468,7 +468,6 @@ def fx_getkeyin(r):
 def fx_drinkwater(r):
     parts = []
     for i in range(4):
-        t = times(0.14)
         gulp = np.sin(2 * np.pi * np.cumsum(glide(180, 420, 0.14)) / RATE) * envelope(0.14, 0.01, 0.05)
         parts.append((0.22 * i, gulp, 1))
         parts.append((0.22 * i, lowpass(white(0.1, r), 700) * envelope(0.1, 0.01, 0.03), 0.4))
@@ -523,7 +522,7 @@ def fx_girlsinging(r):
 
 
 def fx_laughhorri(r):
-    return reverb(laugh(150, 6, 0.2, r, rough=0.35), 1.5, 0.4)
+    return reverb(laugh(150, 6, 0.2, r, rough=0.12), 1.5, 0.4)
 
 
 def fx_showlaugh(r):
@@ -787,11 +786,15 @@ def fixtures():
         out.write(f.read()[:30])
 
 
+# Peaks below the usual 0.8 for sounds that repeat quickly, such as one per typed character.
+QUIET = {"sound_dia": 0.35, "sound_keypress": 0.6}
+
+
 def main():
     os.makedirs(SE_DIR, exist_ok=True)
     os.makedirs(BGM_DIR, exist_ok=True)
     for i, (name, make) in enumerate(sorted(EFFECTS.items())):
-        samples = normalise(make(np.random.default_rng(1000 + i)), 0.8)
+        samples = normalise(make(np.random.default_rng(1000 + i)), QUIET.get(name, 0.8))
         write_wav(os.path.join(SE_DIR, name + ".wav"), samples.tolist())
     for i, (name, params) in enumerate(sorted(TRACKS.items())):
         write_ogg(os.path.join(BGM_DIR, name + ".ogg"), music(seed=2000 + i, **params).tolist())

@@ -158,6 +158,12 @@ bool Resources::waitsForThisThread(const Entry& entry) const {
   return false;
 }
 
+void Resources::markMissing(Entry& entry, std::string_view path) {
+  entry.error = "resource \"" + std::string(path) + "\" not found";
+  entry.logged = true;  // a missing resource is for the caller to report
+  entry.state = Entry::State::Loaded;
+}
+
 void Resources::load(const Kind& kind, std::string_view path, Entry& entry, std::unique_lock<std::mutex>& lock) {
   entry.state = Entry::State::Loading;
   entry.loader = std::this_thread::get_id();
@@ -171,12 +177,9 @@ void Resources::load(const Kind& kind, std::string_view path, Entry& entry, std:
   lock.lock();
   entry.resource = std::move(resource);
   entry.error = std::move(error);
-  if (file.empty()) {
-    entry.error = "resource \"" + std::string(path) + "\" not found";
-    entry.logged = true;  // a missing resource is for the caller to report
-  }
   entry.state = Entry::State::Loaded;
   entry.loader = {};
+  if (file.empty()) markMissing(entry, path);
   loaded_.notify_all();
 }
 
@@ -214,6 +217,24 @@ std::shared_ptr<Resource> Resources::find(std::type_index key, std::string_view 
     log::error(error);
   }
   return nullptr;
+}
+
+bool Resources::exists(std::type_index key, std::string_view path, std::string& error) {
+  auto kind = kinds_.find(key);
+  if (kind == kinds_.end() || !safePath(path)) return find(key, path, error) != nullptr;
+  const std::lock_guard lock(mutex_);
+  Cache& cache = cache_[key];
+  auto it = cache.find(path);
+  Entry& entry = it != cache.end() ? it->second : cache.emplace(std::string(path), Entry{}).first->second;
+  if (entry.state == Entry::State::NotLoaded) {
+    std::string label;
+    if (!locate(kind->second, path, label).empty()) return true;
+    markMissing(entry, path);
+  }
+  // Loading elsewhere means the file is there.
+  if (entry.state == Entry::State::Loading || entry.resource) return true;
+  error = entry.error;
+  return false;
 }
 
 // The work `decodeLater` queues. Dropped unrun (its pool went first), it clears the entry's
@@ -255,7 +276,7 @@ bool Resources::decoded(std::type_index key, std::string_view path) const {
   auto cache = cache_.find(key);
   if (cache == cache_.end()) return true;
   auto it = cache->second.find(path);
-  return it == cache->second.end() || it->second.state == Entry::State::Loaded;
+  return it == cache->second.end() || it->second.state == Entry::State::Loaded || !it->second.queued;
 }
 
 void Resources::wrongKind(std::string_view path, std::string& error, bool log) const {

@@ -97,6 +97,11 @@ class Resources {
   /// The untyped form of `check`: the resource of the loader `key` at `path`.
   std::shared_ptr<Resource> find(std::type_index key, std::string_view path, std::string& error, bool log = false);
 
+  /// True when the file of the resource of the loader `key` at `path` is there, without loading
+  /// it; otherwise false with the reason in `error`, as `find` gives it (a missing file is then
+  /// remembered as `find` remembers it; a file that did not load says why).
+  bool exists(std::type_index key, std::string_view path, std::string& error);
+
   /// Has `workers` decode the resource of the loader `key` at `path`, unless it is loaded or
   /// already asked for; `find` later takes it from the cache (or, when the work was dropped,
   /// decodes it itself). Only for kinds whose loaders log nothing and read no other resource:
@@ -143,6 +148,7 @@ class Resources {
                  Root root);
   std::filesystem::path locate(const Kind& kind, std::string_view path, std::string& label) const;
   struct QueuedDecode;
+  static void markMissing(Entry& entry, std::string_view path);
   void load(const Kind& kind, std::string_view path, Entry& entry, std::unique_lock<std::mutex>& lock);
   bool waitsForThisThread(const Entry& entry) const;
 

@@ -153,15 +153,20 @@ bool setResourceField(const Codec& codec, void* slot, std::string_view path, con
       }
       return false;
     }
-    std::shared_ptr<Resource> standIn = ctx.resources->standIn(codec.type);
-    if (ctx.resources->firstReport(codec.type, path))
-      log::error(where.text() + ": " + error + (standIn ? "; it draws as nothing" : "; the field stays empty"));
-    codec.setResource(slot, std::move(standIn));
+    reportMissingMedia(codec, path, where, error, ctx);
+    codec.setResource(slot, ctx.resources->standIn(codec.type));
     return true;
   }
   if (!codec.setResource(slot, std::move(found)))
     return ctx.failAt(where, "resource " + quote(path) + " is not of the kind this field holds");
   return true;
+}
+
+void reportMissingMedia(const Codec& codec, std::string_view path, const ReadPlace& where, const std::string& error,
+                        ReadContext& ctx) {
+  if (!ctx.resources->firstReport(codec.type, path)) return;
+  const bool standIn = ctx.resources->standIn(codec.type) != nullptr;
+  log::error(where.text() + ": " + error + (standIn ? "; it draws as nothing" : "; the field stays empty"));
 }
 
 namespace {

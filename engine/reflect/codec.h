@@ -200,6 +200,10 @@ bool failExpected(ReadContext& ctx, std::string_view what, const JsonValue& got)
 /// after `ctx.fail` at `where`), as it does for a resource that is not of the field's class.
 bool setResourceField(const Codec& codec, void* slot, std::string_view path, const ReadPlace& where,
                       ReadContext& ctx);
+/// Logs, the first time for its path, that the media resource a field at `where` names failed
+/// to load for the reason `error`.
+void reportMissingMedia(const Codec& codec, std::string_view path, const ReadPlace& where, const std::string& error,
+                        ReadContext& ctx);
 /// "Scene/Path/To/Object": how references are written out and what the runner's paths look like.
 std::string objectPath(const GameObject& object);
 

@@ -39,11 +39,13 @@ struct ParsedScene final : SceneSource::Document {
   std::map<std::string, Prefab, std::less<>> prefabs;
 };
 
-// The member `key` of an object value, if it has one.
+// The member `key` of an object value, if it has one; of a repeated key, the last, as every
+// reader of the file takes it.
 std::optional<JsonValue> findMember(const JsonValue& object, std::string_view key) {
-  JsonValue member;
-  if (objectOf(object).at_key(key).get(member)) return std::nullopt;
-  return member;
+  std::optional<JsonValue> found;
+  for (const auto& [name, value] : objectOf(object))
+    if (name == key) found = value;
+  return found;
 }
 
 // The object's own name, when it gives one, to show after its index in error lines.
@@ -164,9 +166,11 @@ class PrefabCollector {
 // read context until `finish`; with a worker pool their decoding starts as soon as each is read.
 class Builder final : public SceneSource::Build {
  public:
-  Builder(const Registry& registry, Resources& resources, const ParsedScene& doc, Scene& scene, WorkerPool* decoders)
+  Builder(const Registry& registry, Resources& resources, const ParsedScene& doc, Scene& scene,
+          SceneSource::Media media, WorkerPool* decoders)
       : registry_(registry),
         resources_(resources),
+        media_(media),
         decoders_(decoders),
         doc_(doc),
         scene_(scene),
@@ -183,7 +187,7 @@ class Builder final : public SceneSource::Build {
       at.location.push(next_++);
       object(*nextObject_, at, nullptr, 1);
       ++nextObject_;
-      if (decoders_)
+      if (decoders_ && media_ == SceneSource::Media::Decode)
         for (; decodingFrom_ < ctx_.media.size(); ++decodingFrom_)
           resources_.decodeLater(ctx_.media[decodingFrom_].codec->type, ctx_.media[decodingFrom_].path, *decoders_);
       if (std::chrono::steady_clock::now() >= deadline) break;
@@ -202,9 +206,17 @@ class Builder final : public SceneSource::Build {
 
   bool finish(std::string& error) override {
     // Media first, as they are logged in the order they were read; then every reference, each
-    // dangling one a problem of its own.
-    for (const PendingResource& field : ctx_.media)
-      setResourceField(*field.codec, field.slot, field.path, field.place, ctx_);
+    // dangling one a problem of its own. A scene built only to be checked looks its media up
+    // without decoding them.
+    for (const PendingResource& field : ctx_.media) {
+      if (media_ == SceneSource::Media::Decode) {
+        setResourceField(*field.codec, field.slot, field.path, field.place, ctx_);
+        continue;
+      }
+      std::string missing;
+      if (!resources_.exists(field.codec->type, field.path, missing))
+        reportMissingMedia(*field.codec, field.path, field.place, missing, ctx_);
+    }
     ctx_.resolveRefs(scene_);
     if (!ctx_.failed()) return true;
     error = ctx_.report();
@@ -470,6 +482,7 @@ class Builder final : public SceneSource::Build {
 
   const Registry& registry_;
   Resources& resources_;
+  SceneSource::Media media_;
   WorkerPool* decoders_;
   const ParsedScene& doc_;
   Scene& scene_;
@@ -506,6 +519,7 @@ std::unique_ptr<SceneSource::Document> SceneLoader::read(const std::string& scen
   auto doc = std::make_unique<ParsedScene>();
   doc->file = "scenes/" + sceneName + ".scene.json";
   if (!readJsonFile(contentDir_ / doc->file, doc->file, doc->document, error)) return nullptr;
+  // Reading touches nothing shared: the context only places and keeps the problems.
   ReadContext ctx(registry_, nullptr, false);
   ctx.place.file = doc->file;
   ctx.place.source = doc->document.text;
@@ -547,9 +561,10 @@ std::unique_ptr<SceneSource::Document> SceneLoader::read(const std::string& scen
   return nullptr;
 }
 
-std::unique_ptr<SceneSource::Build> SceneLoader::startBuild(const Document& document, Scene& scene,
+std::unique_ptr<SceneSource::Build> SceneLoader::startBuild(const Document& document, Scene& scene, Media media,
                                                             WorkerPool* decoders) {
-  return std::make_unique<Builder>(registry_, resources_, static_cast<const ParsedScene&>(document), scene, decoders);
+  return std::make_unique<Builder>(registry_, resources_, static_cast<const ParsedScene&>(document), scene, media,
+                                   decoders);
 }
 
 }  // namespace engine

@@ -33,6 +33,15 @@ class SceneSource {
     virtual bool finish(std::string& error) = 0;
   };
 
+  /// What a build does with the pictures, sounds and videos its objects use.
+  enum class Media {
+    /// Decodes them (on the worker pool, when one is given) and sets the fields.
+    Decode,
+    /// Only looks for their files, logging each that is missing, and leaves the fields empty:
+    /// for a scene built to be checked and thrown away.
+    Find,
+  };
+
   virtual ~SceneSource() = default;
 
   /// Reads and parses the named scene. Safe to call from a worker thread. On failure returns
@@ -41,13 +50,14 @@ class SceneSource {
   virtual std::unique_ptr<Document> read(const std::string& sceneName, std::string& error) const = 0;
 
   /// Starts building the document's objects, with every field set, in `scene`, which is not live
-  /// yet (no lifecycle step runs). With `decoders`, pictures and sounds decode there meanwhile;
-  /// without, `finish` decodes them on the calling thread.
-  virtual std::unique_ptr<Build> startBuild(const Document& document, Scene& scene, WorkerPool* decoders) = 0;
+  /// yet (no lifecycle step runs). With `decoders`, media decode there meanwhile; without,
+  /// `finish` decodes them on the calling thread.
+  virtual std::unique_ptr<Build> startBuild(const Document& document, Scene& scene, Media media,
+                                            WorkerPool* decoders) = 0;
 
   /// Builds the whole document at once; false with every problem in `error` when it fails.
-  bool build(const Document& document, Scene& scene, std::string& error) {
-    std::unique_ptr<Build> building = startBuild(document, scene, nullptr);
+  bool build(const Document& document, Scene& scene, std::string& error, Media media = Media::Decode) {
+    std::unique_ptr<Build> building = startBuild(document, scene, media, nullptr);
     while (!building->resume(std::chrono::steady_clock::time_point::max())) {
     }
     return building->finish(error);

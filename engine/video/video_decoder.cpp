@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/video/theora_library.h"
+
 namespace engine {
 namespace {
 
@@ -80,6 +82,7 @@ void toRgba(const th_ycbcr_buffer planes, const th_info& info, Image& out) {
 }  // namespace
 
 struct VideoDecoder::State {
+  const TheoraLibrary& th;
   ogg_sync_state sync;
   ogg_stream_state stream;
   bool haveStream = false;
@@ -95,16 +98,16 @@ struct VideoDecoder::State {
   // The frame the decoder holds (−1 before the first).
   int position = -1;
 
-  State() {
+  explicit State(const TheoraLibrary& library) : th(library) {
     ogg_sync_init(&sync);
-    th_info_init(&info);
-    th_comment_init(&comment);
+    th.infoInit(&info);
+    th.commentInit(&comment);
   }
   ~State() {
-    if (decoder) th_decode_free(decoder);
-    if (setup) th_setup_free(setup);
-    th_comment_clear(&comment);
-    th_info_clear(&info);
+    if (decoder) th.decodeFree(decoder);
+    if (setup) th.setupFree(setup);
+    th.commentClear(&comment);
+    th.infoClear(&info);
     if (haveStream) ogg_stream_clear(&stream);
     ogg_sync_clear(&sync);
   }
@@ -139,7 +142,10 @@ VideoDecoder::~VideoDecoder() = default;
 bool VideoDecoder::open(std::span<const uint8_t> bytes, std::string& error) {
   bytes_ = bytes;
   format_ = {};
-  state_ = std::make_unique<State>();
+  state_.reset();
+  const TheoraLibrary* library = TheoraLibrary::get(error);
+  if (!library) return false;
+  state_ = std::make_unique<State>(*library);
   State& s = *state_;
 
   // The streams' first pages come before any other; the Theora one is whichever first packet
@@ -155,12 +161,12 @@ bool VideoDecoder::open(std::span<const uint8_t> bytes, std::string& error) {
     ogg_stream_init(&s.stream, ogg_page_serialno(&page));
     ogg_stream_pagein(&s.stream, &page);
     if (ogg_stream_packetout(&s.stream, &s.packet) == 1 &&
-        th_decode_headerin(&s.info, &s.comment, &s.setup, &s.packet) > 0) {
+        s.th.decodeHeaderin(&s.info, &s.comment, &s.setup, &s.packet) > 0) {
       s.haveStream = true;
     } else {
       ogg_stream_clear(&s.stream);
-      th_info_clear(&s.info);
-      th_info_init(&s.info);
+      s.th.infoClear(&s.info);
+      s.th.infoInit(&s.info);
     }
   }
 
@@ -170,7 +176,7 @@ bool VideoDecoder::open(std::span<const uint8_t> bytes, std::string& error) {
       error = s.setup ? "the video has no frames" : "the file ends inside the Theora headers";
       return false;
     }
-    const int read = th_decode_headerin(&s.info, &s.comment, &s.setup, &s.packet);
+    const int read = s.th.decodeHeaderin(&s.info, &s.comment, &s.setup, &s.packet);
     if (read == 0) break;
     if (read < 0) {
       error = "the Theora headers are damaged";
@@ -197,7 +203,7 @@ bool VideoDecoder::open(std::span<const uint8_t> bytes, std::string& error) {
     error = "the video has no frame rate";
     return false;
   }
-  s.decoder = th_decode_alloc(&info, s.setup);
+  s.decoder = s.th.decodeAlloc(&info, s.setup);
   if (!s.decoder) {
     error = "the Theora decoder does not accept the headers";
     return false;
@@ -254,7 +260,7 @@ bool VideoDecoder::decode(int index, Image& out, std::string& error) {
       return false;
     }
     ogg_int64_t granule = 0;
-    const int result = th_decode_packetin(s.decoder, &s.packet, &granule);
+    const int result = s.th.decodePacketin(s.decoder, &s.packet, &granule);
     ++s.position;
     if (result < 0) {
       error = "frame " + std::to_string(s.position) + " does not decode";
@@ -262,7 +268,7 @@ bool VideoDecoder::decode(int index, Image& out, std::string& error) {
     }
   }
   th_ycbcr_buffer planes;
-  if (th_decode_ycbcr_out(s.decoder, planes) != 0) {
+  if (s.th.decodeYcbcrOut(s.decoder, planes) != 0) {
     error = "frame " + std::to_string(index) + " has no picture";
     return false;
   }

@@ -83,7 +83,7 @@ TEST(RunnerSession, ChecksEverySceneOfTheGameBeforeItStarts) {
 
   scenes.add("Room", [&built](engine::Scene&) { ++built; });
   EXPECT_EQ(runner::runSession(options, {game, scenes, nullptr, registry}, script, {}, log), 0);
-  EXPECT_EQ(built, 1 + 2 + 1);  // both checked, then the first launched
+  EXPECT_EQ(built, 1 + 2);  // both checked; the first is launched from its check's build
 }
 
 TEST(Runner, RunsAScriptOnTheContentAndPrintsDumps) {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/resources.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/reflect/engine_components.h"
 #include "engine/reflect/registry.h"
@@ -174,6 +175,50 @@ TEST(BackgroundLoad, PacedLoadsArriveInTheOrderAskedFor) {
   ASSERT_EQ(engine.loadedScenes().size(), 3u);
   EXPECT_EQ(engine.loadedScenes()[1]->name(), "Big");
   EXPECT_EQ(engine.loadedScenes()[2]->name(), "Small");
+}
+
+// An immediate load exists from the next frame step even while a paced one is still building.
+TEST(BackgroundLoad, AnImmediateLoadDoesNotWaitForAPacedOne) {
+  BigScene content;
+  std::ofstream(content.folder.path() / "scenes" / "Small.scene.json") << R"({"name": "Small", "objects": []})";
+  engine::EngineSettings settings;
+  settings.game.scenes = {"P", "Big", "Small"};
+  settings.loadSliceSeconds = kTinySlice;
+  engine::Engine engine(settings, *content.loader, content.resources.get());
+  ASSERT_TRUE(engine.launch());
+  engine::AsyncOperationPtr big = engine.loadSceneAsync("Big");
+  ASSERT_TRUE(engine.loadScene("Small"));
+  engine.step(1.0 / 60);
+  EXPECT_NE(engine.findScene("Small"), nullptr);
+  EXPECT_FALSE(big->isDone());
+  stepUntil(engine, [&] { return big->isDone(); });
+  EXPECT_NE(engine.findScene("Big"), nullptr);
+}
+
+// A scene built only to be checked looks for its media without decoding them: fields stay empty,
+// and a missing picture is one error line however many objects name it.
+TEST(CheckBuild, FindsMediaWithoutDecodingThem) {
+  BigScene content;
+  std::ofstream(content.folder.path() / "scenes" / "Check.scene.json") << R"({"name": "Check", "objects": [
+    {"name": "Here", "components": [{"type": "SpriteRenderer", "sprite": "Pictures/0"}]},
+    {"name": "Gone1", "components": [{"type": "SpriteRenderer", "sprite": "Pictures/gone"}]},
+    {"name": "Gone2", "components": [{"type": "SpriteRenderer", "sprite": "Pictures/gone"}]}]})";
+  std::unique_ptr<engine::Engine> engine = content.engine(0);
+  engine::log::Capture log;
+  std::string error;
+  std::unique_ptr<engine::SceneSource::Document> doc = content.loader->read("Check", error);
+  ASSERT_NE(doc, nullptr) << error;
+  engine::Scene checked(*engine, "Check");
+  ASSERT_TRUE(content.loader->build(*doc, checked, error, engine::SceneSource::Media::Find)) << error;
+  EXPECT_EQ(checked.find("Here")->getComponent<engine::SpriteRenderer>()->sprite, nullptr);
+  EXPECT_EQ(log.text(),
+            "[error] scenes/Check.scene.json:3:75: objects[1](Gone1).components[0].sprite: resource \"Pictures/gone\" "
+            "not found; the field stays empty\n");
+  // Built for real, the picture is there and the missing one is not reported again.
+  engine::Scene built(*engine, "Check");
+  ASSERT_TRUE(content.loader->build(*doc, built, error)) << error;
+  EXPECT_NE(built.find("Here")->getComponent<engine::SpriteRenderer>()->sprite, nullptr);
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 }  // namespace

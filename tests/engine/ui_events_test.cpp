@@ -105,6 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
                     w.frame();
                   },
                   {"B.click"}},
+        RouteCase{"AnElementMovingUnderTheRestingPointerIsEnteredAndLeft",
+                  [](Board& w) {
+                    w.probe(w.b, {PointerEvent::Enter, PointerEvent::Exit});
+                    auto* rect = w.b->getComponent<engine::ui::RectTransform>();
+                    rect->setAnchoredPosition({0, -40});
+                    w.frame();
+                    w.frame();
+                    rect->setAnchoredPosition({-40, 0});
+                    w.frame();
+                  },
+                  {"B.enter", "B.exit"}},
         RouteCase{"GroupWithoutInputBlockingLetsThePointerThrough",
                   [](Board& w) {
                     w.overlay(false);

@@ -30,12 +30,10 @@ const std::shared_ptr<engine::Font>& font() {
 }
 
 const engine::Registry& registry() {
-  static const engine::Registry* all = [] {
-    auto* r = new engine::Registry;
-    engine::registerEngineComponents(*r);
-    return r;
-  }();
-  return *all;
+  static engine::Registry all;
+  static const bool registered = (engine::registerEngineComponents(all), true);
+  EXPECT_TRUE(registered);
+  return all;
 }
 
 std::shared_ptr<const engine::Sprite> picture() {

@@ -27,7 +27,8 @@ class CodeScenes : public engine::SceneSource {
     return doc;
   }
 
-  std::unique_ptr<Build> startBuild(const Document& document, engine::Scene& scene, engine::WorkerPool*) override {
+  std::unique_ptr<Build> startBuild(const Document& document, engine::Scene& scene, Media,
+                                    engine::WorkerPool*) override {
     return std::make_unique<AtOnce>(builders_.at(static_cast<const Named&>(document).name), scene);
   }
 
