@@ -36,7 +36,7 @@ struct State {
   std::FILE* logFile = nullptr;
   std::atomic<int> scriptLine{0};
   std::atomic<const engine::Clock*> clock{nullptr};
-  std::atomic_flag reporting = ATOMIC_FLAG_INIT;
+  std::atomic_flag reporting{};
 };
 State state;
 

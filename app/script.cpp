@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/number_text.h"
+
 namespace runner {
 namespace {
 
@@ -61,9 +63,10 @@ std::string_view nextWord(std::string_view& rest) {
 }
 
 bool parseNumber(std::string_view word, double& value) {
-  if (word.empty() || word.front() == '+') return false;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  return ec == std::errc() && end == word.data() + word.size() && std::isfinite(value);
+  double read = 0;
+  if (!engine::parseNumber(word, read) || !std::isfinite(read)) return false;
+  value = read;
+  return true;
 }
 
 bool parseCount(std::string_view word, uint64_t& value) {

@@ -54,8 +54,14 @@ struct ButtonsWorld {
 // Runs `change` before every timed frame and reports the frame's cost and its allocations.
 template <typename Change>
 void measureFrames(benchmark::State& state, ButtonsWorld& world, Change change) {
-  size_t allocations = 0;
   uint64_t frame = 0;
+  // A few changed frames first, so that the lists a change uses have their room.
+  for (; frame < 3; ++frame) {
+    change(frame);
+    world.engine.step(kFrame);
+  }
+  size_t allocations = 0;
+  const uint64_t first = frame;
   for (auto _ : state) {
     change(frame++);
     const size_t before = bench::allocations();
@@ -64,7 +70,7 @@ void measureFrames(benchmark::State& state, ButtonsWorld& world, Change change) 
   }
   state.counters["per_frame"] =
       benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frame);
+  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frame - first);
 }
 
 // A whole frame with this many buttons on a canvas, none of which changes (target at 1,000:

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/base/number_text.h"
 #include "engine/engine.h"
 
 namespace engine {
@@ -62,7 +63,7 @@ double jsonNumber(float value) {
   std::array<char, 32> text{};
   const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
   double wide = value;
-  std::from_chars(text.data(), written.ptr, wide);
+  parseNumber(std::string_view(text.data(), static_cast<size_t>(written.ptr - text.data())), wide);
   return wide;
 }
 

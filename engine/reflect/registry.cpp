@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/number_text.h"
 #include "engine/engine.h"
 #include "engine/reflect/json_file.h"
 
@@ -56,8 +57,7 @@ ArgKind argKindOfValue(const CallArgument& arg) {
   }
 }
 
-template <typename N>
-bool parseNumber(std::string_view text, N& out) {
+bool parseInteger(std::string_view text, int& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end && !text.empty();
@@ -312,7 +312,7 @@ bool Registry::call(GameObject& object, std::string_view component, std::string_
         break;
       case ArgKind::Int: {
         int n = 0;
-        ok = parseNumber(text, n);
+        ok = parseInteger(text, n);
         value = n;
         break;
       }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/base/number_text.h"
+
 namespace engine {
 namespace {
 
@@ -21,7 +23,7 @@ void shortenFloats(nlohmann::json& value) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, static_cast<float>(value.get<double>())).ptr;
     double shortest = 0;
-    std::from_chars(text, end, shortest);
+    parseNumber(std::string_view(text, static_cast<size_t>(end - text)), shortest);
     value = shortest;
   } else if (value.is_structured()) {
     for (nlohmann::json& element : value) shortenFloats(element);

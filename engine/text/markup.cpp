@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
+#include "engine/base/number_text.h"
 #include "engine/text/utf8.h"
 
 namespace engine {
@@ -67,8 +67,7 @@ std::string_view unquote(std::string_view v) {
 
 bool parseSize(std::string_view value, float& out) {
   float size = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-  if (error != std::errc() || end != value.data() + value.size()) return false;
+  if (!parseNumber(value, size)) return false;
   if (!std::isfinite(size) || size <= 0 || size > 4096) return false;
   out = size;
   return true;
