@@ -6,7 +6,6 @@
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
-#include "engine/object/callback_list.h"
 #include "engine/reflect/engine_components.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/game_config_loader.h"
@@ -139,19 +138,42 @@ std::string locationOf(const engine::Component& component, std::string_view fiel
   return locationOf(component) + "." + std::string(field);
 }
 
+namespace {
+
+void collectCalls(const engine::Registry& registry, const engine::Codec& codec, const void* slot, const std::string& at,
+                  std::vector<BoundCall>& out) {
+  using Kind = engine::Codec::Kind;
+  if (codec.kind == Kind::Callbacks) {
+    const auto& calls = static_cast<const engine::CallbackList*>(slot)->calls();
+    for (size_t i = 0; i < calls.size(); ++i) out.push_back({&calls[i], at + "[" + std::to_string(i) + "]"});
+  } else if (codec.kind == Kind::List) {
+    for (size_t i = 0; i < codec.size(slot); ++i)
+      collectCalls(registry, *codec.element, codec.atConst(slot, i), at + "[" + std::to_string(i) + "]", out);
+  } else if (codec.kind == Kind::Record) {
+    if (const engine::RecordType* type = registry.findRecord(codec.type))
+      for (const engine::Field& f : type->fields.all())
+        collectCalls(registry, *f.codec, f.accessConst(slot), at + "." + f.name, out);
+  }
+}
+
+}  // namespace
+
+std::vector<BoundCall> callsOf(const engine::Registry& registry, const engine::Component& component) {
+  std::vector<BoundCall> calls;
+  if (const engine::ComponentType* type = registry.typeOf(component))
+    for (const engine::Field& f : type->fields.all())
+      collectCalls(registry, *f.codec, f.accessConst(type->selfConst(&component)), f.name, calls);
+  return calls;
+}
+
 std::vector<const engine::GameObject*> objectsShownBy(const engine::Registry& registry,
                                                       const engine::Component& component) {
   std::vector<const engine::GameObject*> shown;
-  const engine::ComponentType* type = registry.typeOf(component);
-  if (!type) return shown;
-  for (const engine::Field& f : type->fields.all()) {
-    if (f.codec->kind != engine::Codec::Kind::Callbacks) continue;
-    const auto* list = static_cast<const engine::CallbackList*>(f.accessConst(type->selfConst(&component)));
-    for (const engine::CallbackList::Call& call : list->calls()) {
-      const bool* on = std::get_if<bool>(&call.arg);
-      if (on && *on && call.component->name == "GameObject" && call.method->name == "SetActive" && call.target)
-        shown.push_back(call.target.get());
-    }
+  for (const BoundCall& bound : callsOf(registry, component)) {
+    const engine::CallbackList::Call& call = *bound.call;
+    const bool* on = std::get_if<bool>(&call.arg);
+    if (on && *on && call.component->name == "GameObject" && call.method->name == "SetActive" && call.target)
+      shown.push_back(call.target.get());
   }
   return shown;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/object/callback_list.h"
 #include "engine/object/game_object.h"
 #include "engine/scene/game_config.h"
 #include "engine/scene/scene.h"
@@ -88,6 +89,17 @@ std::string locationOf(const engine::Component& component, std::string_view fiel
 /// The object's path inside its scene, as the runner names objects after the scene's name
 /// ("Room/Door").
 std::string pathOf(const engine::GameObject& object);
+
+/// One scene-set call of a component's callback lists, with its place below the component
+/// ("onClick[0]", "entries[1].callbacks[0]").
+struct BoundCall {
+  const engine::CallbackList::Call* call;
+  std::string at;
+};
+
+/// Every scene-set call of the component's callback lists, those inside records and lists
+/// included, in field order.
+std::vector<BoundCall> callsOf(const engine::Registry& registry, const engine::Component& component);
 
 /// The objects the component's callback lists show (calls of `GameObject.SetActive(true)`).
 std::vector<const engine::GameObject*> objectsShownBy(const engine::Registry& registry,

@@ -12,8 +12,9 @@ class CheckedContent;
 /// assets they use, names a scene of game.json, and every puzzle key a component waits for
 /// (`PuzzleKeyAttribute`) is reported by some puzzle's record.
 void checkNames(const CheckedContent& content, CheckReport& report);
-/// Every text key the content uses has its text in both languages, and every character the
-/// table, the labels and the dialog scripts show is in the font that draws it.
+/// Every text key the content uses has its text in both languages, every language control
+/// passes the number of a language, and every character the table, the labels, the dialog
+/// scripts and the keypads show is in the font that draws it.
 void checkTexts(const CheckedContent& content, CheckReport& report);
 /// Interactive objects of a scene have distinct names, tapped objects carry the tag of their
 /// clickable component, every catalogue item has a picture, no

@@ -10,6 +10,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/base/quote.h"
+#include "engine/reflect/registry.h"
 #include "engine/text/font.h"
 #include "engine/text/markup.h"
 #include "engine/text/rich_text_label.h"
@@ -17,6 +18,7 @@
 #include "game/dialog/dialog_reader.h"
 #include "game/interaction/item.h"
 #include "game/inventory/item_tooltip.h"
+#include "game/localization/change_view.h"
 #include "game/localization/localization_data.h"
 #include "game/localization/localization_excel_config.h"
 #include "game/localization/text_key.h"
@@ -69,6 +71,7 @@ class TextCheck {
           if (const Item* item = component->as<Item>()) pickUps.emplace_back(item->itemName, &object);
           if (const auto* reader = component->as<DialogReader>()) dialog(scene, *reader);
           keypadDisplay(scene, *component);
+          languageChoices(scene, *component);
         }
         label(scene, object);
       });
@@ -119,6 +122,28 @@ class TextCheck {
       else
         glyphs(font, lines[i], label ? label->richText() : true, file, at);
     }
+  }
+
+  // A language control passes the number of a language; any other number makes every later
+  // lookup fail.
+  void languageChoices(const CheckedScene& scene, const engine::Component& component) {
+    const engine::EnumType* languages = content_.registry().findEnum(typeid(Lexora::LanguageType));
+    const engine::ComponentType* changeView = content_.registry().componentOfClass(typeid(ChangeView));
+    if (!languages || !changeView) return;
+    for (const BoundCall& bound : callsOf(content_.registry(), component)) {
+      const int* number = std::get_if<int>(&bound.call->arg);
+      if (bound.call->component != changeView || !number || languages->nameOf(*number)) continue;
+      report_.add(scene.file, locationOf(component, bound.at) + ".arg",
+                  std::to_string(*number) + " is the number of no language (" + languageNumbers(*languages) +
+                      "): every text lookup after this choice fails");
+    }
+  }
+
+  static std::string languageNumbers(const engine::EnumType& languages) {
+    std::string out;
+    for (const auto& [name, value] : languages.values)
+      out += (out.empty() ? "" : ", ") + std::to_string(value) + " " + name;
+    return out;
   }
 
   // A keypad writes texts of its own into its display.

@@ -56,8 +56,10 @@ bool readInto(const std::filesystem::path& file, std::uintmax_t maxBytes, Bytes&
     problem = std::to_string(size) + " bytes, " + tooLarge;
     return false;
   }
-  // The file may change while it is read: read to its end, but never much past the limit.
-  bytes.resize(static_cast<size_t>(size));
+  // The file may change while it is read: read to its end, but never much past the limit. One
+  // byte of room past the size lets the read that finds the end go without a larger buffer
+  // (growing one would double it and copy the whole file).
+  bytes.resize(static_cast<size_t>(size) + 1);
   size_t filled = 0;
   while (true) {
     if (filled == bytes.size()) {

@@ -6,6 +6,13 @@ void ObjectInSurOpen::awake() { parts.take(*this, "ObjectInSurOpen"); }
 
 void ObjectInSurOpen::onEnable() {
   EventHandler::AfterSceneLoadedEvent.subscribe<&ObjectInSurOpen::OnAfterSceneLoadedEvent>(this);
+  // Shown again, it may have been hidden through the load event that restores it (a gate hides
+  // its reward in the load's first frame, before that event): an open object is drawn open now.
+  if (enabledBefore_ && isDone) {
+    parts.showPicture(openSprite);
+    parts.disableTaps();
+  }
+  enabledBefore_ = true;
 }
 
 void ObjectInSurOpen::onDisable() {

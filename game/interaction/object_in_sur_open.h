@@ -26,6 +26,8 @@ class ObjectInSurOpen : public Interactive {
   void OnAfterSceneLoadedEvent();
 
   Opening parts;
+  // Set once the object has been enabled: a later enabling is a showing again.
+  bool enabledBefore_ = false;
 };
 
 /// Makes `ObjectInSurOpen` placeable in scene files.

@@ -8,6 +8,7 @@
 #include "game/flow/save_load_manager.h"
 #include "game/interaction/interactive.h"
 #include "game/interaction/item.h"
+#include "game/interaction/object_in_sur_open.h"
 #include "game/inventory/inventory_manager.h"
 #include "game/scenes/s1_searchbool.h"
 #include "support/game_world.h"
@@ -78,6 +79,11 @@ struct RegistryWorld : test::GameWorld {
       engine::GameObject* drawer = s.createObject("Drawer");
       s.createObject("Ribbon", drawer)->addComponent<Item>()->itemName = ItemName::HiddenKey;
       lock(s, "Box", false, drawer);
+      engine::GameObject* casket = s.createObject("Casket", drawer);
+      casket->addComponent<engine::SpriteRenderer>();
+      casket->addComponent<engine::BoxCollider2D>();
+      casket->addComponent<ObjectInSurOpen>();
+      s.createObject("Inside", casket);
       s.createObject("Search")->addComponent<S1_Searchbool>()->trans = drawer;
     });
     launch();
@@ -147,6 +153,7 @@ TEST(ObjectRegistry, APickUpAndALockInARewardHiddenBeforeTheLoadEventKeepTheirSt
   ASSERT_TRUE(w.object("Study/Drawer").activeSelf());
   w.object("Study/Drawer/Ribbon").getComponent<Item>()->ItemClicked();
   w.interactive("Study/Drawer/Box").isDone = true;
+  w.interactive("Study/Drawer/Casket").isDone = true;
   w.enter("Study", "Room");
   w.enter("Room", "Study");
   EXPECT_FALSE(w.object("Study/Drawer").activeSelf()) << "the gate hid its reward before the load event";
@@ -154,6 +161,8 @@ TEST(ObjectRegistry, APickUpAndALockInARewardHiddenBeforeTheLoadEventKeepTheirSt
   ASSERT_TRUE(w.object("Study/Drawer").activeSelf());
   EXPECT_FALSE(w.object("Study/Drawer/Ribbon").activeSelf()) << "the key taken on the first visit came back";
   EXPECT_TRUE(w.interactive("Study/Drawer/Box").isDone);
+  EXPECT_FALSE(w.object("Study/Drawer/Casket").getComponent<engine::BoxCollider2D>()->enabled())
+      << "the opened casket is drawn open again when the gate shows it";
   EXPECT_EQ(w.items(), Json::parse(R"({"HiddenKey": false, "Heart": true, "BoxKey": true})"));
 }
 
