@@ -1,5 +1,6 @@
 #include "app/runner.h"
 
+#include <atomic>
 #include <cassert>
 #include <chrono>
 #include <cstdio>
@@ -87,34 +88,59 @@ bool readScript(const std::string& source, std::string& text) {
   return ok;
 }
 
+// A scene file, read and parsed, or why not.
+struct SceneRead {
+  std::unique_ptr<engine::SceneSource::Document> document;
+  std::string error;
+};
+
+// A scene file's read that whoever comes first does: a worker, or the thread that needs it, so
+// that this one never waits for a worker that has not begun (on a busy machine that can take
+// longer than the read).
+class SharedRead {
+ public:
+  SharedRead(const engine::SceneSource& scenes, const std::string& name) : scenes_(scenes), name_(name) {}
+
+  // Reads the file, unless another thread has begun to.
+  void run() {
+    if (taken_.test_and_set()) return;
+    read_.document = scenes_.read(name_, read_.error);
+    done_.set_value();
+  }
+  // The read: done here when no one has begun it, else waited for.
+  SceneRead take() {
+    run();
+    finished_.wait();
+    return std::move(read_);
+  }
+
+ private:
+  const engine::SceneSource& scenes_;
+  const std::string& name_;
+  std::atomic_flag taken_;
+  SceneRead read_;
+  std::promise<void> done_;
+  std::future<void> finished_ = done_.get_future();
+};
+
 }  // namespace
 
 std::unique_ptr<engine::Scene> checkScenes(engine::Engine& engine, const Content& content) {
   // The files are read and parsed in parallel, the first on this thread and the others on a few
-  // workers (reading is safe off the main thread). Only the first scene's pictures and sounds
-  // are decoded, as it is the one kept, on the same workers while the others are built; the
-  // others' are only looked for, and decode when they load. The first error reported follows
-  // the game's order of scenes.
-  struct Read {
-    std::unique_ptr<engine::SceneSource::Document> document;
-    std::string error;
-  };
+  // workers (reading is safe off the main thread), or here when a worker has not begun one by
+  // the time it is needed. Only the first scene's pictures and sounds are decoded, as it is the
+  // one kept, on the same workers while the others are built; the others' are only looked for,
+  // and decode when they load. The first error reported follows the game's order of scenes.
   // game.json's reader refuses an empty list of scenes.
   const std::vector<std::string>& names = content.game.scenes;
   assert(!names.empty());
-  std::vector<std::future<Read>> reads;
-  // After the futures, so that it goes first: the reads still running end before they do.
+  std::vector<std::shared_ptr<SharedRead>> reads;
   engine::WorkerPool workers;
   for (size_t i = 1; i < names.size(); ++i) {
-    auto read = std::make_shared<std::packaged_task<Read()>>([&scenes = content.scenes, &name = names[i]] {
-      Read scene;
-      scene.document = scenes.read(name, scene.error);
-      return scene;
-    });
-    reads.push_back(read->get_future());
-    workers.submit([read] { (*read)(); });
+    reads.push_back(std::make_shared<SharedRead>(content.scenes, names[i]));
+    workers.submit([read = reads.back()] { read->run(); });
   }
-  Read first;
+  SceneRead first;
   first.document = content.scenes.read(names[0], first.error);
   if (!first.document) {
     engine::log::errorLines(first.error);
@@ -132,7 +158,7 @@ std::unique_ptr<engine::Scene> checkScenes(engine::Engine& engine, const Content
     return false;
   };
   for (size_t i = 1; i < names.size(); ++i) {
-    Read read = reads[i - 1].get();
+    SceneRead read = reads[i - 1]->take();
     engine::Scene checked(engine, names[i]);
     if (!read.document ||
         !content.scenes.build(*read.document, checked, read.error, engine::SceneSource::Media::Find)) {
