@@ -2523,6 +2523,41 @@ def greenhouse_glass_door(c, w, h):
         paint(c, CREAM, INK, lw * 0.4)
 
 
+
+def greenhouse_glass_door_open(c, w, h):
+    lw = line_width(w, h, 0.5)
+    rrect(c, w * 0.04, h * 0.02, w * 0.92, h * 0.97, 10)
+    paint(c, rgb("#2e3e4a"), INK, lw * 1.4)
+    # Beyond the doorway: warm green light among leaves.
+    rrect(c, w * 0.12, h * 0.06, w * 0.76, h * 0.9, 6)
+    paint(c, radial(w * 0.55, h * 0.5, 10, h * 0.5, [(0, rgb("#d8e8a0")), (0.5, rgb("#7aa860")), (1, rgb("#2e5040"))]))
+    c.save()
+    rrect(c, w * 0.12, h * 0.06, w * 0.76, h * 0.9, 6)
+    c.clip()
+    rng = random.Random(41)
+    for _ in range(26):
+        x, y = w * rng.uniform(0.1, 0.95), h * rng.uniform(0.05, 0.95)
+        c.save()
+        c.translate(x, y)
+        c.rotate(rng.uniform(0, math.pi))
+        ellipse(c, 0, 0, w * 0.09, h * 0.018)
+        paint(c, LEAF if rng.random() < 0.5 else LEAF_DARK, fade(INK, 0.5), lw * 0.5)
+        c.restore()
+    glow(c, w * 0.55, h * 0.5, w * 0.45, GLOW, 0.3)
+    c.restore()
+    # The frosted leaf swung open towards us on the left, its lock hanging loose.
+    poly(c, [(w * 0.12, h * 0.06), (w * 0.32, h * 0.02), (w * 0.32, h * 0.99), (w * 0.12, h * 0.96)])
+    paint(c, linear(0, 0, w * 0.3, 0, [(0, rgb("#c8d8ee", 0.9)), (1, rgb("#8aa0c8", 0.9))]), INK, lw)
+    stroke(c, [(w * 0.16, h * 0.1), (w * 0.2, h * 0.3)], fade(WHITE, 0.5), lw)
+    stroke(c, [(w * 0.28, h * 0.5), (w * 0.3, h * 0.58)], rgb("#6a6a7a"), lw)
+    c.save()
+    c.translate(w * 0.3, h * 0.6)
+    c.rotate(0.5)
+    rrect(c, -w * 0.06, 0, w * 0.12, h * 0.07, 5)
+    paint(c, shade(c, BRASS, BRASS_LIGHT, 0, 0, 0, h * 0.07), INK, lw)
+    c.restore()
+
+
 def greenhouse_exit(c, w, h):
     exit_door(c, w, h, linear(0, 0, 0, h, [(0, rgb("#4a3e62")), (1, rgb("#2a2440"))]), rgb("#2e3e4a"))
 
@@ -3256,7 +3291,7 @@ PICTURES = {
     "greenhouse/scissors": greenhouse_scissors, "greenhouse/cabinet": greenhouse_cabinet,
     "greenhouse/cabinet_open": greenhouse_cabinet_open, "greenhouse/basin": greenhouse_basin,
     "greenhouse/firefly": greenhouse_firefly, "greenhouse/watering_can": greenhouse_watering_can,
-    "greenhouse/glass_door": greenhouse_glass_door, "greenhouse/exit": greenhouse_exit,
+    "greenhouse/glass_door": greenhouse_glass_door, "greenhouse/glass_door_open": greenhouse_glass_door_open, "greenhouse/exit": greenhouse_exit,
     "attic/ghost": attic_ghost, "attic/candle": attic_candle, "attic/flame": attic_flame,
     "attic/window_heart": attic_window_heart, "attic/stand": attic_stand, "attic/stand_full": attic_stand_full,
     "attic/chest": attic_chest, "attic/chest_open": attic_chest_open, "attic/rosette": rosette_picture,
