@@ -1,6 +1,6 @@
 # Configures the Android app's native build (android/app/jni) with a stub toolchain and stub
 # source trees of the libraries, and fails unless the configuration and generation succeed and
-# the build makes libmain.so. The stubs define the targets each real tree defines and hold the
+# the build makes libmain.so from the game's sources and the shared libraries the activity loads. The stubs define the targets each real tree defines and hold the
 # files the build compiles from them, empty: what is checked is the build's own CMake.
 #
 #   cmake -DSOURCE=repository -DWORK=folder -P tests/android/configure_check.cmake
@@ -54,4 +54,35 @@ foreach(target adventure adventure_window unit_tests)
     message(FATAL_ERROR "The Android build makes the desktop's ${target}")
   endif()
 endforeach()
+# libmain.so holds the game whole: SDL's entry point, the SDL platform and the runner over the
+# game and the engine.
+string(REGEX MATCH "build [^ :]*libmain\\.so: [^\n]*" main_rule "${rules}")
+file(GLOB sdl_sources RELATIVE ${SOURCE} ${SOURCE}/engine/platform/sdl/*.cpp)
+foreach(input app/main.cpp ${sdl_sources})
+  if(NOT main_rule MATCHES "/${input}\\.o")
+    message(FATAL_ERROR "libmain.so is not built from ${input}")
+  endif()
+endforeach()
+foreach(library runner game engine)
+  if(NOT main_rule MATCHES "lib${library}\\.a")
+    message(FATAL_ERROR "libmain.so does not link the ${library} library")
+  endif()
+endforeach()
+
+# SDL's activity loads the libraries AdventureActivity names, in that order, and nothing else:
+# they must be the shared libraries the build makes, the game's last.
+file(READ ${SOURCE}/android/app/src/main/java/org/adventure/game/AdventureActivity.java activity)
+string(REGEX MATCH "new String\\[\\] *{([^}]*)}" named "${activity}")
+string(REGEX MATCHALL "\"[^\"]+\"" loaded "${CMAKE_MATCH_1}")
+list(TRANSFORM loaded REPLACE "\"" "")
+string(REGEX MATCHALL "build [^ :]*\\.so:" shared "${rules}")
+list(TRANSFORM shared REPLACE "^build ([^ :]*/)?lib([^/ :]*)\\.so:$" "\\2")
+list(REMOVE_DUPLICATES shared)
+list(SORT shared)
+set(sorted_loaded ${loaded})
+list(SORT sorted_loaded)
+list(GET loaded -1 last)
+if(NOT sorted_loaded STREQUAL shared OR NOT last STREQUAL "main")
+  message(FATAL_ERROR "AdventureActivity loads ${loaded}; the build makes the shared libraries ${shared}")
+endif()
 message("The Android build configures and makes libmain.so")
