@@ -131,6 +131,7 @@ bool Engine::launch() {
 }
 
 void Engine::launch(std::unique_ptr<Scene> persistent) {
+  assert(persistent && &persistent->engine() == this && !persistent->live());
   Scene* raw = persistent.get();
   attachScene(std::move(persistent));
   active_ = raw;
