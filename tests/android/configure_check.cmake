@@ -1,7 +1,8 @@
 # Configures the Android app's native build (android/app/jni) with a stub toolchain and stub
 # source trees of the libraries, and fails unless the configuration and generation succeed and
-# the build makes libmain.so from the game's sources and the shared libraries the activity loads. The stubs define the targets each real tree defines and hold the
-# files the build compiles from them, empty: what is checked is the build's own CMake.
+# the build makes libmain.so from the game's sources and the shared libraries the activity
+# loads. The stubs define the targets each real tree defines and hold the files the build
+# compiles from them, empty: what is checked is the build's own CMake.
 #
 #   cmake -DSOURCE=repository -DWORK=folder -P tests/android/configure_check.cmake
 foreach(var SOURCE WORK)
