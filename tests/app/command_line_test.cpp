@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace {
 
 struct SizeCase {
@@ -80,13 +82,24 @@ TEST(CommandLine, HeadlessNeedsAScriptUnlessItOnlyPrints) {
 }
 
 // The built-in content is the game once its folder has a game.json, its sandbox until then.
+// A "content" folder in the working folder comes first (the phone's package holds the game
+// there), so the cases run in a folder of their own: a test run started in a checkout of the
+// game, or two runs at once, would otherwise see each other's files.
 TEST(CommandLine, TheDefaultContentIsTheGameElseItsSandbox) {
-  const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "default_content";
-  std::filesystem::remove_all(root);
+  const test::TempFolder work;
+  const std::filesystem::path root = work.path() / "built_in";
   std::filesystem::create_directories(root / "sandbox");
+  struct WorkIn {
+    std::filesystem::path before = std::filesystem::current_path();
+    explicit WorkIn(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+    ~WorkIn() { std::filesystem::current_path(before); }
+  } workIn(work.path());
   EXPECT_EQ(runner::defaultContentDir(root), root / "sandbox");
   std::ofstream(root / "game.json") << "{}";
   EXPECT_EQ(runner::defaultContentDir(root), root);
+  std::filesystem::create_directories(work.path() / "content");
+  std::ofstream(work.path() / "content" / "game.json") << "{}";
+  EXPECT_EQ(runner::defaultContentDir(root), "content");
 }
 
 }  // namespace
