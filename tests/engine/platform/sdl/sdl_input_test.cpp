@@ -4,12 +4,15 @@
 
 #include <SDL.h>
 
+#include "support/sdl_events.h"
+
 namespace {
 
 using engine::Input;
 using engine::Key;
 using engine::SdlInput;
 using Effect = SdlInput::Effect;
+using test::windowEvent;
 
 // A window of 100 × 50 units drawn at twice the density.
 constexpr engine::Vec2 kDrawable{200, 100};
@@ -39,13 +42,6 @@ SDL_Event keyDown(SDL_Keycode key, Uint8 repeat = 0) {
   e.type = SDL_KEYDOWN;
   e.key.keysym.sym = key;
   e.key.repeat = repeat;
-  return e;
-}
-
-SDL_Event windowEvent(Uint8 what) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = what;
   return e;
 }
 

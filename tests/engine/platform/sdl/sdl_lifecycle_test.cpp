@@ -17,37 +17,14 @@
 #include "game/flow/save_load_manager.h"
 #include "game/flow/save_on_background.h"
 #include "support/code_scenes.h"
+#include "support/sdl_events.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-SDL_Event appEvent(Uint32 type) {
-  SDL_Event e{};
-  e.type = type;
-  return e;
-}
-
-SDL_Event windowEvent(Uint8 what) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = what;
-  return e;
-}
-
-// A silent device that notes every pause and resume; read only after the loop has ended.
-struct PauseLog : engine::AudioDevice {
-  std::vector<bool>* calls;
-  explicit PauseLog(std::vector<bool>* into) : calls(into) {}
-  engine::Voice play(const std::shared_ptr<const engine::AudioClip>&, const engine::VoiceSettings&) override {
-    return engine::Voice::None;
-  }
-  void stop(engine::Voice) override {}
-  void setVolume(engine::Voice, float) override {}
-  bool isSounding(engine::Voice) const override { return false; }
-  void setPaused(bool paused) override { calls->push_back(paused); }
-};
+using test::PauseLog;
+using test::windowEvent;
 
 // Counts the frame steps, for a thread that watches the loop from outside.
 struct StepCounter : engine::Component {
@@ -117,7 +94,7 @@ TEST_P(SdlLeavingTest, TheAppGoingToTheBackgroundSavesAStoryInPlayOnceAndEveryWa
   enter(GetParam().scene);
   const engine::log::Capture log;
   for (SDL_Event e : GetParam().events) ASSERT_EQ(SDL_PushEvent(&e), 1);
-  run({appEvent(SDL_QUIT)});
+  run({test::sdlEvent(SDL_QUIT)});
   EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
                           [](const engine::log::Line& l) { return l.text == "Save success"; }),
             GetParam().saves);
@@ -129,13 +106,13 @@ INSTANTIATE_TEST_SUITE_P(Ways, SdlLeavingTest,
                          testing::Values(
                              // The phone's home key: SDL sends all three together.
                              Leaving{"Room",
-                                     {windowEvent(SDL_WINDOWEVENT_MINIMIZED), appEvent(SDL_APP_WILLENTERBACKGROUND),
-                                      appEvent(SDL_APP_DIDENTERBACKGROUND)},
+                                     {windowEvent(SDL_WINDOWEVENT_MINIMIZED), test::sdlEvent(SDL_APP_WILLENTERBACKGROUND),
+                                      test::sdlEvent(SDL_APP_DIDENTERBACKGROUND)},
                                      1},
                              // The desktop's focus loss only holds the game: the app is not going away.
                              Leaving{"Room", {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}, 0},
                              // The menu has nothing to keep: a save there would stand for a game never played.
-                             Leaving{"Menu", {appEvent(SDL_APP_WILLENTERBACKGROUND)}, 0}));
+                             Leaving{"Menu", {test::sdlEvent(SDL_APP_WILLENTERBACKGROUND)}, 0}));
 
 TEST_F(SdlLifecycleTest, TheSaveIsWrittenBeforeTheAppIsHeldAndTheGameGoesOnWhenItIsBack) {
   enter("Room");
@@ -146,7 +123,7 @@ TEST_F(SdlLifecycleTest, TheSaveIsWrittenBeforeTheAppIsHeldAndTheGameGoesOnWhenI
       for (int i = 0; i < 5000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
     waitUntil([&] { return steps >= 3; });
-    SDL_Event e = appEvent(SDL_APP_WILLENTERBACKGROUND);
+    SDL_Event e = test::sdlEvent(SDL_APP_WILLENTERBACKGROUND);
     SDL_PushEvent(&e);
     waitUntil([&] { return fs::exists(saveFile()); });
     savedWhileAway = fs::exists(saveFile());
@@ -154,10 +131,10 @@ TEST_F(SdlLifecycleTest, TheSaveIsWrittenBeforeTheAppIsHeldAndTheGameGoesOnWhenI
     // A dozen frames' time away: the loop runs no step in it.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     atReturn = steps;
-    e = appEvent(SDL_APP_DIDENTERFOREGROUND);
+    e = test::sdlEvent(SDL_APP_DIDENTERFOREGROUND);
     SDL_PushEvent(&e);
     waitUntil([&] { return steps >= atReturn + 2; });
-    e = appEvent(SDL_QUIT);
+    e = test::sdlEvent(SDL_QUIT);
     SDL_PushEvent(&e);
   });
   run({});

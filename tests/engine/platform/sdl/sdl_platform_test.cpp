@@ -12,42 +12,16 @@
 #include "engine/audio/audio_device.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "support/code_scenes.h"
+#include "support/sdl_events.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-SDL_Event windowEvent(Uint8 what) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = what;
-  return e;
-}
+using test::keyEvent;
+using test::PauseLog;
+using test::windowEvent;
 
-SDL_Event keyEvent(Uint32 type, SDL_Keycode key) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.keysym.sym = key;
-  return e;
-}
-
-// A silent device that notes every pause and resume.
-struct PauseLog : engine::AudioDevice {
-  std::vector<bool>* calls;
-  explicit PauseLog(std::vector<bool>* into) : calls(into) {}
-  engine::Voice play(const std::shared_ptr<const engine::AudioClip>&, const engine::VoiceSettings&) override {
-    return engine::Voice::None;
-  }
-  void stop(engine::Voice) override {}
-  void setVolume(engine::Voice, float) override {}
-  bool isSounding(engine::Voice) const override { return false; }
-  void setPaused(bool paused) override { calls->push_back(paused); }
-};
-
-SDL_Event quit() {
-  SDL_Event e{};
-  e.type = SDL_QUIT;
-  return e;
-}
+SDL_Event quit() { return test::sdlEvent(SDL_QUIT); }
 
 // The real-time loop in a window of SDL's dummy driver, with events queued before it runs:
 // the loop takes them in order, as it would from a player.
