@@ -9,9 +9,9 @@ standard library is used (zlib for the PNG stream). Run from anywhere:
 """
 
 import math
-import struct
-import zlib
 from pathlib import Path
+
+from png_square import write_square
 
 SIZE = 64
 CORE = (255, 160, 40)
@@ -29,21 +29,8 @@ def pixel(x, y):
     return bytes(colour + [round(alpha * 255)])
 
 
-def png(width, height, rows):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    raw = b"".join(b"\0" + row for row in rows)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-
-
 def main():
-    rows = [b"".join(pixel(x, y) for x in range(SIZE)) for y in range(SIZE)]
-    OUT.parent.mkdir(parents=True, exist_ok=True)
-    OUT.write_bytes(png(SIZE, SIZE, rows))
-    print(f"wrote {OUT}")
+    write_square(OUT, SIZE, pixel)
 
 
 if __name__ == "__main__":
