@@ -125,9 +125,9 @@ def white(dur, rng):
 
 def shape_spectrum(x, gain):
     """Filters x by a gain that is a function of frequency in Hz (zero phase, one FFT)."""
-    spec = np.fft.rfft(x)
+    bins = np.fft.rfft(x)
     freqs = np.fft.rfftfreq(len(x), 1.0 / RATE)
-    return np.fft.irfft(spec * gain(freqs), len(x))
+    return np.fft.irfft(bins * gain(freqs), len(x))
 
 
 def lowpass(x, cutoff, order=2):
