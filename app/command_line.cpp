@@ -25,8 +25,8 @@ bool parseWhole(std::string_view text, Number& value) {
 bool parseSize(std::string_view text, ScreenSize& size) {
   const size_t x = text.find('x');
   if (x == std::string_view::npos) return false;
-  return parseWhole(text.substr(0, x), size.width) && parseWhole(text.substr(x + 1), size.height) &&
-         size.width >= 1 && size.width <= kMaxSide && size.height >= 1 && size.height <= kMaxSide;
+  return parseWhole(text.substr(0, x), size.width) && parseWhole(text.substr(x + 1), size.height) && size.width >= 1 &&
+         size.width <= kMaxSide && size.height >= 1 && size.height <= kMaxSide;
 }
 
 }  // namespace

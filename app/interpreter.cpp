@@ -25,7 +25,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json vector3(engine::Vec3 v) { return Json::array({engine::jsonNumber(v.x), engine::jsonNumber(v.y), engine::jsonNumber(v.z)}); }
+Json vector3(engine::Vec3 v) {
+  return Json::array({engine::jsonNumber(v.x), engine::jsonNumber(v.y), engine::jsonNumber(v.z)});
+}
 
 // The registry's JSON in the runner's fixed key order, with every float in its shortest form:
 // the registry's numbers that are not whole come from float fields, and would otherwise print as
@@ -365,7 +367,6 @@ bool Interpreter::matches(const Json& actual, const std::string& text) {
   const Json expected = Json::parse(text, nullptr, false);
   return (!expected.is_discarded() && actual == expected) || (actual.is_string() && actual == text);
 }
-
 
 void Interpreter::print(const Json& line) const { s_.output(line.dump()); }
 

@@ -87,7 +87,6 @@ std::string inQuotes(std::string_view s) {
 // Pointer positions beyond this are refused: far outside any screen, and still exact as floats.
 constexpr double kMaxPointerPixels = 1e6;
 
-
 // Parses the arguments after the command name; returns the problem, or an empty string.
 std::string parseArguments(Command& c, std::string_view name, std::string_view rest) {
   const std::string usage = std::string(name) + ": ";
@@ -236,7 +235,8 @@ bool parseScript(std::string_view text, Script& script, std::string& error) {
       blocks.pop_back();
       const size_t body = script.size() - block.start;
       if (body > 0 && block.count - 1 > (kMaxCommands - script.size()) / body)
-        return failAt(block.line, "repeat: the script would run more than " + std::to_string(kMaxCommands) + " commands");
+        return failAt(block.line,
+                      "repeat: the script would run more than " + std::to_string(kMaxCommands) + " commands");
       for (uint64_t run = 1; run < block.count; ++run)
         for (size_t i = 0; i < body; ++i) script.push_back(script[block.start + i]);
       continue;
@@ -251,7 +251,8 @@ bool parseScript(std::string_view text, Script& script, std::string& error) {
       }
     const std::string problem = known ? parseArguments(command, name, rest) : "unknown command " + inQuotes(name);
     if (!problem.empty()) return failAt(lineNumber, problem);
-    if (script.size() >= kMaxCommands) return failAt(lineNumber, "the script has more than " + std::to_string(kMaxCommands) + " commands");
+    if (script.size() >= kMaxCommands)
+      return failAt(lineNumber, "the script has more than " + std::to_string(kMaxCommands) + " commands");
     script.push_back(std::move(command));
   }
   if (!blocks.empty()) return failAt(blocks.back().line, "repeat: no end closes it");

@@ -12,8 +12,28 @@ namespace runner {
 
 /// What a script line asks for.
 enum class Op {
-  Frames, Wait, UntilScene, Pointer, Down, Up, Tap, TapObject, HoverObject, Key, Hold, Release, Call, Dump,
-  DumpObject, ExpectLog, Expect, ExpectDump, ExpectSave, ExpectSound, Screenshot, Quit
+  Frames,
+  Wait,
+  UntilScene,
+  Pointer,
+  Down,
+  Up,
+  Tap,
+  TapObject,
+  HoverObject,
+  Key,
+  Hold,
+  Release,
+  Call,
+  Dump,
+  DumpObject,
+  ExpectLog,
+  Expect,
+  ExpectDump,
+  ExpectSave,
+  ExpectSound,
+  Screenshot,
+  Quit
 };
 
 /// The checks: they look at the game and change nothing.

@@ -37,8 +37,8 @@ void CallbackListInvokeWithContext(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(puzzle->clicks);
   state.counters["allocations_per_invoke"] = static_cast<double>(allocations) / static_cast<double>(invokes);
-  state.counters["per_listener"] = benchmark::Counter(
-      kTiles, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_listener"] =
+      benchmark::Counter(kTiles, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(CallbackListInvokeWithContext);
 

@@ -138,8 +138,8 @@ void CursorFrame300(benchmark::State& state) {
   for (auto _ : state) w.cursor->update();
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(bench::allocations() - before), benchmark::Counter::kAvgIterations);
-  state.counters["per_frame"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+  state.counters["per_frame"] =
+      benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(CursorFrame300)->ArgName("holding")->Arg(1)->Arg(0);
 
@@ -164,8 +164,8 @@ void TapPickUp300(benchmark::State& state) {
     w.cursor->update();
   }
   if (w.inventory->itemList.size() != 1) state.SkipWithError("the tap did not pick the item up");
-  state.counters["per_tap"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+  state.counters["per_tap"] =
+      benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(TapPickUp300);
 

@@ -90,8 +90,7 @@ struct EffectScene {
 void perFrame(benchmark::State& state, size_t allocations) {
   state.counters["per_frame"] =
       benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["allocations_per_frame"] =
-      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
 // What the 200 effects cost per frame: they have no per-frame step of their own, so their work is

@@ -57,8 +57,8 @@ void FrameStepPerComponent(benchmark::State& state) {
   for (int i = 0; i < n; ++i) b.scene.createObject("O")->addComponent<Empty>();
   b.engine.step(kFrame);
   for (auto _ : state) b.engine.step(kFrame);
-  state.counters["per_component"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate |
-                                                              benchmark::Counter::kInvert);
+  state.counters["per_component"] =
+      benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FrameStepPerComponent)->Arg(1000)->Arg(10000)->Arg(100000);
 
@@ -69,8 +69,8 @@ void RoutineResume(benchmark::State& state) {
   for (int i = 0; i < n; ++i) b.scene.createObject("O")->addComponent<Looper>();
   b.engine.step(kFrame);
   for (auto _ : state) b.engine.step(kFrame);
-  state.counters["per_resume"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+  state.counters["per_resume"] =
+      benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(RoutineResume)->Arg(1000);
 

@@ -65,8 +65,7 @@ void LocalizationStaticLabelsFrame(benchmark::State& state) {
     allocations += bench::allocations() - before;
   }
   for (auto* label : labels) builds += label->buildCount();
-  state.counters["allocations_per_frame"] =
-      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["layouts"] = static_cast<double>(builds);
 }
 BENCHMARK(LocalizationStaticLabelsFrame)->Unit(benchmark::kMicrosecond);

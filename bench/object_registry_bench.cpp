@@ -41,8 +41,8 @@ struct RegistryWorld {
 void RegistryRecord200(benchmark::State& state) {
   RegistryWorld w;
   for (auto _ : state) EventHandler::CallBeforeSceneUnloadEvent();
-  state.counters["per_record"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+  state.counters["per_record"] =
+      benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(RegistryRecord200);
 
@@ -50,8 +50,8 @@ BENCHMARK(RegistryRecord200);
 void RegistryRestore200(benchmark::State& state) {
   RegistryWorld w;
   for (auto _ : state) EventHandler::CallAfterSceneLoadedEvent();
-  state.counters["per_restore"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
-                                                            benchmark::Counter::kInvert);
+  state.counters["per_restore"] =
+      benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(RegistryRestore200);
 

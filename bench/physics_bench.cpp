@@ -44,8 +44,8 @@ void PointQuery1000(benchmark::State& state) {
   Colliders c;
   size_t i = 0;
   for (auto _ : state) benchmark::DoNotOptimize(c.engine.physics().overlapPoint(c.points[i++ & 255]));
-  state.counters["per_query"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+  state.counters["per_query"] =
+      benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PointQuery1000);
 
@@ -58,8 +58,8 @@ void PointQueryAfterAMove1000(benchmark::State& state) {
     mover->transform().setLocalPosition({static_cast<float>(i & 1), 0, 0});
     benchmark::DoNotOptimize(c.engine.physics().overlapPoint(c.points[i++ & 255]));
   }
-  state.counters["per_query"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+  state.counters["per_query"] =
+      benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PointQueryAfterAMove1000);
 

@@ -143,8 +143,8 @@ void KeypadPress(benchmark::State& state) {
     ++presses;
     if (w.log.lines().size() > 4096) w.log.clear();
   }
-  state.counters["allocs_per_press"] =
-      benchmark::Counter(static_cast<double>(bench::allocations() - before) / static_cast<double>(presses ? presses : 1));
+  state.counters["allocs_per_press"] = benchmark::Counter(static_cast<double>(bench::allocations() - before) /
+                                                          static_cast<double>(presses ? presses : 1));
   state.counters["per_press"] =
       benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

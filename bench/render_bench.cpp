@@ -59,8 +59,8 @@ void measureBuilds(benchmark::State& state, engine::Engine& engine) {
     ++frames;
     benchmark::DoNotOptimize(engine.drawList().quads.data());
   }
-  state.counters["per_frame"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+  state.counters["per_frame"] =
+      benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 
@@ -115,7 +115,8 @@ void DrawList500Sprites50Labels(benchmark::State& state) {
   SpritesAndLabels s;
   const uint64_t builds = s.builds();
   measureBuilds(state, s.engine);
-  state.counters["layouts_per_frame"] = static_cast<double>(s.builds() - builds) / static_cast<double>(state.iterations());
+  state.counters["layouts_per_frame"] =
+      static_cast<double>(s.builds() - builds) / static_cast<double>(state.iterations());
   state.counters["quads"] = static_cast<double>(s.engine.drawList().quads.size());
 }
 BENCHMARK(DrawList500Sprites50Labels);

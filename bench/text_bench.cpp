@@ -45,8 +45,7 @@ void TextLayoutMixed200(benchmark::State& state) {
     benchmark::DoNotOptimize(label.layout().quads().data());
   }
   state.counters["quads"] = static_cast<double>(label.layout().quads().size());
-  state.counters["allocations_per_layout"] =
-      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["allocations_per_layout"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(TextLayoutMixed200);
 

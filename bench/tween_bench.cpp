@@ -29,10 +29,10 @@ void TweenAdvance(benchmark::State& state) {
     tweens.localMove(o, {1, 2, 0}, 1.0f).ease(engine::Ease::InOutQuad).loops(-1, engine::LoopType::Yoyo);
   tweens.advance(1.0f / 60, 1.0f / 60);
   for (auto _ : state) tweens.advance(1.0f / 60, 1.0f / 60);
-  state.counters["per_frame"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
-  state.counters["per_tween"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+  state.counters["per_frame"] =
+      benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_tween"] =
+      benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(TweenAdvance)->Arg(1000);
 

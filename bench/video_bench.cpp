@@ -28,8 +28,8 @@ std::shared_ptr<engine::VideoClip> largeOpening() {
 }
 
 void reportPerFrame(benchmark::State& state) {
-  state.counters["per_frame"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+  state.counters["per_frame"] =
+      benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The decoder alone: the next frame of the clip into an RGBA picture, frame after frame (after

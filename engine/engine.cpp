@@ -325,8 +325,8 @@ void Engine::unloadScenes() {
 // Objects ------------------------------------------------------------------------------------
 
 void Engine::refreshActivation(GameObject& o) {
-  const bool should = !o.destroyed() && o.scene_->live_ && o.activeSelf_ &&
-                      (!o.parent_ || o.parent_->activeInHierarchy());
+  const bool should =
+      !o.destroyed() && o.scene_->live_ && o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy());
   if (should && !o.activeInHierarchy_)
     activate(o);
   else if (!should && o.activeInHierarchy_)

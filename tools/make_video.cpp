@@ -254,16 +254,16 @@ struct Painter {
          at.x + r + soft * 2, at.y + r + soft * 2);
   }
   void ellipse(P at, double rx, double ry, Rgb colour, double alpha = 1, double soft = 0) {
-    fill([=](P p) { return sdEllipse(p, at, rx, ry); }, colour, alpha, soft, at.x - rx - soft * 2,
-         at.y - ry - soft * 2, at.x + rx + soft * 2, at.y + ry + soft * 2);
+    fill([=](P p) { return sdEllipse(p, at, rx, ry); }, colour, alpha, soft, at.x - rx - soft * 2, at.y - ry - soft * 2,
+         at.x + rx + soft * 2, at.y + ry + soft * 2);
   }
   void box(P at, double hw, double hh, Rgb colour, double round = 0, double alpha = 1) {
     fill([=](P p) { return sdBox(p, at, hw, hh, round); }, colour, alpha, 0, at.x - hw, at.y - hh, at.x + hw,
          at.y + hh);
   }
   void line(P a, P b, double r, Rgb colour, double alpha = 1) {
-    fill([=](P p) { return sdSegment(p, a, b, r); }, colour, alpha, 0, std::min(a.x, b.x) - r,
-         std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r);
+    fill([=](P p) { return sdSegment(p, a, b, r); }, colour, alpha, 0, std::min(a.x, b.x) - r, std::min(a.y, b.y) - r,
+         std::max(a.x, b.x) + r, std::max(a.y, b.y) + r);
   }
   void polygon(const std::vector<P>& v, Rgb colour, double alpha = 1) {
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
@@ -332,7 +332,7 @@ void house(Painter& pt, double lights, double t) {
   const Rgb wall = lit(kWall), roof = lit(kRoof);
   pt.polygon({{280, 150}, {380, 146}, {384 + lean, 228}, {276 + lean, 232}}, wall);
   pt.polygon({{266, 156}, {330, 104}, {398, 150}}, roof);
-  pt.box({352, 110}, 6, 18, roof);  // chimney
+  pt.box({352, 110}, 6, 18, roof);      // chimney
   pt.box({268, 160}, 22, 78, wall, 4);  // tower
   pt.polygon({{240, 90}, {268, 34}, {298, 92}}, roof);
   const double flicker = 0.85 + 0.15 * std::sin(t * 23) * std::sin(t * 7);
@@ -366,7 +366,9 @@ void girl(Painter& pt, P feet, double scale, double step, double wave, bool lant
   const P hip{feet.x, feet.y - 22 * s - bob};
   pt.line({feet.x - 4 * s, feet.y}, {hip.x - 3 * s + 3 * s * std::sin(step), hip.y + 6 * s}, 2.4 * s, kHair);
   pt.line({feet.x + 4 * s, feet.y}, {hip.x + 3 * s - 3 * s * std::sin(step), hip.y + 6 * s}, 2.4 * s, kHair);
-  pt.polygon({{hip.x - 13 * s, hip.y + 8 * s}, {hip.x + 13 * s, hip.y + 8 * s}, {hip.x + 7 * s, hip.y - 24 * s},
+  pt.polygon({{hip.x - 13 * s, hip.y + 8 * s},
+              {hip.x + 13 * s, hip.y + 8 * s},
+              {hip.x + 7 * s, hip.y - 24 * s},
               {hip.x - 7 * s, hip.y - 24 * s}},
              kCoat);
   const P head{hip.x, hip.y - 33 * s};
@@ -411,8 +413,11 @@ void renderOpening(Canvas& c, double t) {
   pt.everywhere(sky, t);
   stars(pt, t, 1);
   pt.glow({520, 70}, 60, {180, 180, 230}, 0.15);
-  pt.fill([](P p) { return std::max(sdCircle(p, {520, 70}, 16), -sdCircle(p, {529, 63}, 15)); }, {235, 232, 210}, 1,
-          0, 500, 50, 540, 90);
+  pt.fill(
+      [](P p) {
+        return std::max(sdCircle(p, {520, 70}, 16), -sdCircle(p, {529, 63}, 15));
+      },
+      {235, 232, 210}, 1, 0, 500, 50, 540, 90);
   fogBand(pt, 250, t, 0.8, 0.25, 0);
   house(pt, 0, t);
   fogBand(pt, 270, t, -1.1, 0.35, 2);
@@ -469,9 +474,7 @@ void makeGameVideo(const fs::path& file, void (*render)(Canvas&, double)) {
 constexpr int kBenchWidth = 320, kBenchHeight = 180, kHorizon = 128;
 
 // Rolling hills in front of the sky: their top edge at column x.
-int hillTop(int x) {
-  return kHorizon + static_cast<int>(6 * std::sin(x * 0.031) + 4 * std::sin(x * 0.077 + 1.3));
-}
+int hillTop(int x) { return kHorizon + static_cast<int>(6 * std::sin(x * 0.031) + 4 * std::sin(x * 0.077 + 1.3)); }
 
 // Sky (a vertical gradient from `top` to `low`), a disc for the sun or moon at (cx, cy), then the
 // hills in `ground`.
@@ -511,7 +514,16 @@ void renderSunrise(Canvas& c, double t) {
 
 void makeLargeOpening(const fs::path& file) {
   constexpr int kScale = 4;
-  const Layout layout{kBenchWidth * kScale, kBenchHeight * kScale, 0, 0, kBenchWidth * kScale, kBenchHeight * kScale, TH_PF_420, kFps, 50, 64};
+  const Layout layout{kBenchWidth * kScale,
+                      kBenchHeight * kScale,
+                      0,
+                      0,
+                      kBenchWidth * kScale,
+                      kBenchHeight * kScale,
+                      TH_PF_420,
+                      kFps,
+                      50,
+                      64};
   Encoder encoder(file, layout);
   for (int i = 0; i < kFrames; ++i) {
     Canvas picture(kBenchWidth, kBenchHeight, {0, 0, 0});

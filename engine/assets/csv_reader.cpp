@@ -78,7 +78,8 @@ class CsvParser {
   bool readPlain(std::string& field) {
     const size_t start = pos_;
     while (pos_ < text_.size() && text_[pos_] != ',' && !atLineEnd()) {
-      if (text_[pos_] == '"') return fail(line_, "a quote inside an unquoted field (quote the field and double the quote)");
+      if (text_[pos_] == '"')
+        return fail(line_, "a quote inside an unquoted field (quote the field and double the quote)");
       if (text_[pos_] == '\r') return fail(line_, "a carriage return inside an unquoted field (quote the field)");
       ++pos_;
     }

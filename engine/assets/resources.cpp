@@ -46,8 +46,8 @@ std::shared_ptr<Resource> loadText(const std::filesystem::path& file, std::strin
   return std::make_shared<TextAsset>(file.stem().string(), std::move(text));
 }
 
-std::shared_ptr<Resource> loadDataAsset(const std::filesystem::path& file, std::string_view label,
-                                        Resources& resources, std::string& error) {
+std::shared_ptr<Resource> loadDataAsset(const std::filesystem::path& file, std::string_view label, Resources& resources,
+                                        std::string& error) {
   const std::string prefix = std::string(label) + ": ";
   if (!resources.registry()) {
     error = prefix + "data assets need a registry of their types";
@@ -112,8 +112,8 @@ std::shared_ptr<Resource> Resources::standIn(std::type_index key) const {
   return kind == kinds_.end() ? nullptr : kind->second.standIn;
 }
 
-void Resources::addLoader(std::type_index key, std::vector<std::string> extensions, Loader loader,
-                          OnFailure onFailure, Root root) {
+void Resources::addLoader(std::type_index key, std::vector<std::string> extensions, Loader loader, OnFailure onFailure,
+                          Root root) {
   kinds_[key] = Kind{std::move(extensions), loader, onFailure, root, nullptr};
 }
 

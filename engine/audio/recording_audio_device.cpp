@@ -12,8 +12,17 @@ bool RecordingAudioDevice::Played::soundsAt(double t) const {
 Voice RecordingAudioDevice::play(const std::shared_ptr<const AudioClip>& clip, const VoiceSettings& settings) {
   if (!clip) return Voice::None;
   const Voice voice = nextVoice();
-  played_.push_back({voice, clip->name, std::string(settings.output), clock_.time(), clock_.unscaledTime(),
-                     settings.volume, {}, settings.loop, settings.oneShot, clip->length(), std::nullopt});
+  played_.push_back({voice,
+                     clip->name,
+                     std::string(settings.output),
+                     clock_.time(),
+                     clock_.unscaledTime(),
+                     settings.volume,
+                     {},
+                     settings.loop,
+                     settings.oneShot,
+                     clip->length(),
+                     std::nullopt});
   return voice;
 }
 

@@ -26,8 +26,9 @@ size_t readMemory(void* into, size_t size, size_t count, void* source) {
 
 int seekMemory(void* source, ogg_int64_t offset, int whence) {
   auto& m = *static_cast<Memory*>(source);
-  const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(m.pos)
-                                                                        : static_cast<ogg_int64_t>(m.bytes.size());
+  const ogg_int64_t base = whence == SEEK_SET   ? 0
+                           : whence == SEEK_CUR ? static_cast<ogg_int64_t>(m.pos)
+                                                : static_cast<ogg_int64_t>(m.bytes.size());
   const ogg_int64_t target = base + offset;
   if (target < 0 || target > static_cast<ogg_int64_t>(m.bytes.size())) return -1;
   m.pos = static_cast<size_t>(target);
@@ -38,10 +39,14 @@ long tellMemory(void* source) { return static_cast<long>(static_cast<Memory*>(so
 
 std::string openProblem(int code) {
   switch (code) {
-    case OV_ENOTVORBIS: return "not Ogg Vorbis data";
-    case OV_EVERSION: return "unsupported Vorbis version";
-    case OV_EBADHEADER: return "damaged Vorbis header";
-    default: return "cannot read the Ogg stream (error " + std::to_string(code) + ")";
+    case OV_ENOTVORBIS:
+      return "not Ogg Vorbis data";
+    case OV_EVERSION:
+      return "unsupported Vorbis version";
+    case OV_EBADHEADER:
+      return "damaged Vorbis header";
+    default:
+      return "cannot read the Ogg stream (error " + std::to_string(code) + ")";
   }
 }
 
@@ -97,8 +102,8 @@ bool decodeVorbis(std::span<const uint8_t> bytes, AudioClip& out, std::string& e
       return false;
     }
     if (out.samples.size() / channels + static_cast<size_t>(frames) > maxFrames) {
-      error = "longer than the " + std::to_string(static_cast<int>(AudioClip::kMaxSeconds)) +
-              " seconds a clip may last";
+      error =
+          "longer than the " + std::to_string(static_cast<int>(AudioClip::kMaxSeconds)) + " seconds a clip may last";
       return false;
     }
     for (long f = 0; f < frames; ++f)

@@ -25,7 +25,7 @@ struct Affine2 {
 
   /// This map after `inner`: (this ∘ inner)(p) = this(inner(p)).
   Affine2 operator*(const Affine2& inner) const {
-    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
+    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,
             b * inner.c + d * inner.d, a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
   }
 

@@ -41,7 +41,7 @@ class Delegate<R(Args...)> {
 
   /// Binds member function `Method` of `object`.
   template <auto Method, typename T>
-    requires std::is_member_function_pointer_v<decltype(Method)>
+  requires std::is_member_function_pointer_v<decltype(Method)>
   static Delegate bind(T* object) {
     Delegate d = withKey<Method>();
     d.storeTarget(object);
@@ -55,7 +55,7 @@ class Delegate<R(Args...)> {
 
   /// Binds member function `Method` of `object` with `context` as its first argument.
   template <auto Method, typename T, typename C>
-    requires std::is_member_function_pointer_v<decltype(Method)>
+  requires std::is_member_function_pointer_v<decltype(Method)>
   static Delegate bind(T* object, C context) {
     Delegate d = withKey<Method>();
     d.storeTarget(object);
@@ -78,8 +78,7 @@ class Delegate<R(Args...)> {
 
   /// Binds free function `Function` with `context` as its first argument.
   template <auto Function, typename C>
-    requires(!std::is_member_function_pointer_v<decltype(Function)>)
-  static Delegate bind(C context) {
+  requires(!std::is_member_function_pointer_v<decltype(Function)>) static Delegate bind(C context) {
     Delegate d = withKey<Function>();
     d.storeContext(context);
     d.thunk_ = [](const Delegate& self, Args... args) -> R {
@@ -94,9 +93,7 @@ class Delegate<R(Args...)> {
   /// True when bound, even if expired.
   explicit operator bool() const { return thunk_ != nullptr; }
   /// True when an engine object it names (its object or its context) has been destroyed.
-  bool expired() const {
-    return (targetChecked_ && !Object::resolve(load<Handle>(target_))) || contextGone();
-  }
+  bool expired() const { return (targetChecked_ && !Object::resolve(load<Handle>(target_))) || contextGone(); }
 
   friend bool operator==(const Delegate& a, const Delegate& b) {
     return a.key_ == b.key_ && std::memcmp(a.target_, b.target_, sizeof a.target_) == 0 &&

@@ -68,8 +68,7 @@ class Event {
   using List = std::vector<Handler>;
 
   void replace(std::unique_ptr<List> next) {
-    if (raising_ > 0)
-      retired_.push_back(std::move(owned_));
+    if (raising_ > 0) retired_.push_back(std::move(owned_));
     owned_ = std::move(next);
     current_ = owned_.get();
   }

@@ -12,9 +12,12 @@ Sink sink = nullptr;
 
 const char* prefix(Level level) {
   switch (level) {
-    case Level::Info: return "[info]";
-    case Level::Error: return "[error]";
-    case Level::Trace: return "[trace]";
+    case Level::Info:
+      return "[info]";
+    case Level::Error:
+      return "[error]";
+    case Level::Trace:
+      return "[trace]";
   }
   return "";
 }

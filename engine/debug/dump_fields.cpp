@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 6> kEngineFields = {"frame",      "time",     "loadedScenes",
+constexpr std::array<std::string_view, 6> kEngineFields = {"frame",       "time",     "loadedScenes",
                                                            "activeScene", "language", "saveExists"};
 
 }  // namespace

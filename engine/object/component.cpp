@@ -25,15 +25,13 @@ void Component::markObjectChanged() {
   if (owner_) owner_->markChanged();
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed() && owner_ && owner_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed() && owner_ && owner_->activeInHierarchy(); }
 
 RoutineId Component::startRoutine(Routine routine) {
-  const char* refusal = destroyed()                                   ? "it is destroyed"
-                        : disabling_                                  ? "it is being disabled"
+  const char* refusal = destroyed()                               ? "it is destroyed"
+                        : disabling_                              ? "it is being disabled"
                         : !owner_ || !owner_->activeInHierarchy() ? "its object is inactive"
-                                                                      : nullptr;
+                                                                  : nullptr;
   if (refusal) {
 #ifndef NDEBUG
     log::error("Routine not started on a component of " + quote(owner_ ? owner_->name() : "") + ": " + refusal);

@@ -28,7 +28,9 @@ ClassId detail::assignClassId(void* (*cast)(Component*)) {
   return static_cast<ClassId>(casts.size() - 1);
 }
 
-ComponentClass::ComponentClass(std::type_index type) : type_(type) { std::fill(std::begin(offsets_), std::end(offsets_), kUnknown); }
+ComponentClass::ComponentClass(std::type_index type) : type_(type) {
+  std::fill(std::begin(offsets_), std::end(offsets_), kUnknown);
+}
 
 // Looked up by the RTTI type once per component (when it is attached), never per frame.
 const ComponentClass& ComponentClass::of(const Component& component) {

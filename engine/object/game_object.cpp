@@ -8,7 +8,8 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string name) : Object(GameObjectKind{}), scene_(&scene), name_(std::move(name)) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : Object(GameObjectKind{}), scene_(&scene), name_(std::move(name)) {}
 
 // Children first, so that a child never sees a half-destroyed parent.
 GameObject::~GameObject() {
@@ -67,7 +68,8 @@ void GameObject::setSiblingIndex(int index) {
   const int from = siblingIndex();
   if (from < 0) return;
   auto& list = siblings();
-  const int live = static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& o) { return !o->destroyed(); }));
+  const int live =
+      static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& o) { return !o->destroyed(); }));
   const int to = std::clamp(index, 0, live - 1);
   if (from == to) return;
   auto at = std::find_if(list.begin(), list.end(), [this](const auto& o) { return o.get() == this; });
@@ -105,7 +107,8 @@ void GameObject::moveToScene(Scene& scene) {
 }
 
 std::unique_ptr<Component> GameObject::detach(Component& component) {
-  auto it = std::find_if(components_.begin(), components_.end(), [&component](const auto& p) { return p.get() == &component; });
+  auto it = std::find_if(components_.begin(), components_.end(),
+                         [&component](const auto& p) { return p.get() == &component; });
   classes_.erase(classes_.begin() + (it - components_.begin()));
   std::unique_ptr<Component> taken = std::move(*it);
   components_.erase(it);

@@ -90,7 +90,8 @@ void Physics2D::collect() {
   });
   // A door's pictures may be interleaved with its handle's in hierarchy order; grouping keeps
   // each collider's pictures together (and in hierarchy order within the group).
-  std::stable_sort(pictures_.begin(), pictures_.end(), [](const Picture& a, const Picture& b) { return a.group < b.group; });
+  std::stable_sort(pictures_.begin(), pictures_.end(),
+                   [](const Picture& a, const Picture& b) { return a.group < b.group; });
   pictureGroups_.assign(static_cast<size_t>(groups) + 1, 0);
   for (const Picture& p : pictures_) ++pictureGroups_[static_cast<size_t>(p.group) + 1];
   for (size_t g = 1; g < pictureGroups_.size(); ++g) pictureGroups_[g] += pictureGroups_[g - 1];

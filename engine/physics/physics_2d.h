@@ -45,7 +45,7 @@ class Physics2D {
     int place;     // the collider's place in hierarchy order, among all components
     Affine2 toLocal;
     Vec2 offset, half;
-    Vec2 size;  // the collider's size the bounds were made from
+    Vec2 size;         // the collider's size the bounds were made from
     bool axisAligned;  // the bounds are the box itself
   };
   // What `refresh` reads of every collider to tell whether its bounds are stale, packed apart so
@@ -53,7 +53,7 @@ class Physics2D {
   struct Watch {
     const GameObject* object;
     const GameObject* parent;  // fixed until the hierarchy changes, which collects everything again
-    uint64_t placedAt;  // Transform::changeCount() when the bounds were made
+    uint64_t placedAt;         // Transform::changeCount() when the bounds were made
   };
 
   // A sprite renderer that counts for the colliders of one object, and its place in hierarchy

@@ -39,9 +39,15 @@ void ScenePointer::send(GameObject& object, Event event) {
     ScenePointerHandler* h = handlerOf(*object.components()[i]);
     if (!h) continue;
     switch (event) {
-      case Event::Down: h->onPointerDown(); break;
-      case Event::Up: h->onPointerUp(); break;
-      case Event::Click: h->onPointerClick(); break;
+      case Event::Down:
+        h->onPointerDown();
+        break;
+      case Event::Up:
+        h->onPointerUp();
+        break;
+      case Event::Click:
+        h->onPointerClick();
+        break;
     }
   }
 }

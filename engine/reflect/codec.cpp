@@ -139,8 +139,7 @@ bool readResource(const Codec& codec, void* slot, const JsonValue& v, ReadContex
 
 }  // namespace
 
-bool setResourceField(const Codec& codec, void* slot, std::string_view path, const ReadPlace& where,
-                      ReadContext& ctx) {
+bool setResourceField(const Codec& codec, void* slot, std::string_view path, const ReadPlace& where, ReadContext& ctx) {
   std::string error;
   std::shared_ptr<Resource> found = ctx.resources->find(codec.type, path, error);
   if (!found) {

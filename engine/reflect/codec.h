@@ -31,7 +31,22 @@ class Registry;
 /// kind, not once per type, so field registration stays header-light and a new resource kind
 /// (pictures, clips) needs no change here: only a loader in `Resources`.
 struct Codec {
-  enum class Kind { Bool, Int, Float, Text, Vec2, Vec3, Color, Enum, ObjectRef, ComponentRef, Resource, List, Record, Callbacks };
+  enum class Kind {
+    Bool,
+    Int,
+    Float,
+    Text,
+    Vec2,
+    Vec3,
+    Color,
+    Enum,
+    ObjectRef,
+    ComponentRef,
+    Resource,
+    List,
+    Record,
+    Callbacks
+  };
 
   Kind kind;
   /// Enum and Record: the C++ type to look up in the registry. ComponentRef: the referenced
@@ -198,8 +213,7 @@ bool failExpected(ReadContext& ctx, std::string_view what, const JsonValue& got)
 /// Sets a resource field to the resource at `path`. A missing or broken media resource logs one
 /// line naming `where` and leaves the kind's stand-in; for any other kind the read fails (false,
 /// after `ctx.fail` at `where`), as it does for a resource that is not of the field's class.
-bool setResourceField(const Codec& codec, void* slot, std::string_view path, const ReadPlace& where,
-                      ReadContext& ctx);
+bool setResourceField(const Codec& codec, void* slot, std::string_view path, const ReadPlace& where, ReadContext& ctx);
 /// Logs, the first time for its path, that the media resource a field at `where` names failed
 /// to load for the reason `error`.
 void reportMissingMedia(const Codec& codec, std::string_view path, const ReadPlace& where, const std::string& error,

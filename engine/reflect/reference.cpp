@@ -10,12 +10,18 @@ namespace {
 
 const char* argKindText(ArgKind kind) {
   switch (kind) {
-    case ArgKind::None: return "none";
-    case ArgKind::Bool: return "bool";
-    case ArgKind::Int: return "int";
-    case ArgKind::Float: return "float";
-    case ArgKind::Text: return "text";
-    case ArgKind::Object: return "object";
+    case ArgKind::None:
+      return "none";
+    case ArgKind::Bool:
+      return "bool";
+    case ArgKind::Int:
+      return "int";
+    case ArgKind::Float:
+      return "float";
+    case ArgKind::Text:
+      return "text";
+    case ArgKind::Object:
+      return "object";
   }
   return "";
 }
@@ -24,9 +30,12 @@ const char* argKindText(ArgKind kind) {
 std::string cell(std::string text) {
   std::string out;
   for (char c : text) {
-    if (c == '|') out += "\\|";
-    else if (c == '\n') out += ' ';
-    else out += c;
+    if (c == '|')
+      out += "\\|";
+    else if (c == '\n')
+      out += ' ';
+    else
+      out += c;
   }
   return out;
 }
@@ -53,7 +62,8 @@ void componentSection(std::ostream& out, const ComponentType& type, const Regist
   out << "### " << type.name << "\n\n";
   std::unique_ptr<Component> instance = type.create ? type.create() : nullptr;
   if (type.type == typeid(GameObject)) {
-    out << "The operations of every object: a callback list or `call` names the type \"GameObject\" and any object.\n\n";
+    out << "The operations of every object: a callback list or `call` names the type \"GameObject\" and any "
+           "object.\n\n";
   } else {
     if (!instance) out << "Abstract: a base that fields and callback lists can name; it is not placed itself.\n\n";
     fieldTable(out, type.fields, instance ? type.selfConst(instance.get()) : nullptr, registry);

@@ -36,24 +36,36 @@ V findIn(const std::unordered_map<std::type_index, V>& map, std::type_index type
 
 const char* argKindName(ArgKind kind) {
   switch (kind) {
-    case ArgKind::None: return "no argument";
-    case ArgKind::Bool: return "a boolean";
-    case ArgKind::Int: return "an integer";
-    case ArgKind::Float: return "a number";
-    case ArgKind::Text: return "a text";
-    case ArgKind::Object: return "an object";
+    case ArgKind::None:
+      return "no argument";
+    case ArgKind::Bool:
+      return "a boolean";
+    case ArgKind::Int:
+      return "an integer";
+    case ArgKind::Float:
+      return "a number";
+    case ArgKind::Text:
+      return "a text";
+    case ArgKind::Object:
+      return "an object";
   }
   return "";
 }
 
 ArgKind argKindOfValue(const CallArgument& arg) {
   switch (arg.index()) {
-    case 1: return ArgKind::Bool;
-    case 2: return ArgKind::Int;
-    case 3: return ArgKind::Float;
-    case 4: return ArgKind::Text;
-    case 5: return ArgKind::Object;
-    default: return ArgKind::None;
+    case 1:
+      return ArgKind::Bool;
+    case 2:
+      return ArgKind::Int;
+    case 3:
+      return ArgKind::Float;
+    case 4:
+      return ArgKind::Text;
+    case 5:
+      return ArgKind::Object;
+    default:
+      return ArgKind::None;
   }
 }
 
@@ -142,7 +154,8 @@ RecordType& Registry::addRecord(std::string_view name, std::type_index type, boo
   return entry;
 }
 
-void Registry::addEnum(std::string_view name, std::type_index type, std::vector<std::pair<std::string, int64_t>> values) {
+void Registry::addEnum(std::string_view name, std::type_index type,
+                       std::vector<std::pair<std::string, int64_t>> values) {
   assert(!findEnum(type) && "enumeration registered twice");
   EnumType& entry = lookup_->enums.emplace_back();
   entry.name = std::string(name);
@@ -175,7 +188,8 @@ std::vector<const EnumType*> Registry::enumTypes() const {
 }
 std::vector<std::pair<std::string, std::string>> Registry::objectKeys() const {
   std::vector<std::pair<std::string, std::string>> keys;
-  for (const auto& entry : lookup_->objectKeys) keys.emplace_back(entry.first, lookup_->objectKeySchemas.at(entry.first));
+  for (const auto& entry : lookup_->objectKeys)
+    keys.emplace_back(entry.first, lookup_->objectKeySchemas.at(entry.first));
   std::sort(keys.begin(), keys.end());
   return keys;
 }
@@ -185,13 +199,10 @@ void Registry::objectKey(std::string_view key, ObjectKeyReader reader, std::stri
   lookup_->objectKeySchemas.insert_or_assign(std::string(key), std::string(schema));
 }
 
-
 const ComponentType* Registry::findComponent(std::string_view name) const {
   return findIn(lookup_->componentsByName, name);
 }
-const ComponentType* Registry::typeOf(const Component& component) const {
-  return componentOfClass(typeid(component));
-}
+const ComponentType* Registry::typeOf(const Component& component) const { return componentOfClass(typeid(component)); }
 const ComponentType* Registry::componentOfClass(std::type_index type) const {
   return findIn(lookup_->componentsByClass, type);
 }
@@ -263,7 +274,8 @@ bool Registry::setField(Component& component, std::string_view field, const json
   return ok;
 }
 
-bool Registry::invoke(Component& component, std::string_view method, const CallArgument& arg, std::string& error) const {
+bool Registry::invoke(Component& component, std::string_view method, const CallArgument& arg,
+                      std::string& error) const {
   const ComponentType* type = typeOf(component);
   const Method* m = type ? type->findMethod(method) : nullptr;
   if (!m) {
@@ -305,7 +317,9 @@ bool Registry::call(GameObject& object, std::string_view component, std::string_
     const std::string_view text = *arg;
     bool ok = true;
     switch (m->arg) {
-      case ArgKind::None: ok = false; break;
+      case ArgKind::None:
+        ok = false;
+        break;
       case ArgKind::Bool:
         ok = text == "true" || text == "false";
         value = text == "true";
@@ -322,7 +336,9 @@ bool Registry::call(GameObject& object, std::string_view component, std::string_
         value = n;
         break;
       }
-      case ArgKind::Text: value = std::string(text); break;
+      case ArgKind::Text:
+        value = std::string(text);
+        break;
       case ArgKind::Object: {
         GameObject* found = object.engine().findObject(text);
         ok = found != nullptr || text == "null";
@@ -331,9 +347,9 @@ bool Registry::call(GameObject& object, std::string_view component, std::string_
       }
     }
     if (!ok) {
-      error = m->arg == ArgKind::Object ? "no object " + quote(text)
-                                         : type->name + "." + m->name + " takes " + argKindName(m->arg) + ", not " +
-                                               quote(text);
+      error = m->arg == ArgKind::Object
+                  ? "no object " + quote(text)
+                  : type->name + "." + m->name + " takes " + argKindName(m->arg) + ", not " + quote(text);
       return false;
     }
   } else if (m->arg != ArgKind::None) {

@@ -150,11 +150,16 @@ struct MethodTraits<void (B::*)(P) noexcept> : MethodTraits<void (B::*)(P)> {};
 
 template <typename P>
 constexpr ArgKind argKindOf() {
-  if constexpr (std::is_void_v<P>) return ArgKind::None;
-  else if constexpr (std::is_same_v<P, bool>) return ArgKind::Bool;
-  else if constexpr (std::is_same_v<P, int>) return ArgKind::Int;
-  else if constexpr (std::is_same_v<P, float>) return ArgKind::Float;
-  else if constexpr (std::is_same_v<P, std::string>) return ArgKind::Text;
+  if constexpr (std::is_void_v<P>)
+    return ArgKind::None;
+  else if constexpr (std::is_same_v<P, bool>)
+    return ArgKind::Bool;
+  else if constexpr (std::is_same_v<P, int>)
+    return ArgKind::Int;
+  else if constexpr (std::is_same_v<P, float>)
+    return ArgKind::Float;
+  else if constexpr (std::is_same_v<P, std::string>)
+    return ArgKind::Text;
   else {
     static_assert(std::is_same_v<P, Ref<GameObject>>,
                   "a bindable operation takes nothing, bool, int, float, std::string or Ref<GameObject>");
@@ -166,10 +171,12 @@ template <typename T, auto Member>
 Field makeField(std::string_view name, std::string_view doc) {
   using Traits = MemberTraits<decltype(Member)>;
   static_assert(std::is_base_of_v<typename Traits::Class, T>, "the field belongs to another class");
-  return Field{std::string(name), &codecOf<typename Traits::Value>(),
+  return Field{std::string(name),
+               &codecOf<typename Traits::Value>(),
                [](void* self) -> void* { return &(static_cast<T*>(self)->*Member); },
                [](const void* self) -> const void* { return &(static_cast<const T*>(self)->*Member); },
-               std::string(doc), {}};
+               std::string(doc),
+               {}};
 }
 
 template <typename T, auto M>
@@ -177,7 +184,8 @@ Method makeMethod(std::string_view name, std::string_view doc) {
   using Traits = MethodTraits<decltype(M)>;
   using P = typename Traits::Param;
   static_assert(std::is_base_of_v<typename Traits::Class, T>, "the operation belongs to another class");
-  return Method{std::string(name), argKindOf<P>(), [](void* self, const CallArgument& arg) {
+  return Method{std::string(name), argKindOf<P>(),
+                [](void* self, const CallArgument& arg) {
                   T* t = static_cast<T*>(self);
                   if constexpr (std::is_void_v<P>) {
                     (t->*M)();
@@ -277,7 +285,8 @@ class Registry {
     // does in a scene file.
     type.methods.push_back(Method{"enabled", ArgKind::Bool,
                                   [](void* self, const CallArgument& arg) {
-                                    if (const bool* on = std::get_if<bool>(&arg)) static_cast<T*>(self)->setEnabled(*on);
+                                    if (const bool* on = std::get_if<bool>(&arg))
+                                      static_cast<T*>(self)->setEnabled(*on);
                                   },
                                   "switches the component on (true) or off (false)"});
     return ComponentBuilder<T>(type);

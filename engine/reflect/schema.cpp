@@ -12,13 +12,20 @@ Schema defRef(const std::string& def) { return {{"$ref", "#/$defs/" + def}}; }
 Schema valueSchema(const Codec& codec, const Registry& registry) {
   using Kind = Codec::Kind;
   switch (codec.kind) {
-    case Kind::Bool: return {{"type", "boolean"}};
-    case Kind::Int: return {{"type", "integer"}, {"minimum", -2147483648LL}, {"maximum", 2147483647LL}};
-    case Kind::Float: return {{"type", "number"}};
-    case Kind::Text: return {{"type", "string"}};
-    case Kind::Vec2: return defRef("Vec2");
-    case Kind::Vec3: return defRef("Vec3");
-    case Kind::Color: return defRef("Color");
+    case Kind::Bool:
+      return {{"type", "boolean"}};
+    case Kind::Int:
+      return {{"type", "integer"}, {"minimum", -2147483648LL}, {"maximum", 2147483647LL}};
+    case Kind::Float:
+      return {{"type", "number"}};
+    case Kind::Text:
+      return {{"type", "string"}};
+    case Kind::Vec2:
+      return defRef("Vec2");
+    case Kind::Vec3:
+      return defRef("Vec3");
+    case Kind::Color:
+      return defRef("Color");
     case Kind::Enum: {
       const EnumType* e = registry.findEnum(codec.type);
       Schema names = Schema::array();
@@ -26,15 +33,20 @@ Schema valueSchema(const Codec& codec, const Registry& registry) {
         for (const auto& value : e->values) names.push_back(value.first);
       return {{"enum", names}};
     }
-    case Kind::ObjectRef: return defRef("objectRef");
-    case Kind::ComponentRef: return codec.needsComponentType ? defRef("typedComponentRef") : defRef("componentRef");
-    case Kind::Resource: return defRef("resourcePath");
-    case Kind::List: return {{"type", "array"}, {"items", valueSchema(*codec.element, registry)}};
+    case Kind::ObjectRef:
+      return defRef("objectRef");
+    case Kind::ComponentRef:
+      return codec.needsComponentType ? defRef("typedComponentRef") : defRef("componentRef");
+    case Kind::Resource:
+      return defRef("resourcePath");
+    case Kind::List:
+      return {{"type", "array"}, {"items", valueSchema(*codec.element, registry)}};
     case Kind::Record: {
       const RecordType* r = registry.findRecord(codec.type);
       return r ? defRef("record." + r->name) : Schema{{"type", "object"}};
     }
-    case Kind::Callbacks: return defRef("callbacks");
+    case Kind::Callbacks:
+      return defRef("callbacks");
   }
   return Schema::object();
 }
@@ -84,17 +96,16 @@ Schema fixedDefs() {
   defs["typedComponentRef"] = componentRefDef("any component: the reference names its type", {"ref", "component"});
   defs["resourcePath"] = {{"description", "a resource path without extension, relative to the resource folder"},
                           {"anyOf", {{{"type", "null"}}, {{"type", "string"}, {"pattern", "^[^/\\\\]"}}}}};
-  defs["callbacks"] = {
-      {"type", "array"},
-      {"items",
-       {{"type", "object"},
-        {"properties",
-         {{"target", {{"type", "string"}, {"description", "the object's path in the scene"}}},
-          {"component", defRef("componentTypeName")},
-          {"method", {{"type", "string"}, {"description", "a bindable operation of the component"}}},
-          {"arg", {{"description", "the one argument: bool, number, text or an object reference"}}}}},
-        {"required", {"target", "component", "method"}},
-        {"additionalProperties", false}}}};
+  defs["callbacks"] = {{"type", "array"},
+                       {"items",
+                        {{"type", "object"},
+                         {"properties",
+                          {{"target", {{"type", "string"}, {"description", "the object's path in the scene"}}},
+                           {"component", defRef("componentTypeName")},
+                           {"method", {{"type", "string"}, {"description", "a bindable operation of the component"}}},
+                           {"arg", {{"description", "the one argument: bool, number, text or an object reference"}}}}},
+                         {"required", {"target", "component", "method"}},
+                         {"additionalProperties", false}}}};
   return defs;
 }
 
@@ -120,10 +131,8 @@ std::string contentSchema(const Registry& registry) {
                       {"then", defRef("component." + type->name)}});
   }
   defs["componentTypeName"] = {{"enum", typeNames}};
-  defs["component"] = {{"type", "object"},
-                       {"properties", {{"type", {{"enum", placeable}}}}},
-                       {"required", {"type"}},
-                       {"allOf", byType}};
+  defs["component"] = {
+      {"type", "object"}, {"properties", {{"type", {{"enum", placeable}}}}}, {"required", {"type"}}, {"allOf", byType}};
 
   Schema assetFiles = Schema::array();
   for (const RecordType* type : registry.recordTypes()) {
@@ -136,7 +145,8 @@ std::string contentSchema(const Registry& registry) {
     Schema file = Schema::object();
     file["type"] = {{"const", type->name}};
     file.update(properties);
-    assetFiles.push_back({{"type", "object"}, {"properties", file}, {"required", {"type"}}, {"additionalProperties", false}});
+    assetFiles.push_back(
+        {{"type", "object"}, {"properties", file}, {"required", {"type"}}, {"additionalProperties", false}});
   }
   defs["dataAssetFile"] = {{"oneOf", assetFiles}};
 
@@ -155,18 +165,22 @@ std::string contentSchema(const Registry& registry) {
                     {"properties", objectProperties},
                     {"anyOf", {{{"required", {"name"}}}, {{"required", {"prefab"}}}}},
                     {"additionalProperties", false}};
-  defs["sceneFile"] = {{"type", "object"},
-                       {"properties", {{"name", {{"type", "string"}}}, {"objects", {{"type", "array"}, {"items", defRef("object")}}}}},
-                       {"required", {"name", "objects"}},
-                       {"additionalProperties", false}};
+  defs["sceneFile"] = {
+      {"type", "object"},
+      {"properties", {{"name", {{"type", "string"}}}, {"objects", {{"type", "array"}, {"items", defRef("object")}}}}},
+      {"required", {"name", "objects"}},
+      {"additionalProperties", false}};
   defs["prefabFile"] = defRef("object");
   defs["spriteFile"] = {
       {"type", "object"},
       {"description", "NAME.sprite.json beside a picture NAME.png: its pivot and pixels per unit"},
       {"properties",
-       {{"pivot", {{"allOf", {defRef("Vec2")}}, {"description", "the pivot in parts of the size; the centre by default"}}},
+       {{"pivot",
+         {{"allOf", {defRef("Vec2")}}, {"description", "the pivot in parts of the size; the centre by default"}}},
         {"pixelsPerUnit",
-         {{"type", "number"}, {"exclusiveMinimum", 0}, {"maximum", 1000000},
+         {{"type", "number"},
+          {"exclusiveMinimum", 0},
+          {"maximum", 1000000},
           {"description", "picture pixels per world unit; game.json's pixelsPerUnit by default"}}}}},
       {"additionalProperties", false}};
   defs["gameFile"] = {
@@ -185,16 +199,16 @@ std::string contentSchema(const Registry& registry) {
       {"required", {"name", "scenes"}},
       {"additionalProperties", false}};
 
-  Schema root = {{"$schema", "https://json-schema.org/draft/2020-12/schema"},
-                 {"$id", "https://adventure.invalid/scene.schema.json"},
-                 {"title", "Adventure content file"},
-                 {"description",
-                  "A scene file, game.json, a prefab, a data asset or a picture's pivot file. Generated by "
-                  "`adventure --schema`; do not edit by hand."},
-                 {"anyOf",
-                  {defRef("sceneFile"), defRef("gameFile"), defRef("dataAssetFile"), defRef("prefabFile"),
-                   defRef("spriteFile")}},
-                 {"$defs", defs}};
+  Schema root = {
+      {"$schema", "https://json-schema.org/draft/2020-12/schema"},
+      {"$id", "https://adventure.invalid/scene.schema.json"},
+      {"title", "Adventure content file"},
+      {"description",
+       "A scene file, game.json, a prefab, a data asset or a picture's pivot file. Generated by "
+       "`adventure --schema`; do not edit by hand."},
+      {"anyOf",
+       {defRef("sceneFile"), defRef("gameFile"), defRef("dataAssetFile"), defRef("prefabFile"), defRef("spriteFile")}},
+      {"$defs", defs}};
   return root.dump(2) + "\n";
 }
 

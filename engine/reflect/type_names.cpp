@@ -55,30 +55,41 @@ std::string resourceKindName(std::type_index resourceClass, const Registry& regi
 std::string fieldTypeName(const Codec& codec, const Registry& registry) {
   using Kind = Codec::Kind;
   switch (codec.kind) {
-    case Kind::Bool: return "bool";
-    case Kind::Int: return "int";
-    case Kind::Float: return "float";
-    case Kind::Text: return "text";
-    case Kind::Vec2: return "Vec2";
-    case Kind::Vec3: return "Vec3";
-    case Kind::Color: return "Color";
+    case Kind::Bool:
+      return "bool";
+    case Kind::Int:
+      return "int";
+    case Kind::Float:
+      return "float";
+    case Kind::Text:
+      return "text";
+    case Kind::Vec2:
+      return "Vec2";
+    case Kind::Vec3:
+      return "Vec3";
+    case Kind::Color:
+      return "Color";
     case Kind::Enum: {
       const EnumType* e = registry.findEnum(codec.type);
       return e ? e->name : "enumeration";
     }
-    case Kind::ObjectRef: return "object";
+    case Kind::ObjectRef:
+      return "object";
     case Kind::ComponentRef: {
       if (codec.needsComponentType) return "ref to any component";
       const ComponentType* c = registry.componentOfClass(codec.type);
       return "ref to " + (c ? c->name : demangled(codec.type));
     }
-    case Kind::Resource: return resourceKindName(codec.resourceClass, registry);
-    case Kind::List: return "list of " + fieldTypeName(*codec.element, registry);
+    case Kind::Resource:
+      return resourceKindName(codec.resourceClass, registry);
+    case Kind::List:
+      return "list of " + fieldTypeName(*codec.element, registry);
     case Kind::Record: {
       const RecordType* r = registry.findRecord(codec.type);
       return r ? r->name : "record";
     }
-    case Kind::Callbacks: return "callback list";
+    case Kind::Callbacks:
+      return "callback list";
   }
   return "";
 }

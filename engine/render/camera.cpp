@@ -37,8 +37,8 @@ void registerCamera(Registry& registry) {
   registry.component<Camera>("Camera")
       .field<&Camera::orthographicSize>(
           "orthographicSize", "Half the view's height in world units; the width follows the reference resolution.")
-      .field<&Camera::backgroundColor>(
-          "backgroundColor", "What the frame is cleared to, and the colour of the bars around the picture.");
+      .field<&Camera::backgroundColor>("backgroundColor",
+                                       "What the frame is cleared to, and the colour of the bars around the picture.");
 }
 
 }  // namespace engine

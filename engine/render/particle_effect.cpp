@@ -67,8 +67,8 @@ void registerParticleEffect(Registry& registry) {
       .field<&ParticleEffect::size>("size", "Side of a particle's square in world units.")
       .field<&ParticleEffect::color>("color", "Colour at release; its alpha falls to 0 over the lifetime.")
       .field<&ParticleEffect::playOnAwake>("playOnAwake", "Starts playing when the object first becomes active.")
-      .field<&ParticleEffect::sortingOrder>(
-          "sortingOrder", "Draw layer among the scene's sprites: higher orders draw over lower ones.")
+      .field<&ParticleEffect::sortingOrder>("sortingOrder",
+                                            "Draw layer among the scene's sprites: higher orders draw over lower ones.")
       .method<&ParticleEffect::Play>("Play", "Starts releasing particles.")
       .method<&ParticleEffect::Stop>("Stop", "Stops releasing; particles already out live on until their time is up.");
 }

@@ -125,9 +125,15 @@ void Renderer::build() {
   if (camera) {
     for (Item& item : items_) {
       switch (item.kind) {
-        case Kind::Sprite: item.order = static_cast<SpriteRenderer*>(item.component)->sortingOrder; break;
-        case Kind::Particles: item.order = static_cast<ParticleEffect*>(item.component)->sortingOrder; break;
-        case Kind::Label: item.order = static_cast<SceneTextLabel*>(item.component)->sortingOrder; break;
+        case Kind::Sprite:
+          item.order = static_cast<SpriteRenderer*>(item.component)->sortingOrder;
+          break;
+        case Kind::Particles:
+          item.order = static_cast<ParticleEffect*>(item.component)->sortingOrder;
+          break;
+        case Kind::Label:
+          item.order = static_cast<SceneTextLabel*>(item.component)->sortingOrder;
+          break;
       }
     }
     // Insertion sort: last frame's order is almost always still right, making this one pass.
@@ -142,8 +148,12 @@ void Renderer::build() {
     for (const Item& item : items_) {
       if (!item.component->enabled()) continue;
       switch (item.kind) {
-        case Kind::Sprite: appendSprite(list_, *static_cast<SpriteRenderer*>(item.component), view); break;
-        case Kind::Particles: static_cast<ParticleEffect*>(item.component)->appendTo(list_, view); break;
+        case Kind::Sprite:
+          appendSprite(list_, *static_cast<SpriteRenderer*>(item.component), view);
+          break;
+        case Kind::Particles:
+          static_cast<ParticleEffect*>(item.component)->appendTo(list_, view);
+          break;
         case Kind::Label: {
           auto& label = *static_cast<SceneTextLabel*>(item.component);
           if (!label.font()) label.setFont(engine_.ui().defaultFont());

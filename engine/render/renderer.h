@@ -62,8 +62,8 @@ class Renderer {
   DrawList list_;
   std::vector<DrawLayer*> layers_;
   GlyphImages glyphImages_;
-  // The scene's drawables in hierarchy order, collected again only when the hierarchy changes. `items_` keeps last frame's drawing order, so sorting it again is one
-  // pass when no sorting order changed.
+  // The scene's drawables in hierarchy order, collected again only when the hierarchy changes. `items_` keeps last
+  // frame's drawing order, so sorting it again is one pass when no sorting order changed.
   std::vector<Item> items_;
   // The enabled cameras, in hierarchy order once `mainCamera` has ordered them.
   std::vector<Camera*> cameras_;

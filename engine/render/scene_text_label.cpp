@@ -37,7 +37,8 @@ void SceneTextLabel::appendTo(DrawList& list, const Affine2& worldToScreen, floa
 void registerSceneTextLabel(Registry& registry) {
   auto label = registry.component<SceneTextLabel>("SceneTextLabel");
   addLabelFields(label)
-      .field<&SceneTextLabel::size>("size", "Width and height of the text's rectangle in world units, centred on the object.")
+      .field<&SceneTextLabel::size>("size",
+                                    "Width and height of the text's rectangle in world units, centred on the object.")
       .field<&SceneTextLabel::sortingOrder>(
           "sortingOrder", "Draw layer shared with sprite renderers: higher orders draw over lower ones.");
 }

@@ -63,8 +63,9 @@ void fill(const DrawQuad& q, Image& target) {
   const auto row = [&](float y) { return static_cast<int>(std::clamp(y, 0.0f, static_cast<float>(target.height))); };
   const int x0 = column(std::floor(minX)), x1 = column(std::ceil(maxX));
   const int y0 = row(std::floor(minY)), y1 = row(std::ceil(maxY));
-  const bool textured = q.image && q.image->width > 0 && q.image->height > 0 &&
-                        q.image->pixels.size() >= static_cast<size_t>(q.image->width) * q.image->height * q.image->bytesPerPixel();
+  const bool textured =
+      q.image && q.image->width > 0 && q.image->height > 0 &&
+      q.image->pixels.size() >= static_cast<size_t>(q.image->width) * q.image->height * q.image->bytesPerPixel();
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       const Vec2 st = toUnit.apply({x + 0.5f, y + 0.5f});

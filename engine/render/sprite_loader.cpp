@@ -93,8 +93,8 @@ std::shared_ptr<Resource> loadFromResources(const std::filesystem::path& file, s
 
 }  // namespace
 
-std::shared_ptr<const Sprite> loadSprite(const std::filesystem::path& fileWithoutExtension,
-                                         float defaultPixelsPerUnit, std::string& error) {
+std::shared_ptr<const Sprite> loadSprite(const std::filesystem::path& fileWithoutExtension, float defaultPixelsPerUnit,
+                                         std::string& error) {
   return build(fileWithoutExtension, fileWithoutExtension.string(), defaultPixelsPerUnit, error);
 }
 

@@ -39,8 +39,7 @@ class SceneLoader final : public SceneSource {
   std::unique_ptr<Document> read(const std::string& sceneName, std::string& error) const override;
   /// Creates the document's objects, components and fields in the not yet live `scene`, a slice
   /// of root objects per call to `resume`.
-  std::unique_ptr<Build> startBuild(const Document& document, Scene& scene, Media media,
-                                    WorkerPool* decoders) override;
+  std::unique_ptr<Build> startBuild(const Document& document, Scene& scene, Media media, WorkerPool* decoders) override;
 
  private:
   const Registry& registry_;

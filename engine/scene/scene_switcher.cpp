@@ -38,7 +38,8 @@ Routine SceneSwitcher::activateWhenLoaded(std::string scene, AsyncOperationPtr l
 
 void registerSceneSwitcher(Registry& registry) {
   registry.component<SceneSwitcher>("SceneSwitcher")
-      .method<&SceneSwitcher::Load>("Load", "Starts loading the named scene of the game's list in the background, over the loaded ones.")
+      .method<&SceneSwitcher::Load>(
+          "Load", "Starts loading the named scene of the game's list in the background, over the loaded ones.")
       .method<&SceneSwitcher::Unload>("Unload", "Unloads the named scene at the end of the frame.")
       .method<&SceneSwitcher::Activate>(
           "Activate", "Makes the named scene the active one: at once when loaded, else once its load finishes.");

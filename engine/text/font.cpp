@@ -19,16 +19,20 @@ constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 1024;
 
 uint64_t glyphKey(char32_t c, int pixelSize, bool bold, bool italic) {
-  return (static_cast<uint64_t>(c) << 16) | (static_cast<uint64_t>(pixelSize) << 2) |
-         (bold ? 2u : 0u) | (italic ? 1u : 0u);
+  return (static_cast<uint64_t>(c) << 16) | (static_cast<uint64_t>(pixelSize) << 2) | (bold ? 2u : 0u) |
+         (italic ? 1u : 0u);
 }
 
 // Blank advance, in ems, for a space the font lacks.
 float missingSpaceWidth(char32_t c) {
   switch (c) {
-    case U' ': case 0xA0: return 0.25f;
-    case 0x3000: return 1.0f;
-    default: return -1.0f;
+    case U' ':
+    case 0xA0:
+      return 0.25f;
+    case 0x3000:
+      return 1.0f;
+    default:
+      return -1.0f;
   }
 }
 
@@ -64,7 +68,8 @@ std::shared_ptr<Font> Font::open(const std::filesystem::path& path, std::string_
     return font;
   }
   FT_Face face = nullptr;
-  if (const FT_Error e = FT_New_Memory_Face(library, font->bytes_.data(), static_cast<FT_Long>(font->bytes_.size()), 0, &face)) {
+  if (const FT_Error e =
+          FT_New_Memory_Face(library, font->bytes_.data(), static_cast<FT_Long>(font->bytes_.size()), 0, &face)) {
     error = prefix + describe(e);
     return font;
   }

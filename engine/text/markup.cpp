@@ -94,9 +94,7 @@ class StyleStack {
 
 class Parser {
  public:
-  Parser(const TextStyle& base, StyledText& out) : colors_(base.color), sizes_(base.size), out_(out) {
-    style_ = base;
-  }
+  Parser(const TextStyle& base, StyledText& out) : colors_(base.color), sizes_(base.size), out_(out) { style_ = base; }
 
   void text(std::string_view bytes) {
     for (size_t pos = 0; pos < bytes.size();) put(utf8::next(bytes, pos));

@@ -10,7 +10,8 @@ void RichTextLabel::fieldChanged() {
 
 void registerRichTextLabel(Registry& registry) {
   registry.enumeration<TextAlignment>(
-      "TextAlignment", {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}});
+      "TextAlignment",
+      {{"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}});
   registry.enumeration<VerticalAlignment>(
       "VerticalAlignment",
       {{"Top", VerticalAlignment::Top}, {"Middle", VerticalAlignment::Middle}, {"Bottom", VerticalAlignment::Bottom}});

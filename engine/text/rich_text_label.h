@@ -35,8 +35,8 @@ ComponentBuilder<Label>& addLabelFields(ComponentBuilder<Label>& builder) {
       .template field<&Label::fontSize_>("fontSize", "Pixel size of the text outside `<size>` tags.")
       .template field<&Label::color_>("color", "Colour of the text outside `<color>` tags.")
       .template field<&Label::alignment_>("alignment", "Placement of each line across the rectangle.")
-      .template field<&Label::verticalAlignment_>(
-          "verticalAlignment", "Placement of the block of lines down the rectangle.")
+      .template field<&Label::verticalAlignment_>("verticalAlignment",
+                                                  "Placement of the block of lines down the rectangle.")
       .template field<&Label::wrap_>("wrap", "Breaks lines at the rectangle's width.")
       .template field<&Label::font_>(
           "font", "A font file by its path in the content folder, extension included; none takes game.json's font.");

@@ -28,10 +28,11 @@ bool isIdeograph(char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
 // Closing punctuation and marks that belong to the character before them.
 bool neverStartsLine(char32_t c) {
   if (isIdeograph(c)) return false;
-  return inList(c, U"。，！？、；：」』）》〉】〕〗〙〛．・ー～〜％”’…—‥"
-                   U"！），．：；？］｝｠"
-                   U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
-                   U",.!?;:)]}%'\"");
+  return inList(c,
+                U"。，！？、；：」』）》〉】〕〗〙〛．・ー～〜％”’…—‥"
+                U"！），．：；？］｝｠"
+                U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
+                U",.!?;:)]}%'\"");
 }
 
 // Opening brackets and marks that belong to the character after them.
@@ -48,18 +49,24 @@ bool canBreakBefore(const std::u32string& chars, size_t i) {
 
 float horizontalOffset(TextAlignment alignment, float room) {
   switch (alignment) {
-    case TextAlignment::Left: return 0;
-    case TextAlignment::Center: return std::floor(room / 2);
-    case TextAlignment::Right: return std::floor(room);
+    case TextAlignment::Left:
+      return 0;
+    case TextAlignment::Center:
+      return std::floor(room / 2);
+    case TextAlignment::Right:
+      return std::floor(room);
   }
   return 0;
 }
 
 float verticalOffset(VerticalAlignment alignment, float room) {
   switch (alignment) {
-    case VerticalAlignment::Top: return 0;
-    case VerticalAlignment::Middle: return std::floor(room / 2);
-    case VerticalAlignment::Bottom: return std::floor(room);
+    case VerticalAlignment::Top:
+      return 0;
+    case VerticalAlignment::Middle:
+      return std::floor(room / 2);
+    case VerticalAlignment::Bottom:
+      return std::floor(room);
   }
   return 0;
 }
@@ -128,8 +135,7 @@ void TextLayout::measureLine(TextLine& line, const StyledText& text, Font& font)
     grow(chars_[i].run);
   }
   // An empty line is as tall as the character that ended it, or the one before.
-  if (line.begin == line.end && !chars_.empty())
-    grow(chars_[std::min<size_t>(line.end, chars_.size() - 1)].run);
+  if (line.begin == line.end && !chars_.empty()) grow(chars_[std::min<size_t>(line.end, chars_.size() - 1)].run);
   line.width = visible;
   line.height = height;
   line.baseline = std::round(ascender);

@@ -23,7 +23,8 @@ void drawText(const TextLayout& layout, const GlyphAtlas& atlas, Rgba8View targe
     for (int y = std::max(0, -y0); y < quad.source.height && y0 + y < target.height; ++y) {
       uint8_t* row = target.pixels + static_cast<ptrdiff_t>(y0 + y) * target.stride;
       for (int x = std::max(0, -x0); x < quad.source.width && x0 + x < target.width; ++x) {
-        const float a = alpha * static_cast<float>(atlas.coverage(quad.source.page, quad.source.x + x, quad.source.y + y)) / 255.0f;
+        const float a =
+            alpha * static_cast<float>(atlas.coverage(quad.source.page, quad.source.x + x, quad.source.y + y)) / 255.0f;
         if (a <= 0) continue;
         uint8_t* p = row + static_cast<ptrdiff_t>(x0 + x) * 4;
         const float below = static_cast<float>(p[3]) / 255.0f;

@@ -17,7 +17,7 @@ using RoutineId = Handle;
 struct Wait {
   enum class Kind { Frame, GameSeconds, RealSeconds, Operation, Routine };
   Kind kind = Kind::Frame;
-  double remaining = 0;       // seconds still to pass, for the two seconds kinds
+  double remaining = 0;         // seconds still to pass, for the two seconds kinds
   AsyncOperationPtr operation;  // kept alive while waited on
   RoutineId routine;
 };

@@ -34,8 +34,8 @@ RoutineId Scheduler::start(Routine routine, Component* owner) {
 }
 
 bool Scheduler::running(RoutineId id) const {
-  return id.index < tasks_.size() && tasks_[id.index].generation == id.generation &&
-         tasks_[id.index].coroutine && !tasks_[id.index].cancelled;
+  return id.index < tasks_.size() && tasks_[id.index].generation == id.generation && tasks_[id.index].coroutine &&
+         !tasks_[id.index].cancelled;
 }
 
 void Scheduler::stop(RoutineId id) {

@@ -381,8 +381,7 @@ void TweenManager::finishTween(uint32_t index) {
   if (!resolveLive(t, target)) return killTween(index);
   if (!t.started) beginTween(t, target, random_);
   // An endless tween ends with the loop it is in.
-  if (t.loops < 0)
-    t.loops = t.duration > 0 ? static_cast<int>(std::floor(t.time / t.duration)) + 1 : 1;
+  if (t.loops < 0) t.loops = t.duration > 0 ? static_cast<int>(std::floor(t.time / t.duration)) + 1 : 1;
   const double before = t.time;
   t.time = t.total();
   t.delayLeft = 0;

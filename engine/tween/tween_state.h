@@ -37,23 +37,23 @@ struct TweenState {
   LoopType loopType = LoopType::Restart;
   bool realTime = false;
   bool autoKill = true;
-  bool playing = true;   // false when paused, rewound, or done
+  bool playing = true;  // false when paused, rewound, or done
   bool backwards = false;
   bool started = false;  // start values read
   bool fromSet = false;  // start value given, not read
   bool snap = false;
-  bool dead = false;     // killed; the slot is freed after the current pass
+  bool dead = false;         // killed; the slot is freed after the current pass
   uint32_t next = kNoTween;  // the manager's active list, or its free list
   uint32_t prev = kNoTween;
   uint32_t parent = kNoTween;  // the owning sequence
-  int loops = 1;         // -1: endless
-  float duration = 0;    // one loop, seconds
+  int loops = 1;               // -1: endless
+  float duration = 0;          // one loop, seconds
   float delayLeft = 0;
-  double time = 0;       // playhead over all loops, seconds
-  Handle target;         // what the tween writes; none for sequences and delayed calls
-  Handle link;           // optional second object the tween lives no longer than
+  double time = 0;  // playhead over all loops, seconds
+  Handle target;    // what the tween writes; none for sequences and delayed calls
+  Handle link;      // optional second object the tween lives no longer than
   TweenAccessor accessor;
-  float start[4] = {};   // for shakes: the origin
+  float start[4] = {};  // for shakes: the origin
   float end[4] = {};
 
   float delay = 0;
@@ -69,11 +69,11 @@ struct TweenState {
   // from the end of the timeline, until the sequence takes them in at its next loop; it then
   // counts its playhead and loops from there on, keeping what lies behind in `timeBase` and
   // `loopsDone`.
-  bool pending = false;    // a part appended while its sequence played, not yet on the timeline
-  bool appended = false;   // a sequence with pending parts
+  bool pending = false;     // a part appended while its sequence played, not yet on the timeline
+  bool appended = false;    // a sequence with pending parts
   float pendingLength = 0;  // length of the pending parts and intervals
-  int loopsDone = 0;       // loops played before the parts last taken in
-  double timeBase = 0;     // playhead time before the parts last taken in
+  int loopsDone = 0;        // loops played before the parts last taken in
+  double timeBase = 0;      // playhead time before the parts last taken in
 
   /// Length of all loops; infinite for endless loops.
   double total() const {

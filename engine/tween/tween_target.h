@@ -96,8 +96,7 @@ template <auto Set, typename T>
 constexpr TweenAccessor setterOf() {
   static_assert(std::is_base_of_v<Object, T>, "tween targets are checked objects");
   using V = SetterValue<Set>;
-  return {nullptr,
-          [](Object& o, const float* in) { std::invoke(Set, static_cast<T&>(o), TweenValue<V>::unpack(in)); },
+  return {nullptr, [](Object& o, const float* in) { std::invoke(Set, static_cast<T&>(o), TweenValue<V>::unpack(in)); },
           TweenValue<V>::kSize};
 }
 

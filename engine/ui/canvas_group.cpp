@@ -27,8 +27,7 @@ void registerCanvasGroup(Registry& registry) {
       .field<&CanvasGroup::alpha_>("alpha", "Opacity of everything on the object and below it; nested groups multiply.")
       .field<&CanvasGroup::blocksRaycasts_>(
           "blocksRaycasts", "Off: the elements below let the pointer through, as if they were not there.")
-      .field<&CanvasGroup::interactable_>(
-          "interactable", "Off: the buttons below look dimmed and do not click.");
+      .field<&CanvasGroup::interactable_>("interactable", "Off: the buttons below look dimmed and do not click.");
 }
 
 }  // namespace engine::ui

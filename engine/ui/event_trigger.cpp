@@ -39,8 +39,8 @@ void registerEventTrigger(Registry& registry) {
       .field<&EventTrigger::Entry::event>("event", "The pointer event the entry answers.")
       .field<&EventTrigger::Entry::callbacks>("callbacks", "The calls run when the event arrives.");
   registry.component<EventTrigger>("EventTrigger")
-      .field<&EventTrigger::entries>(
-          "entries", "The pointer events over the object, each with the calls it runs, in order.");
+      .field<&EventTrigger::entries>("entries",
+                                     "The pointer events over the object, each with the calls it runs, in order.");
 }
 
 }  // namespace engine::ui

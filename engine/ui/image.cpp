@@ -37,8 +37,8 @@ void registerImage(Registry& registry) {
   registry.component<Image>("Image")
       .field<&Image::sprite_>("sprite", "The picture filling the rectangle; none fills it with plain `color`.")
       .field<&Image::color_>("color", "Multiplies the picture; the enclosing groups' opacity multiplies its alpha.")
-      .field<&Image::raycastTarget_>(
-          "raycastTarget", "Whether the image catches the pointer, and so blocks what lies below it.")
+      .field<&Image::raycastTarget_>("raycastTarget",
+                                     "Whether the image catches the pointer, and so blocks what lies below it.")
       .method<&Image::setNativeSize>("SetNativeSize", "Resizes the rectangle to the picture's size in pixels.");
 }
 

@@ -120,8 +120,9 @@ bool readRect(GameObject& object, const JsonValue& value, ReadContext& ctx) {
 }
 
 void registerRectTransform(Registry& registry) {
-  registry.objectKey("rect", &readRect,
-                     R"({"type": "object", "description": "A rectangle transform: anchors and pivot in parts of the parent's size, position and size in reference pixels.",
+  registry.objectKey(
+      "rect", &readRect,
+      R"({"type": "object", "description": "A rectangle transform: anchors and pivot in parts of the parent's size, position and size in reference pixels.",
                          "properties": {"anchorMin": {"$ref": "#/$defs/Vec2"}, "anchorMax": {"$ref": "#/$defs/Vec2"},
                                         "pivot": {"$ref": "#/$defs/Vec2"}, "anchoredPosition": {"$ref": "#/$defs/Vec2"},
                                         "size": {"$ref": "#/$defs/Vec2"}},

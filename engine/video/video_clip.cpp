@@ -1,6 +1,5 @@
 #include "engine/video/video_clip.h"
 
-
 #include "engine/assets/file_bytes.h"
 #include "engine/video/video_decoder.h"
 

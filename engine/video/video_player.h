@@ -72,7 +72,7 @@ class VideoPlayer : public Component {
   double startTime_ = 0;  // game time of `play`
   std::shared_ptr<Image> image_;
   std::shared_ptr<Sprite> sprite_;
-  int shownFrame_ = -1;  // the frame `image_` holds
+  int shownFrame_ = -1;                    // the frame `image_` holds
   std::unique_ptr<VideoDecoder> decoder_;  // reads the bytes of `decoderClip_`, which it keeps alive
   std::shared_ptr<const VideoClip> decoderClip_;
   bool broken_ = false;  // the clip failed to decode in this play; said once

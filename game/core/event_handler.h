@@ -38,43 +38,53 @@ class EventHandler {
 
   // The raises are inline: a raise is the bus's hot path, a pointer read and the calls.
   static void CallUpdateUIEvent(const ItemDetails* itemDetails, int index) {
-    if (trace) [[unlikely]] traceRaise("UpdateUIEvent", itemDetails, index);
+    if (trace) [[unlikely]]
+      traceRaise("UpdateUIEvent", itemDetails, index);
     UpdateUIEvent.raise(itemDetails, index);
   }
   static void CallBeforeSceneUnloadEvent() {
-    if (trace) [[unlikely]] traceRaise("BeforeSceneUnloadEvent");
+    if (trace) [[unlikely]]
+      traceRaise("BeforeSceneUnloadEvent");
     BeforeSceneUnloadEvent.raise();
   }
   static void CallAfterSceneLoadedEvent() {
-    if (trace) [[unlikely]] traceRaise("AfterSceneLoadedEvent");
+    if (trace) [[unlikely]]
+      traceRaise("AfterSceneLoadedEvent");
     AfterSceneLoadedEvent.raise();
   }
   static void CallItemSelectedEvent(const ItemDetails* itemDetails, bool isSelected) {
-    if (trace) [[unlikely]] traceRaise("ItemSelectedEvent", itemDetails, isSelected);
+    if (trace) [[unlikely]]
+      traceRaise("ItemSelectedEvent", itemDetails, isSelected);
     ItemSelectedEvent.raise(itemDetails, isSelected);
   }
   static void CallItemUsedEvent(ItemName itemName) {
-    if (trace) [[unlikely]] traceRaise("ItemUsedEvent", itemName);
+    if (trace) [[unlikely]]
+      traceRaise("ItemUsedEvent", itemName);
     ItemUsedEvent.raise(itemName);
   }
   static void CallChangeItemEvent(int index) {
-    if (trace) [[unlikely]] traceRaise("ChangeItemEvent", index);
+    if (trace) [[unlikely]]
+      traceRaise("ChangeItemEvent", index);
     ChangeItemEvent.raise(index);
   }
   static void CallGameStateChangeEvent(GameState gameState) {
-    if (trace) [[unlikely]] traceRaise("GameStateChangeEvent", gameState);
+    if (trace) [[unlikely]]
+      traceRaise("GameStateChangeEvent", gameState);
     GameStateChangeEvent.raise(gameState);
   }
   static void CallGamePassEvent(const std::string& gameName) {
-    if (trace) [[unlikely]] traceRaise("GamePassEvent", gameName);
+    if (trace) [[unlikely]]
+      traceRaise("GamePassEvent", gameName);
     GamePassEvent.raise(gameName);
   }
   static void CallStartNewGameEvent(int gameWeek) {
-    if (trace) [[unlikely]] traceRaise("StartNewGameEvent", gameWeek);
+    if (trace) [[unlikely]]
+      traceRaise("StartNewGameEvent", gameWeek);
     StartNewGameEvent.raise(gameWeek);
   }
   static void CallUseItemEvent(ItemName obj) {
-    if (trace) [[unlikely]] traceRaise("UseItemEvent", obj);
+    if (trace) [[unlikely]]
+      traceRaise("UseItemEvent", obj);
     UseItemEvent.raise(obj);
   }
 

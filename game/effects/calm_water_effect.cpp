@@ -10,7 +10,8 @@
 
 void CalmWaterEffect::start() {
   spriteRenderer = gameObject()->getComponent<engine::SpriteRenderer>();
-  if (!spriteRenderer) return reportMissing(*this, "CalmWaterEffect", "spriteRenderer (a SpriteRenderer on its object)");
+  if (!spriteRenderer)
+    return reportMissing(*this, "CalmWaterEffect", "spriteRenderer (a SpriteRenderer on its object)");
   restY = transform().localPosition().y;
   restAlpha = spriteRenderer->color.a;
   moveUp();

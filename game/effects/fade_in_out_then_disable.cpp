@@ -14,14 +14,14 @@ void FadeInOutThenDisable::onEnable() {
   }
   // An enabling while the last fade still runs starts the fade afresh instead of a second one.
   fade.kill();
-  fade = engine::tweens::fade(engine().tweens(), *imageToFade, 1, fadeDuration).onComplete(
-      engine::Callback::bind<&FadeInOutThenDisable::fadeOut>(this));
+  fade = engine::tweens::fade(engine().tweens(), *imageToFade, 1, fadeDuration)
+             .onComplete(engine::Callback::bind<&FadeInOutThenDisable::fadeOut>(this));
 }
 
 void FadeInOutThenDisable::fadeOut() {
   if (!imageToFade) return;
-  fade = engine::tweens::fade(engine().tweens(), *imageToFade, 0, fadeDuration).onComplete(
-      engine::Callback::bind<&FadeInOutThenDisable::finish>(this));
+  fade = engine::tweens::fade(engine().tweens(), *imageToFade, 0, fadeDuration)
+             .onComplete(engine::Callback::bind<&FadeInOutThenDisable::finish>(this));
 }
 
 void FadeInOutThenDisable::finish() {

@@ -17,7 +17,8 @@ void FadePic::FadeDestroy() {
     reportMissing(reportedRenderer, *this, "FadePic", "spriteRenderer");
     return;
   }
-  engine::tweens::fade(engine().tweens(), *renderer, 0, 2).onComplete(engine::Callback::bind<&FadePic::destroyFaded>(this));
+  engine::tweens::fade(engine().tweens(), *renderer, 0, 2)
+      .onComplete(engine::Callback::bind<&FadePic::destroyFaded>(this));
 }
 
 void FadePic::destroyFaded() {

@@ -26,7 +26,8 @@ void FadeUIElement::FadeAndShowNext() {
   }
   next->setActive(true);
   if (engine::ui::Image* nextImage = next->getComponent<engine::ui::Image>())
-    nextFadeInTween = engine::tweens::fade(tweens, *nextImage, 1, 1).onComplete(engine::Callback::bind<&FadeUIElement::finish>(this));
+    nextFadeInTween =
+        engine::tweens::fade(tweens, *nextImage, 1, 1).onComplete(engine::Callback::bind<&FadeUIElement::finish>(this));
   else
     reportMissing(reportedNext, *this, "FadeUIElement", "nextImageObject's Image");
 }

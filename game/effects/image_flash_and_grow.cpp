@@ -15,7 +15,8 @@ constexpr engine::Vec3 kGrownScale{3, 3, 1};
 void ImageFlashAndGrow::start() { imageComponent = gameObject()->getComponent<engine::ui::Image>(); }
 
 void ImageFlashAndGrow::flashEff() {
-  if (!imageComponent) return reportMissing(reportedImage, *this, "ImageFlashAndGrow", "imageComponent (an Image on its object)");
+  if (!imageComponent)
+    return reportMissing(reportedImage, *this, "ImageFlashAndGrow", "imageComponent (an Image on its object)");
   if (flashColors.empty()) {
     engine::log::error("ImageFlashAndGrow: flashColors is empty; there is no colour to flash.");
     return;

@@ -19,8 +19,7 @@ class Registry;
 class ImageFlashAndGrow : public engine::Component {
  public:
   /// The colours one is picked from (at least one).
-  std::vector<engine::Color> flashColors{
-      {1, 0.92156863f, 0.015686275f, 1}, {0, 0, 1, 1}, {0, 1, 0, 1}};
+  std::vector<engine::Color> flashColors{{1, 0.92156863f, 0.015686275f, 1}, {0, 0, 1, 1}, {0, 1, 0, 1}};
   /// Seconds of one flash.
   float flashDuration = 0.3f;
   /// Seconds of the growth.

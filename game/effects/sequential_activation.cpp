@@ -15,7 +15,8 @@ void SequentialActivation::start() {
 
 engine::Tween SequentialActivation::fadePicture(engine::GameObject& object, float alpha) {
   engine::TweenManager& tweens = engine().tweens();
-  if (auto* image = object.getComponent<engine::ui::Image>()) return engine::tweens::fade(tweens, *image, alpha, fadeDuration);
+  if (auto* image = object.getComponent<engine::ui::Image>())
+    return engine::tweens::fade(tweens, *image, alpha, fadeDuration);
   if (auto* sprite = object.getComponent<engine::SpriteRenderer>())
     return engine::tweens::fade(tweens, *sprite, alpha, fadeDuration);
   reportMissing(*this, "SequentialActivation", "picture (an Image or a SpriteRenderer) of " + object.name());
@@ -29,7 +30,8 @@ void SequentialActivation::ActivateSequence() {
     return;
   }
   engine::GameObject* current = objects[currentActiveIndex].get();
-  if (!current) return reportMissing(*this, "SequentialActivation", "objects[" + std::to_string(currentActiveIndex) + "]");
+  if (!current)
+    return reportMissing(*this, "SequentialActivation", "objects[" + std::to_string(currentActiveIndex) + "]");
   current->setActive(true);
   handOver = fadePicture(*current, 0).onComplete(engine::Callback::bind<&SequentialActivation::fadedOut>(this));
 }

@@ -5,7 +5,10 @@
 
 void SpriteMoveLeft::start() {
   const float targetX = -transform().localPosition().x - moveDistance;
-  engine().tweens().moveX(gameObject(), targetX, duration).onComplete(engine::Callback::bind<&SpriteMoveLeft::moveEnded>(this));
+  engine()
+      .tweens()
+      .moveX(gameObject(), targetX, duration)
+      .onComplete(engine::Callback::bind<&SpriteMoveLeft::moveEnded>(this));
 }
 
 void SpriteMoveLeft::moveEnded() { onMoveComplete.invoke(); }

@@ -20,7 +20,8 @@ void SwingThenDisable::onEnable() {
   const float side = swingDistance >= 0 ? 1.0f : -1.0f;
   swing = engine()
               .tweens()
-              .localMove(spriteRendererToSwing->gameObject(), originalPosition + engine::Vec3{side, 0, 0}, swingDuration * 0.5f)
+              .localMove(spriteRendererToSwing->gameObject(), originalPosition + engine::Vec3{side, 0, 0},
+                         swingDuration * 0.5f)
               .onComplete(engine::Callback::bind<&SwingThenDisable::swingBack>(this));
 }
 

@@ -82,7 +82,8 @@ GameSaveData GameManager::GenerateSaveData() {
 void GameManager::RestoreGameData(GameSaveData saveData) {
   gameWeek = saveData.gameWeek;
   // A record may carry null for the map; the game keeps an empty one rather than none.
-  miniGameStateDict = saveData.miniGameStateDict ? std::move(*saveData.miniGameStateDict) : OrderedDict<std::string, bool>{};
+  miniGameStateDict =
+      saveData.miniGameStateDict ? std::move(*saveData.miniGameStateDict) : OrderedDict<std::string, bool>{};
 }
 
 void registerGameManager(engine::Registry& reg) { reg.component<GameManager>("GameManager"); }

@@ -119,7 +119,8 @@ GameSaveData ObjectManager::GenerateSaveData() {
 
 void ObjectManager::RestoreGameData(GameSaveData saveData) {
   // A record may carry null for a map; the registry keeps an empty one rather than none.
-  itemAvailableDict = saveData.itemAvailableDict ? std::move(*saveData.itemAvailableDict) : OrderedDict<ItemName, bool>{};
+  itemAvailableDict =
+      saveData.itemAvailableDict ? std::move(*saveData.itemAvailableDict) : OrderedDict<ItemName, bool>{};
   interactiveStateDict =
       saveData.interactiveStateDict ? std::move(*saveData.interactiveStateDict) : OrderedDict<std::string, bool>{};
 }

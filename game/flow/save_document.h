@@ -41,8 +41,7 @@ class SaveDocument {
   /// Writes `records` (class name to record) as the document: two-space indent, members in
   /// order, unfilled fields as 0 or null, no line break after the closing brace. False, with
   /// `problem` set, when a text is not valid UTF-8.
-  static bool write(const OrderedDict<std::string, GameSaveData>& records, std::string& text,
-                    std::string& problem);
+  static bool write(const OrderedDict<std::string, GameSaveData>& records, std::string& text, std::string& problem);
 
   /// Reads the records of `names` from `text` into `records`, in that order. A leading byte
   /// order mark is skipped and unknown members are ignored. False, with `problem` naming the

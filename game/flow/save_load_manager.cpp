@@ -46,7 +46,9 @@ void SaveLoadManager::awake() {
   jsonFolder = (engine().dataFolder() / "SAVE" / "").string();
 }
 
-void SaveLoadManager::onEnable() { EventHandler::StartNewGameEvent.subscribe<&SaveLoadManager::OnStartNewGameEvent>(this); }
+void SaveLoadManager::onEnable() {
+  EventHandler::StartNewGameEvent.subscribe<&SaveLoadManager::OnStartNewGameEvent>(this);
+}
 
 void SaveLoadManager::onDisable() {
   EventHandler::StartNewGameEvent.unsubscribe<&SaveLoadManager::OnStartNewGameEvent>(this);
@@ -88,9 +90,8 @@ void SaveLoadManager::Save() {
   }
   // A save the loader would refuse is never written: the old one is kept instead.
   if (text.size() > kMaxFileBytes) {
-    engine::log::error("Save failed: the save would be " + std::to_string(text.size()) +
-                       " bytes, larger than the " + std::to_string(kMaxFileBytes) +
-                       " bytes a save may hold; the old save is kept");
+    engine::log::error("Save failed: the save would be " + std::to_string(text.size()) + " bytes, larger than the " +
+                       std::to_string(kMaxFileBytes) + " bytes a save may hold; the old save is kept");
     return;
   }
   const fs::path file = savePath();
@@ -152,8 +153,9 @@ void SaveLoadManager::moveAside(const std::string& problem) {
   const fs::path bad = file.string() + ".bad";
   std::error_code ec;
   fs::rename(file, bad, ec);
-  engine::log::error("Save file " + file.string() + " is not used: " + problem +
-                     (ec ? "; it could not be moved aside: " + ec.message() : "; moved aside as " + bad.filename().string()));
+  engine::log::error(
+      "Save file " + file.string() + " is not used: " + problem +
+      (ec ? "; it could not be moved aside: " + ec.message() : "; moved aside as " + bad.filename().string()));
 }
 
 void registerSaveLoadManager(engine::Registry& reg) { reg.component<SaveLoadManager>("SaveLoadManager"); }

@@ -18,8 +18,8 @@ constexpr std::string_view kFadingField = "fading";
 // The two opacities count as equal when their difference is below a millionth of the larger
 // magnitude, or below eight times the smallest positive float near zero.
 bool approximately(float a, float b) {
-  const float tolerance = std::max(1e-6f * std::max(std::abs(a), std::abs(b)),
-                                   8 * std::numeric_limits<float>::denorm_min());
+  const float tolerance =
+      std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
   return std::abs(b - a) < tolerance;
 }
 
@@ -30,7 +30,8 @@ std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; 
 void TransitionManager::onEnable() {
   EventHandler::GameStateChangeEvent.subscribe<&TransitionManager::OnGameStateChangeEvent>(this);
   EventHandler::StartNewGameEvent.subscribe<&TransitionManager::OnStartNewGameEvent>(this);
-  engine().dumpFields().add(std::string(kFadingField), engine::DumpFields::Provider::bind<&TransitionManager::dumpFading>(this));
+  engine().dumpFields().add(std::string(kFadingField),
+                            engine::DumpFields::Provider::bind<&TransitionManager::dumpFading>(this));
 }
 
 void TransitionManager::onDisable() {
@@ -42,7 +43,8 @@ void TransitionManager::onDisable() {
 }
 
 void TransitionManager::start() {
-  if (!fadeCanvasGroup) engine::log::error("TransitionManager: fadeCanvasGroup is not assigned; scenes change without a fade.");
+  if (!fadeCanvasGroup)
+    engine::log::error("TransitionManager: fadeCanvasGroup is not assigned; scenes change without a fade.");
   SaveableRegister();
 }
 
@@ -75,7 +77,8 @@ bool TransitionManager::scenesUsable(const std::string& from, const std::string&
   else if (!from.empty() && !engine().findScene(from))
     problem = inQuotes(from) + " is not a loaded scene";
   if (problem.empty()) return true;
-  engine::log::error("TransitionManager: no transition from " + inQuotes(from) + " to " + inQuotes(to) + ": " + problem);
+  engine::log::error("TransitionManager: no transition from " + inQuotes(from) + " to " + inQuotes(to) + ": " +
+                     problem);
   return false;
 }
 
@@ -144,7 +147,9 @@ engine::Routine TransitionManager::Fade(float targetAlpha) {
   isFade = false;
 }
 
-void TransitionManager::OnGameStateChangeEvent(GameState gameState) { canTransition = gameState == GameState::GamePlay; }
+void TransitionManager::OnGameStateChangeEvent(GameState gameState) {
+  canTransition = gameState == GameState::GamePlay;
+}
 
 void TransitionManager::OnStartNewGameEvent(int) {
   // Bypasses the fade and state tests; the menu refuses a new game while a transition runs.

@@ -35,7 +35,8 @@ void CursorManager::onEnable() {
   EventHandler::ItemSelectedEvent.subscribe<&CursorManager::OnItemSelectedEvent>(this);
   EventHandler::ItemUsedEvent.subscribe<&CursorManager::OnItemUsedEvent>(this);
   EventHandler::AfterSceneLoadedEvent.subscribe<&CursorManager::OnAfterSceneLoadedEvent>(this);
-  engine().dumpFields().add(std::string(kHeldItemField), engine::DumpFields::Provider::bind<&CursorManager::dumpHeldItem>(this));
+  engine().dumpFields().add(std::string(kHeldItemField),
+                            engine::DumpFields::Provider::bind<&CursorManager::dumpHeldItem>(this));
 }
 
 void CursorManager::onDisable() {

@@ -39,8 +39,9 @@ const ItemDetails* InventoryManager::details(ItemName itemName) {
   const ItemDetails* found = itemData->GetItemDetails(itemName);
   if (!found && std::find(reportedUnlisted.begin(), reportedUnlisted.end(), itemName) == reportedUnlisted.end()) {
     reportedUnlisted.push_back(itemName);
-    engine::log::error("InventoryManager: the catalogue " + engine::quote(itemData->resourcePath()) + " has no record of " +
-                       std::string(enumName(itemName)) + ", so the bar can neither show nor select it.");
+    engine::log::error("InventoryManager: the catalogue " + engine::quote(itemData->resourcePath()) +
+                       " has no record of " + std::string(enumName(itemName)) +
+                       ", so the bar can neither show nor select it.");
   }
   return found;
 }
@@ -86,7 +87,8 @@ void InventoryManager::OnAfterSceneLoadedEvent() {
   }
   // Each report replaces what the bar shows, so it ends on the newest item. A handler may change
   // the list, so the count is read each time round.
-  for (size_t i = 0; i < itemList.size(); ++i) EventHandler::CallUpdateUIEvent(details(itemList[i]), static_cast<int>(i));
+  for (size_t i = 0; i < itemList.size(); ++i)
+    EventHandler::CallUpdateUIEvent(details(itemList[i]), static_cast<int>(i));
 }
 
 void InventoryManager::OnStartNewGameEvent(int) {

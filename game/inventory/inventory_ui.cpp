@@ -42,9 +42,15 @@ void InventoryUI::OnUpdateUIEvent(const ItemDetails* itemDetails, int index) {
   else
     reportMissing(reportedSlot, *this, "InventoryUI", "slotUI");
   switch (index) {
-    case 0: setButtons(false, true); break;
-    case 1: setButtons(true, heldCount() > 2); break;
-    case -1: setButtons(false, false); break;
+    case 0:
+      setButtons(false, true);
+      break;
+    case 1:
+      setButtons(true, heldCount() > 2);
+      break;
+    case -1:
+      setButtons(false, false);
+      break;
     default:
       if (index >= 2) setButtons(true, true);
       break;

@@ -5,13 +5,20 @@
 
 std::string_view ItemTooltip::keyName(ItemName itemName) {
   switch (itemName) {
-    case ItemName::Heart: return "s200001";
-    case ItemName::BoxKey: return "s200002";
-    case ItemName::BoxButtom: return "s200003";
-    case ItemName::HiddenKey: return "s200004";
-    case ItemName::RabbitBox: return "s200005";
-    case ItemName::handuse: return "s300038";
-    default: return {};
+    case ItemName::Heart:
+      return "s200001";
+    case ItemName::BoxKey:
+      return "s200002";
+    case ItemName::BoxButtom:
+      return "s200003";
+    case ItemName::HiddenKey:
+      return "s200004";
+    case ItemName::RabbitBox:
+      return "s200005";
+    case ItemName::handuse:
+      return "s300038";
+    default:
+      return {};
   }
 }
 

@@ -9,7 +9,8 @@
 
 void SettleBag::awake() {
   instance = this;
-  if (engine::GameObject* parent = gameObject()->parent()) panelTransform = parent->getComponent<engine::ui::RectTransform>();
+  if (engine::GameObject* parent = gameObject()->parent())
+    panelTransform = parent->getComponent<engine::ui::RectTransform>();
 }
 
 bool SettleBag::hasPanel() {

@@ -39,10 +39,17 @@ bool SlotUI::handlesPointer(PointerEvent event) const {
 
 void SlotUI::onPointer(PointerEvent event) {
   switch (event) {
-    case PointerEvent::Click: OnPointerClick(); break;
-    case PointerEvent::Enter: OnPointerEnter(); break;
-    case PointerEvent::Exit: OnPointerExit(); break;
-    default: break;
+    case PointerEvent::Click:
+      OnPointerClick();
+      break;
+    case PointerEvent::Enter:
+      OnPointerEnter();
+      break;
+    case PointerEvent::Exit:
+      OnPointerExit();
+      break;
+    default:
+      break;
   }
 }
 

@@ -64,8 +64,12 @@ void LocalizationSys::InitDatas() {
 void LocalizationSys::InitLanguageType() {
   switch (engine::classifyLanguage(systemLanguage)) {
     case engine::SystemLanguage::Chinese:
-    case engine::SystemLanguage::ChineseSimplified: SetCurLanguageType(LanguageType::Chinese); break;
-    default: SetCurLanguageType(LanguageType::English); break;
+    case engine::SystemLanguage::ChineseSimplified:
+      SetCurLanguageType(LanguageType::Chinese);
+      break;
+    default:
+      SetCurLanguageType(LanguageType::English);
+      break;
   }
 }
 
@@ -81,7 +85,9 @@ Localized LocalizationSys::Localize(TextKey textKey, LanguageType languageType) 
   const ItemData* data = row->GetType(languageType);
   if (!data) {
     const std::string_view name = LanguageTypeName(languageType);
-    return {{}, "Language not found: " + (name.empty() ? std::to_string(static_cast<int32_t>(languageType)) : std::string(name))};
+    return {{},
+            "Language not found: " +
+                (name.empty() ? std::to_string(static_cast<int32_t>(languageType)) : std::string(name))};
   }
   return {data->content, {}};
 }

@@ -42,7 +42,8 @@ std::shared_ptr<engine::Resource> loadTable(const std::filesystem::path& file, s
 bool ReadLocalizationTable(std::string_view csv, std::string_view label, LocalizationData& table, std::string& error) {
   std::vector<engine::CsvRecord> records;
   if (!engine::readCsv(csv, label, records, error)) return false;
-  if (records.empty() || !std::equal(records[0].fields.begin(), records[0].fields.end(), kHeader.begin(), kHeader.end())) {
+  if (records.empty() ||
+      !std::equal(records[0].fields.begin(), records[0].fields.end(), kHeader.begin(), kHeader.end())) {
     error = at(label, records.empty() ? 1 : records[0].line) + "expected the header " + headerText();
     return false;
   }

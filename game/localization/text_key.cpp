@@ -25,7 +25,8 @@ constexpr std::array<Name, N> makeNames(std::string_view skip) {
   for (const KeyGroup& group : kGroups)
     for (int serial = 1; serial <= group.count; ++serial) {
       Name name{'s', group.digit};
-      for (int i = 6, rest = serial; i >= 2; --i, rest /= 10) name[static_cast<size_t>(i)] = static_cast<char>('0' + rest % 10);
+      for (int i = 6, rest = serial; i >= 2; --i, rest /= 10)
+        name[static_cast<size_t>(i)] = static_cast<char>('0' + rest % 10);
       if (std::string_view(name.data(), name.size()) == skip) continue;
       names[at++] = name;
     }

@@ -3,7 +3,8 @@
 namespace Varnholt::Knotwork {
 
 void registerCorrectSequentialInputPuzzleGlass(engine::Registry& reg) {
-  CorrectSequentialInputPuzzleGlass::registerAs<CorrectSequentialInputPuzzleGlass>(reg, "CorrectSequentialInputPuzzleGlass");
+  CorrectSequentialInputPuzzleGlass::registerAs<CorrectSequentialInputPuzzleGlass>(reg,
+                                                                                   "CorrectSequentialInputPuzzleGlass");
 }
 
 }  // namespace Varnholt::Knotwork

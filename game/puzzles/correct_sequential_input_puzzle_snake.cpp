@@ -3,7 +3,8 @@
 namespace Varnholt::Knotwork {
 
 void registerCorrectSequentialInputPuzzleSnake(engine::Registry& reg) {
-  CorrectSequentialInputPuzzleSnake::registerAs<CorrectSequentialInputPuzzleSnake>(reg, "CorrectSequentialInputPuzzleSnake");
+  CorrectSequentialInputPuzzleSnake::registerAs<CorrectSequentialInputPuzzleSnake>(reg,
+                                                                                   "CorrectSequentialInputPuzzleSnake");
 }
 
 }  // namespace Varnholt::Knotwork

@@ -3,7 +3,8 @@
 namespace Varnholt::Knotwork {
 
 void registerCorrectSequentialInputPuzzleSuit(engine::Registry& reg) {
-  CorrectSequentialInputPuzzleSuit::registerAs<CorrectSequentialInputPuzzleSuit>(reg, "CorrectSequentialInputPuzzleSuit");
+  CorrectSequentialInputPuzzleSuit::registerAs<CorrectSequentialInputPuzzleSuit>(reg,
+                                                                                 "CorrectSequentialInputPuzzleSuit");
 }
 
 }  // namespace Varnholt::Knotwork

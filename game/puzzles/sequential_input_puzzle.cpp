@@ -35,7 +35,8 @@ void SequentialInputPuzzle<Record>::awake() {
   if (answers.empty()) {
     problem = "answers is empty";
   } else if (hints.size() < answers.size()) {
-    problem = "hints has " + std::to_string(hints.size()) + " entries for " + std::to_string(answers.size()) + " answers";
+    problem =
+        "hints has " + std::to_string(hints.size()) + " entries for " + std::to_string(answers.size()) + " answers";
   } else {
     for (size_t i = 0; i < answers.size() && problem.empty(); ++i)
       if (answers[i].empty()) problem = "answers[" + std::to_string(i) + "] is empty";
@@ -64,7 +65,8 @@ void SequentialInputPuzzle<Record>::StartGame() {
   correctStringLength = utf16Length(correctString);
   // The handlers are checked: one whose puzzle or button is destroyed is skipped and dropped.
   for (const engine::Ref<InteractableObject>& button : buttons)
-    button->OnValueReturn.addListener(engine::Callback::bind<&SequentialInputPuzzle::OnButtonPressed>(this, button.get()));
+    button->OnValueReturn.addListener(
+        engine::Callback::bind<&SequentialInputPuzzle::OnButtonPressed>(this, button.get()));
 }
 
 template <typename Record>

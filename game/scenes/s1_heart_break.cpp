@@ -13,11 +13,13 @@ void S1_heartBreak::heartshow() {
     reportMissing(reportedPicture, *this, "S1_heartBreak", "fadepic");
     return;
   }
-  engine::tweens::fade(engine().tweens(), *picture, 0, fadeDuration).onComplete(engine::Callback::bind<&S1_heartBreak::fadeBackIn>(this));
+  engine::tweens::fade(engine().tweens(), *picture, 0, fadeDuration)
+      .onComplete(engine::Callback::bind<&S1_heartBreak::fadeBackIn>(this));
 }
 
 void S1_heartBreak::fadeBackIn() {
-  if (engine::SpriteRenderer* picture = fadepic.get()) engine::tweens::fade(engine().tweens(), *picture, 2, fadeDuration);
+  if (engine::SpriteRenderer* picture = fadepic.get())
+    engine::tweens::fade(engine().tweens(), *picture, 2, fadeDuration);
 }
 
 void S1_heartBreak::EmptyClicked() { engine().destroy(gameObject()); }

@@ -25,7 +25,8 @@ TEST_P(SizeOption, IsWidthByHeightInWholePixels) {
   const bool parsed = runner::parseCommandLine(2, argv, options, error);
   if (c.width == 0) {
     EXPECT_FALSE(parsed);
-    EXPECT_EQ(error, std::string("--size: expected WIDTHxHEIGHT in pixels, each from 1 to 8192, got \"") + c.value + "\"");
+    EXPECT_EQ(error,
+              std::string("--size: expected WIDTHxHEIGHT in pixels, each from 1 to 8192, got \"") + c.value + "\"");
     return;
   }
   ASSERT_TRUE(parsed) << error;
@@ -55,9 +56,9 @@ TEST(SizeOption, WithoutItTheSizeIsLeftToTheGame) {
 // Every option the parser accepts has its own line in the help, and the usage names it.
 TEST(CommandLine, HelpDescribesEveryOption) {
   const std::vector<std::vector<const char*>> accepted = {
-      {"--content", "DIR"}, {"--data-dir", "DIR"}, {"--lang", "zh"},     {"--headless", "--script", "-"},
-      {"--script", "FILE"}, {"--fps", "30"},       {"--seed", "7"},      {"--size", "100x200"},
-      {"--record", "FILE"}, {"--trace"},           {"--verbose"},        {"--reference"},
+      {"--content", "DIR"}, {"--data-dir", "DIR"}, {"--lang", "zh"}, {"--headless", "--script", "-"},
+      {"--script", "FILE"}, {"--fps", "30"},       {"--seed", "7"},  {"--size", "100x200"},
+      {"--record", "FILE"}, {"--trace"},           {"--verbose"},    {"--reference"},
       {"--schema"},         {"--version"},         {"--help"}};
   const std::string help = runner::kHelp;
   for (const std::vector<const char*>& args : accepted) {

@@ -100,8 +100,7 @@ struct Game {
     runner::Script script;
     std::string error;
     EXPECT_TRUE(runner::parseScript(text, script, error)) << error;
-    runner::Session session{*engine, *platform, registry, log,
-                            runner::Output::bind<&Game::line>(this), recorder};
+    runner::Session session{*engine, *platform, registry, log, runner::Output::bind<&Game::line>(this), recorder};
     session.sounds = sounds;
     return runner::Interpreter(session).run(script);
   }
@@ -134,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Table, InterpreterTime,
 TEST(Interpreter, TapPressesInOneFrameAndReleasesInTheNext) {
   Game game;
   ASSERT_EQ(game.run("frames 1\ntap 100 200\nframes 1"), 0);
-  EXPECT_EQ(game.probe->frames, (std::vector<std::string>{"1: @0,0", "2: pressed held @100,200",
-                                                          "3: released @100,200", "4: @100,200"}));
+  EXPECT_EQ(game.probe->frames,
+            (std::vector<std::string>{"1: @0,0", "2: pressed held @100,200", "3: released @100,200", "4: @100,200"}));
 }
 
 TEST(Interpreter, DownAndUpAreSeenByTheNextFrameStep) {
@@ -245,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ExpectFailure{"frames 1\nexpect P/Probe activeSelf false",
                       "script:2: expect: P/Probe activeSelf is true, expected false"},
-        ExpectFailure{"expect P/Probe position [1,0,0]", "script:1: expect: P/Probe position is [0.0,0.0,0.0], expected [1,0,0]"},
+        ExpectFailure{"expect P/Probe position [1,0,0]",
+                      "script:1: expect: P/Probe position is [0.0,0.0,0.0], expected [1,0,0]"},
         ExpectFailure{"expect P/Nobody activeSelf true", "script:1: expect: no object at \"P/Nobody\""},
         ExpectFailure{"expect P/Probe colour red",
                       "script:1: expect: unknown field \"colour\" (name, activeSelf, activeInHierarchy, position, "
@@ -253,8 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExpectFailure{"expect P/Probe Lantern.size 1", "script:1: expect: unknown component type \"Lantern\""},
         ExpectFailure{"expect P/Probe SceneSwitcher.enabled true",
                       "script:1: expect: \"P/Probe\" has no SceneSwitcher component"},
-        ExpectFailure{"expect P/Probe InputProbe.size 1",
-                      "script:1: expect: unknown field \"size\" for InputProbe"},
+        ExpectFailure{"expect P/Probe InputProbe.size 1", "script:1: expect: unknown field \"size\" for InputProbe"},
         ExpectFailure{"call P/Switcher SceneSwitcher Jump Room",
                       "script:1: call: unknown operation \"Jump\" on SceneSwitcher"},
         ExpectFailure{"call P/Gone SceneSwitcher Load Room", "script:1: call: no object at \"P/Gone\""},
@@ -303,7 +302,9 @@ TEST(Interpreter, ExpectSaveLooksIntoTheSaveFileByJsonPointer) {
 
 TEST(Interpreter, TapObjectPressesAtTheObjectsScreenCentreAndScreenshotWritesTheFrame) {
   Game game;
-  EXPECT_EQ(game.run("tap-object P/Target\nscreenshot " + (std::filesystem::path(testing::TempDir()) / "frame.png").string()), 0)
+  EXPECT_EQ(
+      game.run("tap-object P/Target\nscreenshot " + (std::filesystem::path(testing::TempDir()) / "frame.png").string()),
+      0)
       << game.log.text();
   // Camera at the origin showing 5 units above and below: 108 pixels per unit on a 1920x1080
   // screen, so (2, 1) is 216 right of and 108 above the centre.
@@ -312,7 +313,8 @@ TEST(Interpreter, TapObjectPressesAtTheObjectsScreenCentreAndScreenshotWritesThe
   auto image = engine::readPng(std::filesystem::path(testing::TempDir()) / "frame.png", error);
   ASSERT_TRUE(image) << error;
   EXPECT_EQ(image->width, 1920);
-  EXPECT_EQ(std::vector<uint8_t>(image->pixels.begin(), image->pixels.begin() + 4), (std::vector<uint8_t>{0, 51, 102, 255}));
+  EXPECT_EQ(std::vector<uint8_t>(image->pixels.begin(), image->pixels.begin() + 4),
+            (std::vector<uint8_t>{0, 51, 102, 255}));
 }
 
 TEST(Interpreter, WaitGivesUpWhenGameTimeStandsStill) {
@@ -350,7 +352,8 @@ TEST(Interpreter, UntilSceneWaitsForTheFadeToEnd) {
   fading = true;
   game.engine->dumpFields().add("fading", engine::DumpFields::Provider::bind<&readFading>());
   EXPECT_EQ(game.run("until-scene P 0.1"), 1);
-  EXPECT_EQ(game.log.lines().back().text, "script:1: until-scene: after 0.1 s the active scene is \"P\" but a fade still runs");
+  EXPECT_EQ(game.log.lines().back().text,
+            "script:1: until-scene: after 0.1 s the active scene is \"P\" but a fade still runs");
   fading = false;
   EXPECT_EQ(game.run("until-scene P"), 0);
 }
@@ -364,10 +367,11 @@ TEST(Interpreter, DumpPrintsEngineFieldsThenAddedOnesInAFixedOrder) {
   std::filesystem::create_directories(data / "SAVE");
   std::ofstream(data / "SAVE" / "data.sav") << "{}";
   ASSERT_EQ(game.run("dump"), 0);
-  EXPECT_EQ(game.printed,
-            (std::vector<std::string>{
-                R"({"dump":{"frame":2,"time":0.03333333507180214,"loadedScenes":["P"],"activeScene":"P","gameState":"menu","language":"en","saveExists":false}})",
-                R"({"dump":{"frame":2,"time":0.03333333507180214,"loadedScenes":["P"],"activeScene":"P","gameState":"menu","language":"en","saveExists":true}})"}));
+  EXPECT_EQ(
+      game.printed,
+      (std::vector<std::string>{
+          R"({"dump":{"frame":2,"time":0.03333333507180214,"loadedScenes":["P"],"activeScene":"P","gameState":"menu","language":"en","saveExists":false}})",
+          R"({"dump":{"frame":2,"time":0.03333333507180214,"loadedScenes":["P"],"activeScene":"P","gameState":"menu","language":"en","saveExists":true}})"}));
 }
 
 Json readWeek() { return 3; }
@@ -383,18 +387,21 @@ TEST(Interpreter, AddedDumpFieldsKeepTheirPlaceAndCannotTakeAnEngineFieldsName) 
   ASSERT_EQ(game.run("dump"), 0);
   fields.remove("gameState");
   ASSERT_EQ(game.run("dump"), 0);
-  EXPECT_EQ(game.printed,
-            (std::vector<std::string>{
-                R"({"dump":{"frame":0,"time":0.0,"loadedScenes":["P"],"activeScene":"P","gameState":3,"week":3,"language":"en","saveExists":false}})",
-                R"({"dump":{"frame":0,"time":0.0,"loadedScenes":["P"],"activeScene":"P","week":3,"language":"en","saveExists":false}})"}));
+  EXPECT_EQ(
+      game.printed,
+      (std::vector<std::string>{
+          R"({"dump":{"frame":0,"time":0.0,"loadedScenes":["P"],"activeScene":"P","gameState":3,"week":3,"language":"en","saveExists":false}})",
+          R"({"dump":{"frame":0,"time":0.0,"loadedScenes":["P"],"activeScene":"P","week":3,"language":"en","saveExists":false}})"}));
 }
 
 TEST(Interpreter, DumpObjectPrintsFlagsTransformAndComponents) {
   Game game;
   game.probe->gameObject()->transform().setLocalPosition({0.1f, -2.5f, 0});
   ASSERT_EQ(game.run("dump-object P/Probe"), 0);
-  EXPECT_EQ(game.printed, (std::vector<std::string>{
-                              R"({"object":{"name":"Probe","activeSelf":true,"activeInHierarchy":true,"position":[0.1,-2.5,0.0],"scale":[1.0,1.0,1.0],"components":[{"type":"InputProbe","enabled":true,"label":"probe","speed":0.1}]}})"}));
+  EXPECT_EQ(
+      game.printed,
+      (std::vector<std::string>{
+          R"({"object":{"name":"Probe","activeSelf":true,"activeInHierarchy":true,"position":[0.1,-2.5,0.0],"scale":[1.0,1.0,1.0],"components":[{"type":"InputProbe","enabled":true,"label":"probe","speed":0.1}]}})"}));
 }
 
 TEST(Interpreter, StopsWhenTheGameAsksToQuit) {

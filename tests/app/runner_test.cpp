@@ -24,7 +24,8 @@ struct App {
   engine::log::Capture log;
   std::vector<std::string> printed;
 
-  explicit App(const std::string& name) : root(fs::path(testing::TempDir()) / ("runner_" + name + "_" + std::to_string(::getpid()))) {
+  explicit App(const std::string& name)
+      : root(fs::path(testing::TempDir()) / ("runner_" + name + "_" + std::to_string(::getpid()))) {
     fs::remove_all(root);
     content = root / "content";
     fs::create_directories(root);
@@ -53,8 +54,14 @@ struct App {
   // Runs a script headless on the fixture copy, with its own data folder.
   int script(const std::string& text, std::vector<std::string> extra = {}) {
     write(root / "test.script", text);
-    std::vector<std::string> args = {"--headless", "--content", content.string(), "--data-dir",
-                                     (root / "data").string(), "--lang", "en", "--script",
+    std::vector<std::string> args = {"--headless",
+                                     "--content",
+                                     content.string(),
+                                     "--data-dir",
+                                     (root / "data").string(),
+                                     "--lang",
+                                     "en",
+                                     "--script",
                                      (root / "test.script").string()};
     args.insert(args.end(), extra.begin(), extra.end());
     return run(args);
@@ -89,14 +96,17 @@ TEST(RunnerSession, ChecksEverySceneOfTheGameBeforeItStarts) {
 TEST(Runner, RunsAScriptOnTheContentAndPrintsDumps) {
   App app("runs");
   ASSERT_EQ(app.script("frames 1\ndump\n"), 0) << app.log.text();
-  EXPECT_EQ(app.printed, (std::vector<std::string>{
-                             R"({"dump":{"frame":1,"time":0.01666666753590107,"loadedScenes":["Persistent"],"activeScene":"Persistent","sounding":[],"curLanguageType":null,"language":"en","saveExists":false}})"}));
+  EXPECT_EQ(
+      app.printed,
+      (std::vector<std::string>{
+          R"({"dump":{"frame":1,"time":0.01666666753590107,"loadedScenes":["Persistent"],"activeScene":"Persistent","sounding":[],"curLanguageType":null,"language":"en","saveExists":false}})"}));
 }
 
 TEST(Runner, ContentThatFailsToLoadExitsWithTwoAndOneLine) {
   App app("bad_content");
   // The broken scene is not the first one: every scene is checked before the game starts.
-  app.write(app.content / "scenes" / "Room.scene.json", R"({"name": "Room", "objects": [{"name": "Door", "colour": 3}]})");
+  app.write(app.content / "scenes" / "Room.scene.json",
+            R"({"name": "Room", "objects": [{"name": "Door", "colour": 3}]})");
   EXPECT_EQ(app.script("frames 1\n"), 2);
   ASSERT_EQ(app.errors().size(), 1u) << app.log.text();
   EXPECT_NE(app.errors()[0].find("Room.scene.json"), std::string::npos) << app.errors()[0];
@@ -109,8 +119,9 @@ TEST(Runner, ALocalizationTableThatFailsToLoadExitsWithTwoAndOneLine) {
   app.write(app.content / "Resources" / "Datas" / "LanguageLocalizationData.csv",
             "keyName,key,Chinese,English\ns100001,0,a,b\nbook,1,c,d\n");
   EXPECT_EQ(app.script("frames 1\n"), 2);
-  EXPECT_EQ(app.errors(), std::vector<std::string>{"Resources/Datas/LanguageLocalizationData.csv:3: \"book\" is no text "
-                                                   "key (s100001 to s400540)"});
+  EXPECT_EQ(app.errors(),
+            std::vector<std::string>{"Resources/Datas/LanguageLocalizationData.csv:3: \"book\" is no text "
+                                     "key (s100001 to s400540)"});
   EXPECT_TRUE(app.printed.empty());
 }
 

@@ -35,30 +35,32 @@ TEST_P(ScriptGoodLine, Parses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ScriptGoodLine,
-    testing::Values(GoodLine{"frames 12", Op::Frames, {}, 12}, GoodLine{"frames 0", Op::Frames, {}, 0},
-                    GoodLine{"wait 1.5", Op::Wait, {}, 0, 1.5}, GoodLine{"  wait\t0.25  ", Op::Wait, {}, 0, 0.25},
-                    GoodLine{"until-scene Room", Op::UntilScene, {"Room"}, 0, 10},
-                    GoodLine{"until-scene Room 2.5", Op::UntilScene, {"Room"}, 0, 2.5},
-                    GoodLine{"pointer 960 -540.5", Op::Pointer, {}, 0, 0, 960, -540.5},
-                    GoodLine{"tap 1 2 # press the door", Op::Tap, {}, 0, 0, 1, 2}, GoodLine{"down", Op::Down, {}},
-                    GoodLine{"up", Op::Up, {}}, GoodLine{"tap-object S1/Room/Door", Op::TapObject, {"S1/Room/Door"}},
-                    GoodLine{"hover-object S1/Room/Door", Op::HoverObject, {"S1/Room/Door"}},
-                    GoodLine{"call P/Switcher SceneSwitcher Load Room", Op::Call,
-                             {"P/Switcher", "SceneSwitcher", "Load", "Room"}},
-                    GoodLine{"call P/Menu Menu Open", Op::Call, {"P/Menu", "Menu", "Open"}},
-                    GoodLine{"call P/Label TextLabel SetText hello there", Op::Call,
-                             {"P/Label", "TextLabel", "SetText", "hello there"}},
-                    GoodLine{"dump", Op::Dump, {}}, GoodLine{"dump-object P/A", Op::DumpObject, {"P/A"}},
-                    GoodLine{"expect-log scene Room loaded", Op::ExpectLog, {"scene Room loaded"}},
-                    GoodLine{"expect P/A position [1, 2, 0]", Op::Expect, {"P/A", "position", "[1, 2, 0]"}},
-                    GoodLine{"expect P/A SpriteRenderer.color \"#FF0000FF\"", Op::Expect,
-                             {"P/A", "SpriteRenderer.color", "\"#FF0000FF\""}},
-                    GoodLine{"expect-dump heldItems [\"Heart\", \"BoxKey\"]", Op::ExpectDump,
-                             {"heldItems", "[\"Heart\", \"BoxKey\"]"}},
-                    GoodLine{"expect-save /ObjectManager/interactiveStateDict/Lock true", Op::ExpectSave,
-                             {"/ObjectManager/interactiveStateDict/Lock", "true"}},
-                    GoodLine{"expect-sound sound_Click", Op::ExpectSound, {"sound_Click"}},
-                    GoodLine{"screenshot out.png", Op::Screenshot, {"out.png"}}, GoodLine{"quit\r", Op::Quit, {}}));
+    testing::Values(
+        GoodLine{"frames 12", Op::Frames, {}, 12}, GoodLine{"frames 0", Op::Frames, {}, 0},
+        GoodLine{"wait 1.5", Op::Wait, {}, 0, 1.5}, GoodLine{"  wait\t0.25  ", Op::Wait, {}, 0, 0.25},
+        GoodLine{"until-scene Room", Op::UntilScene, {"Room"}, 0, 10},
+        GoodLine{"until-scene Room 2.5", Op::UntilScene, {"Room"}, 0, 2.5},
+        GoodLine{"pointer 960 -540.5", Op::Pointer, {}, 0, 0, 960, -540.5},
+        GoodLine{"tap 1 2 # press the door", Op::Tap, {}, 0, 0, 1, 2}, GoodLine{"down", Op::Down, {}},
+        GoodLine{"up", Op::Up, {}}, GoodLine{"tap-object S1/Room/Door", Op::TapObject, {"S1/Room/Door"}},
+        GoodLine{"hover-object S1/Room/Door", Op::HoverObject, {"S1/Room/Door"}},
+        GoodLine{"call P/Switcher SceneSwitcher Load Room", Op::Call, {"P/Switcher", "SceneSwitcher", "Load", "Room"}},
+        GoodLine{"call P/Menu Menu Open", Op::Call, {"P/Menu", "Menu", "Open"}},
+        GoodLine{
+            "call P/Label TextLabel SetText hello there", Op::Call, {"P/Label", "TextLabel", "SetText", "hello there"}},
+        GoodLine{"dump", Op::Dump, {}}, GoodLine{"dump-object P/A", Op::DumpObject, {"P/A"}},
+        GoodLine{"expect-log scene Room loaded", Op::ExpectLog, {"scene Room loaded"}},
+        GoodLine{"expect P/A position [1, 2, 0]", Op::Expect, {"P/A", "position", "[1, 2, 0]"}},
+        GoodLine{"expect P/A SpriteRenderer.color \"#FF0000FF\"",
+                 Op::Expect,
+                 {"P/A", "SpriteRenderer.color", "\"#FF0000FF\""}},
+        GoodLine{
+            "expect-dump heldItems [\"Heart\", \"BoxKey\"]", Op::ExpectDump, {"heldItems", "[\"Heart\", \"BoxKey\"]"}},
+        GoodLine{"expect-save /ObjectManager/interactiveStateDict/Lock true",
+                 Op::ExpectSave,
+                 {"/ObjectManager/interactiveStateDict/Lock", "true"}},
+        GoodLine{"expect-sound sound_Click", Op::ExpectSound, {"sound_Click"}},
+        GoodLine{"screenshot out.png", Op::Screenshot, {"out.png"}}, GoodLine{"quit\r", Op::Quit, {}}));
 
 TEST(Script, KeysArePressedHeldAndReleasedByName) {
   runner::Script script;
@@ -79,8 +81,8 @@ TEST(Script, KeysArePressedHeldAndReleasedByName) {
 TEST(Script, SkipsBlankLinesAndCommentsAndCountsLines) {
   runner::Script script;
   std::string error;
-  ASSERT_TRUE(runner::parseScript("\xEF\xBB\xBF# content: tests/fixtures/x\n\n  # note\r\nframes 2\nkey space\n", script,
-                                  error))
+  ASSERT_TRUE(runner::parseScript("\xEF\xBB\xBF# content: tests/fixtures/x\n\n  # note\r\nframes 2\nkey space\n",
+                                  script, error))
       << error;
   ASSERT_EQ(script.size(), 2u);
   EXPECT_EQ(script[0].line, 4);
@@ -91,8 +93,8 @@ TEST(Script, SkipsBlankLinesAndCommentsAndCountsLines) {
 TEST(Script, RepeatPutsItsBodyInAsOftenAsAskedAndBlocksNest) {
   runner::Script script;
   std::string error;
-  ASSERT_TRUE(runner::parseScript("frames 1\nrepeat 2\n  tap 1 2\n  repeat 3\n    frames 1\n  end\nend\nrepeat 1\nend\ndump",
-                                  script, error))
+  ASSERT_TRUE(runner::parseScript(
+      "frames 1\nrepeat 2\n  tap 1 2\n  repeat 3\n    frames 1\n  end\nend\nrepeat 1\nend\ndump", script, error))
       << error;
   std::vector<std::pair<Op, int>> ops;
   for (const runner::Command& c : script) ops.emplace_back(c.op, c.line);
@@ -129,15 +131,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait -1", "script:1: wait: expected a number of seconds (0 or more), got \"-1\""},
         BadLine{"wait inf", "script:1: wait: expected a number of seconds (0 or more), got \"inf\""},
         BadLine{"until-scene", "script:1: until-scene: expected a scene name"},
-        BadLine{"until-scene Room 0", "script:1: until-scene: expected a time limit in seconds (more than 0), got \"0\""},
+        BadLine{"until-scene Room 0",
+                "script:1: until-scene: expected a time limit in seconds (more than 0), got \"0\""},
         BadLine{"pointer 3", "script:1: pointer: expected X Y (screen pixels)"},
         BadLine{"tap x 3", "script:1: tap: X is not a number: \"x\""},
         BadLine{"pointer 3 1,5", "script:1: pointer: Y is not a number: \"1,5\""},
-        BadLine{"pointer 1e308 0", "script:1: pointer: the position is out of range (at most 1000000 pixels either way)"},
+        BadLine{"pointer 1e308 0",
+                "script:1: pointer: the position is out of range (at most 1000000 pixels either way)"},
         BadLine{"tap 0 -1000001", "script:1: tap: the position is out of range (at most 1000000 pixels either way)"},
-        BadLine{"key " + std::string(5'000'000, 'K'), "script:1: key: unknown key \"" + std::string(200, 'K') + "\"..."},
-        BadLine{"down now", "script:1: down: unexpected \"now\""},
-        BadLine{"key", "script:1: key: expected a key name"},
+        BadLine{"key " + std::string(5'000'000, 'K'),
+                "script:1: key: unknown key \"" + std::string(200, 'K') + "\"..."},
+        BadLine{"down now", "script:1: down: unexpected \"now\""}, BadLine{"key", "script:1: key: expected a key name"},
         BadLine{"key Space", "script:1: key: unknown key \"Space\""},
         BadLine{"hold", "script:1: hold: expected a key name"},
         BadLine{"release shift", "script:1: release: unknown key \"shift\""},
@@ -156,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"frames 1\nrepeat 2\nrepeat 3\nend", "script:2: repeat: no end closes it"},
         BadLine{"end", "script:1: end: no repeat is open"},
         BadLine{"repeat 2\nend now", "script:2: end: unexpected \"now\""},
-        BadLine{"repeat 100000\nframes 1\nframes 1\nend", "script:1: repeat: the script would run more than 100000 commands"}));
+        BadLine{"repeat 100000\nframes 1\nframes 1\nend",
+                "script:1: repeat: the script would run more than 100000 commands"}));
 
 TEST(Script, FormatsNumbersInShortestRoundTripForm) {
   EXPECT_EQ(runner::formatNumber(120), "120");

@@ -23,14 +23,15 @@ Bytes readBytes(const fs::path& file) {
 }
 
 void writeBytes(const fs::path& file, const Bytes& bytes) {
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // A fresh folder under the system's temporary folder, removed afterwards.
 struct TempDir {
-  fs::path path = fs::temp_directory_path() / ("audio_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path path =
+      fs::temp_directory_path() / ("audio_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                   "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   TempDir() { fs::create_directories(path); }
   ~TempDir() { fs::remove_all(path); }
 };
@@ -72,7 +73,8 @@ TEST_P(DecodeFixture, ExactFramesAndSamples) {
     // A sine of amplitude 0.5 has a root mean square of 0.5 / sqrt(2) on every channel.
     for (int ch = 0; ch < c.channels; ++ch) {
       double sum = 0;
-      for (size_t f = 0; f < c.frames; ++f) sum += clip.samples[f * c.channels + ch] * clip.samples[f * c.channels + ch];
+      for (size_t f = 0; f < c.frames; ++f)
+        sum += clip.samples[f * c.channels + ch] * clip.samples[f * c.channels + ch];
       EXPECT_NEAR(std::sqrt(sum / c.frames), 0.5 / std::sqrt(2.0), 0.03) << "channel " << ch;
     }
   }
@@ -158,33 +160,52 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CorruptCase{"Empty", {}, "too short"},
         CorruptCase{"HeaderCutOff", cut(kGood, 20), "RIFF size 76 does not fit the file's 20 bytes"},
-        CorruptCase{"NotRiff", [] { Bytes b = kGood; b[3] = 'X'; return b; }(), "not a RIFF/WAVE file"},
-        CorruptCase{"NotWave", [] { Bytes b = kGood; b[8] = 'A'; return b; }(), "not a RIFF/WAVE file"},
+        CorruptCase{"NotRiff",
+                    [] {
+                      Bytes b = kGood;
+                      b[3] = 'X';
+                      return b;
+                    }(),
+                    "not a RIFF/WAVE file"},
+        CorruptCase{"NotWave",
+                    [] {
+                      Bytes b = kGood;
+                      b[8] = 'A';
+                      return b;
+                    }(),
+                    "not a RIFF/WAVE file"},
         CorruptCase{"RiffSizePastTheEnd", riff({Fmt{}.bytes(), chunk("data", frames16(10))}, 1000), "does not fit"},
         CorruptCase{"RiffSizeTooSmall", riff({Fmt{}.bytes()}, 2), "does not fit"},
         CorruptCase{"DataSizePastTheEnd", riff({Fmt{}.bytes(), chunk("data", frames16(10), 400)}),
                     "chunk \"data\" at byte 36 declares 400 bytes but only 40 remain"},
-        CorruptCase{"HugeDataSize", riff({Fmt{}.bytes(), chunk("data", frames16(10), 0xFFFFFFFF)}), "declares 4294967295"},
+        CorruptCase{"HugeDataSize", riff({Fmt{}.bytes(), chunk("data", frames16(10), 0xFFFFFFFF)}),
+                    "declares 4294967295"},
         CorruptCase{"HugeFmtSize", riff({chunk("fmt ", {}, 0xFFFFFFF0)}), "chunk \"fmt \" at byte 12 declares"},
         CorruptCase{"UnprintableChunkId", riff({chunk("\x01\xff\n ", {}, 99)}), "chunk \"??? \""},
-        CorruptCase{"ChunkHeaderCutOff", riff({Fmt{}.bytes(), chunk("data", frames16(1)), Bytes{'L', 'I', 'S', 'T', 0}}),
+        CorruptCase{"ChunkHeaderCutOff",
+                    riff({Fmt{}.bytes(), chunk("data", frames16(1)), Bytes{'L', 'I', 'S', 'T', 0}}),
                     "chunk header at byte 48 is cut off"},
-        CorruptCase{"FmtTooShort", riff({chunk("fmt ", Bytes(14, 1)), chunk("data", frames16(1))}), "fmt chunk: 14 bytes"},
+        CorruptCase{"FmtTooShort", riff({chunk("fmt ", Bytes(14, 1)), chunk("data", frames16(1))}),
+                    "fmt chunk: 14 bytes"},
         CorruptCase{"ZeroChannels", riff({Fmt{.channels = 0}.bytes(), chunk("data", frames16(1))}), "0 channels"},
         CorruptCase{"ThreeChannels", riff({Fmt{.channels = 3}.bytes(), chunk("data", Bytes(6, 0))}), "3 channels"},
         CorruptCase{"Compressed", riff({Fmt{.tag = 2}.bytes(), chunk("data", frames16(1))}), "sample format 2"},
         CorruptCase{"Pcm24", riff({Fmt{.bits = 24}.bytes(), chunk("data", Bytes(6, 0))}), "24 bits per sample"},
         CorruptCase{"Float16", riff({Fmt{.tag = 3}.bytes(), chunk("data", frames16(1))}), "16 bits per sample"},
         CorruptCase{"ZeroRate", riff({Fmt{.rate = 0}.bytes(), chunk("data", frames16(1))}), "sample rate 0 Hz"},
-        CorruptCase{"BlockAlignWrong", riff({Fmt{.blockAlign = 3}.bytes(), chunk("data", frames16(1))}), "block size 3"},
-        CorruptCase{"PartialFrame", riff({Fmt{}.bytes(), chunk("data", Bytes(6, 0))}), "not a whole number of 4-byte frames"},
-        CorruptCase{"DataBeforeFmt", riff({chunk("data", frames16(1)), Fmt{}.bytes()}), "data chunk before the fmt chunk"},
+        CorruptCase{"BlockAlignWrong", riff({Fmt{.blockAlign = 3}.bytes(), chunk("data", frames16(1))}),
+                    "block size 3"},
+        CorruptCase{"PartialFrame", riff({Fmt{}.bytes(), chunk("data", Bytes(6, 0))}),
+                    "not a whole number of 4-byte frames"},
+        CorruptCase{"DataBeforeFmt", riff({chunk("data", frames16(1)), Fmt{}.bytes()}),
+                    "data chunk before the fmt chunk"},
         CorruptCase{"SecondFmt", riff({Fmt{}.bytes(), Fmt{}.bytes(), chunk("data", frames16(1))}), "second fmt chunk"},
         CorruptCase{"SecondData", riff({Fmt{}.bytes(), chunk("data", frames16(1)), chunk("data", frames16(1))}),
                     "second data chunk"},
         CorruptCase{"NoFmt", riff({chunk("LIST", Bytes(4, 0))}), "no fmt chunk"},
         CorruptCase{"NoData", riff({Fmt{}.bytes()}), "no data chunk"},
-        CorruptCase{"TooLong", riff({Fmt{.channels = 1, .rate = 1000, .bits = 8}.bytes(), chunk("data", Bytes(601000, 128))}),
+        CorruptCase{"TooLong",
+                    riff({Fmt{.channels = 1, .rate = 1000, .bits = 8}.bytes(), chunk("data", Bytes(601000, 128))}),
                     "longer than the 600 seconds"}));
 
 TEST(Wav, EveryTruncationOfAGoodFileFails) {
@@ -226,7 +247,8 @@ TEST(Wav, FloatNanAndInfinityReadAsSilence) {
   }
   AudioClip clip;
   std::string error;
-  ASSERT_TRUE(engine::decodeWav(riff({Fmt{.tag = 3, .channels = 1, .bits = 32}.bytes(), chunk("data", data)}), clip, error))
+  ASSERT_TRUE(
+      engine::decodeWav(riff({Fmt{.tag = 3, .channels = 1, .bits = 32}.bytes(), chunk("data", data)}), clip, error))
       << error;
   EXPECT_EQ(clip.samples, (std::vector<float>{0.25f, 0, 0, -0.5f}));
 }

@@ -218,30 +218,30 @@ TEST_P(Silencing, StopsTheClipAndEveryOneShot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Silencing,
-    testing::Values(
-        SilencingCase{"DisableComponent", [](AudioWorld& w) { w.source->setEnabled(false); }, 0.2},
-        SilencingCase{"DeactivateParent", [](AudioWorld& w) { w.source->gameObject()->parent()->setActive(false); }, 0.2},
-        SilencingCase{"DestroyComponent",
-                      [](AudioWorld& w) {
-                        w.engine->destroy(w.source);
-                        w.frames(1);
-                      },
-                      0.3},
-        SilencingCase{"DestroyObject",
-                      [](AudioWorld& w) {
-                        w.engine->destroy(w.source->gameObject());
-                        w.frames(1);
-                      },
-                      0.3},
-        SilencingCase{"UnloadScene",
-                      [](AudioWorld& w) {
-                        // The persistent scene stays; the speaker's room moves to one that goes.
-                        engine::Scene& extra = w.engine->createScene("Extra");
-                        w.source->gameObject()->parent()->setParent(extra.createObject("Holder"));
-                        w.engine->unloadSceneAsync("Extra");
-                        w.frames(1);
-                      },
-                      0.3}));
+    testing::Values(SilencingCase{"DisableComponent", [](AudioWorld& w) { w.source->setEnabled(false); }, 0.2},
+                    SilencingCase{"DeactivateParent",
+                                  [](AudioWorld& w) { w.source->gameObject()->parent()->setActive(false); }, 0.2},
+                    SilencingCase{"DestroyComponent",
+                                  [](AudioWorld& w) {
+                                    w.engine->destroy(w.source);
+                                    w.frames(1);
+                                  },
+                                  0.3},
+                    SilencingCase{"DestroyObject",
+                                  [](AudioWorld& w) {
+                                    w.engine->destroy(w.source->gameObject());
+                                    w.frames(1);
+                                  },
+                                  0.3},
+                    SilencingCase{"UnloadScene",
+                                  [](AudioWorld& w) {
+                                    // The persistent scene stays; the speaker's room moves to one that goes.
+                                    engine::Scene& extra = w.engine->createScene("Extra");
+                                    w.source->gameObject()->parent()->setParent(extra.createObject("Holder"));
+                                    w.engine->unloadSceneAsync("Extra");
+                                    w.frames(1);
+                                  },
+                                  0.3}));
 
 // Passes every call to a recording device that outlives the engine.
 class Forwarding : public engine::AudioDevice {

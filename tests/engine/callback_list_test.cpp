@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ListenerRemoval,
                          testing::Values(RemovalCase{"Itself", 1, 1, {"0", "1", "2"}, {"0", "2"}},
                                          RemovalCase{"ALaterOne", 0, 2, {"0", "1"}, {"0", "1"}},
                                          RemovalCase{"AnEarlierOne", 2, 0, {"0", "1", "2"}, {"1", "2"}}),
-                         [](const testing::TestParamInfo<RemovalCase>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<RemovalCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST(CallbackList, AListenerAddedWhileRunningWaitsForTheNextInvoke) {
   Probe::journal.clear();

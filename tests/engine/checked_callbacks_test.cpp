@@ -65,26 +65,26 @@ TEST_P(ListenerOfADestroyedComponent, IsSkippedAtOnceAndDroppedOnceFreed) {
   EXPECT_EQ(journal, Journal{"hit"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, ListenerOfADestroyedComponent,
-    testing::Values(ListCase{"CallbackList",
-                             [](GameObject*, Callback listener) {
-                               auto list = std::make_shared<engine::CallbackList>();
-                               list->addListener(listener);
-                               return [list](test::UiWorld&) { list->invoke(); };
-                             }},
-                    ListCase{"ButtonClick",
-                             [](GameObject* target, Callback listener) {
-                               target->addComponent<engine::ui::Button>()->onClick.addListener(listener);
-                               return [](test::UiWorld& w) { w.clickAt(kCentre); };
-                             }},
-                    ListCase{"TriggerEntry",
-                             [](GameObject* target, Callback listener) {
-                               target->addComponent<engine::ui::EventTrigger>()->addListener(PointerEvent::Click,
-                                                                                            listener);
-                               return [](test::UiWorld& w) { w.clickAt(kCentre); };
-                             }}),
-    [](const testing::TestParamInfo<ListCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lists, ListenerOfADestroyedComponent,
+                         testing::Values(ListCase{"CallbackList",
+                                                  [](GameObject*, Callback listener) {
+                                                    auto list = std::make_shared<engine::CallbackList>();
+                                                    list->addListener(listener);
+                                                    return [list](test::UiWorld&) { list->invoke(); };
+                                                  }},
+                                         ListCase{"ButtonClick",
+                                                  [](GameObject* target, Callback listener) {
+                                                    target->addComponent<engine::ui::Button>()->onClick.addListener(
+                                                        listener);
+                                                    return [](test::UiWorld& w) { w.clickAt(kCentre); };
+                                                  }},
+                                         ListCase{"TriggerEntry",
+                                                  [](GameObject* target, Callback listener) {
+                                                    target->addComponent<engine::ui::EventTrigger>()->addListener(
+                                                        PointerEvent::Click, listener);
+                                                    return [](test::UiWorld& w) { w.clickAt(kCentre); };
+                                                  }}),
+                         [](const testing::TestParamInfo<ListCase>& p) { return std::string(p.param.name); });
 
 TEST(CallbackList, ListenersOfDestroyedComponentsNoLongerCount) {
   test::UiWorld w;
@@ -183,22 +183,22 @@ TEST_P(CallIntoADestroyedComponent, IsNeverMadeWhenItsContextIsGone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, CallIntoADestroyedComponent,
-    testing::Values(
-        TweenCallCase{"DelayedCall", [](test::TweenWorld& w, Callback call) { w.tweens.delayedCall(0.3f, call); }, 0},
-        TweenCallCase{"Completion",
-                      [](test::TweenWorld& w, Callback call) {
-                        w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.3f).onComplete(call);
-                      },
-                      0},
-        // The sequence goes on moving its parts; only the call is skipped.
-        TweenCallCase{"SequenceCall",
-                      [](test::TweenWorld& w, Callback call) {
-                        w.tweens.sequence()
-                            .append(w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.3f))
-                            .appendCallback(call)
-                            .loops(-1);
-                      },
-                      1}),
+    testing::Values(TweenCallCase{"DelayedCall",
+                                  [](test::TweenWorld& w, Callback call) { w.tweens.delayedCall(0.3f, call); }, 0},
+                    TweenCallCase{"Completion",
+                                  [](test::TweenWorld& w, Callback call) {
+                                    w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.3f).onComplete(call);
+                                  },
+                                  0},
+                    // The sequence goes on moving its parts; only the call is skipped.
+                    TweenCallCase{"SequenceCall",
+                                  [](test::TweenWorld& w, Callback call) {
+                                    w.tweens.sequence()
+                                        .append(w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.3f))
+                                        .appendCallback(call)
+                                        .loops(-1);
+                                  },
+                                  1}),
     [](const testing::TestParamInfo<TweenCallCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -31,18 +31,21 @@ TEST_P(CsvReads, FieldsAndStartLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CsvReads,
-    testing::Values(
-        Good{"Plain", "a,b\nc,d", {{"a", "b"}, {"c", "d"}}, {1, 2}},
-        Good{"CrLfAndTrailingBreak", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}, {1, 2}},
-        Good{"EmptyFields", ",\n,x,", {{"", ""}, {"", "x", ""}}, {1, 2}},
-        Good{"QuotedComma", "k,\"one, two\"\n", {{"k", "one, two"}}, {1}},
-        Good{"DoubledQuotes", "\"say \"\"hi\"\"\",\"\"", {{"say \"hi\"", ""}}, {1}},
-        Good{"LineFeedsInsideQuotesCountLines", "k,\"one\ntwo\r\nthree\"\nnext,x",
-             {{"k", "one\ntwo\r\nthree"}, {"next", "x"}}, {1, 4}},
-        Good{"ByteOrderMarkDropped", "\xEF\xBB\xBFkeyName,key\n", {{"keyName", "key"}}, {1}},
-        Good{"ChineseAndEmptyLinesSkipped", "\n\xE4\xBD\xA0\xE5\xA5\xBD,x\n\r\n\nb,y",
-             {{"\xE4\xBD\xA0\xE5\xA5\xBD", "x"}, {"b", "y"}}, {2, 5}},
-        Good{"Empty", "", {}, {}}),
+    testing::Values(Good{"Plain", "a,b\nc,d", {{"a", "b"}, {"c", "d"}}, {1, 2}},
+                    Good{"CrLfAndTrailingBreak", "a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}, {1, 2}},
+                    Good{"EmptyFields", ",\n,x,", {{"", ""}, {"", "x", ""}}, {1, 2}},
+                    Good{"QuotedComma", "k,\"one, two\"\n", {{"k", "one, two"}}, {1}},
+                    Good{"DoubledQuotes", "\"say \"\"hi\"\"\",\"\"", {{"say \"hi\"", ""}}, {1}},
+                    Good{"LineFeedsInsideQuotesCountLines",
+                         "k,\"one\ntwo\r\nthree\"\nnext,x",
+                         {{"k", "one\ntwo\r\nthree"}, {"next", "x"}},
+                         {1, 4}},
+                    Good{"ByteOrderMarkDropped", "\xEF\xBB\xBFkeyName,key\n", {{"keyName", "key"}}, {1}},
+                    Good{"ChineseAndEmptyLinesSkipped",
+                         "\n\xE4\xBD\xA0\xE5\xA5\xBD,x\n\r\n\nb,y",
+                         {{"\xE4\xBD\xA0\xE5\xA5\xBD", "x"}, {"b", "y"}},
+                         {2, 5}},
+                    Good{"Empty", "", {}, {}}),
     [](const testing::TestParamInfo<Good>& p) { return p.param.name; });
 
 struct Bad {
@@ -62,17 +65,19 @@ TEST_P(CsvRefuses, WithFileLineAndProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CsvRefuses,
-    testing::Values(
-        Bad{"UnclosedQuoteNamesItsOpeningLine", "a,b\nk,\"never\nclosed\n",
-            "Resources/t.csv:2: a quoted field is never closed"},
-        Bad{"TextAfterClosingQuote", "a\n\"x\"y,z", "Resources/t.csv:2: unexpected text after a closing quote (a quote "
-                                                    "inside a quoted field is doubled)"},
-        Bad{"QuoteInPlainField", "a,b\"c", "Resources/t.csv:1: a quote inside an unquoted field (quote the field and "
-                                           "double the quote)"},
-        Bad{"LoneCarriageReturn", "a\rb", "Resources/t.csv:1: a carriage return inside an unquoted field (quote the "
-                                          "field)"},
-        Bad{"InvalidUtf8", "a\n\"x\ny\"\nb\xFF", "Resources/t.csv:4: the text is not valid UTF-8"},
-        Bad{"TruncatedSequence", "\xE4\xBD", "Resources/t.csv:1: the text is not valid UTF-8"}),
+    testing::Values(Bad{"UnclosedQuoteNamesItsOpeningLine", "a,b\nk,\"never\nclosed\n",
+                        "Resources/t.csv:2: a quoted field is never closed"},
+                    Bad{"TextAfterClosingQuote", "a\n\"x\"y,z",
+                        "Resources/t.csv:2: unexpected text after a closing quote (a quote "
+                        "inside a quoted field is doubled)"},
+                    Bad{"QuoteInPlainField", "a,b\"c",
+                        "Resources/t.csv:1: a quote inside an unquoted field (quote the field and "
+                        "double the quote)"},
+                    Bad{"LoneCarriageReturn", "a\rb",
+                        "Resources/t.csv:1: a carriage return inside an unquoted field (quote the "
+                        "field)"},
+                    Bad{"InvalidUtf8", "a\n\"x\ny\"\nb\xFF", "Resources/t.csv:4: the text is not valid UTF-8"},
+                    Bad{"TruncatedSequence", "\xE4\xBD", "Resources/t.csv:1: the text is not valid UTF-8"}),
     [](const testing::TestParamInfo<Bad>& p) { return p.param.name; });
 
 }  // namespace

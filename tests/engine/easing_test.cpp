@@ -24,19 +24,14 @@ TEST_P(Easings, NamedCurveWithExactEnds) {
   EXPECT_NEAR(engine::evaluate(c.ease, 0.5f), c.half, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Easings,
-                         testing::Values(EaseCase{"Linear", Ease::Linear, 0.5f},
-                                         EaseCase{"InSine", Ease::InSine, 0.29289f},
-                                         EaseCase{"OutSine", Ease::OutSine, 0.70711f},
-                                         EaseCase{"InOutSine", Ease::InOutSine, 0.5f},
-                                         EaseCase{"InQuad", Ease::InQuad, 0.25f},
-                                         EaseCase{"OutQuad", Ease::OutQuad, 0.75f},
-                                         EaseCase{"InOutQuad", Ease::InOutQuad, 0.5f},
-                                         EaseCase{"InCubic", Ease::InCubic, 0.125f},
-                                         EaseCase{"OutCubic", Ease::OutCubic, 0.875f},
-                                         EaseCase{"OutBack", Ease::OutBack, 1.0876975f},
-                                         EaseCase{"InBack", Ease::InBack, -0.0876975f},
-                                         EaseCase{"OutBounce", Ease::OutBounce, 0.765625f}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Easings,
+    testing::Values(EaseCase{"Linear", Ease::Linear, 0.5f}, EaseCase{"InSine", Ease::InSine, 0.29289f},
+                    EaseCase{"OutSine", Ease::OutSine, 0.70711f}, EaseCase{"InOutSine", Ease::InOutSine, 0.5f},
+                    EaseCase{"InQuad", Ease::InQuad, 0.25f}, EaseCase{"OutQuad", Ease::OutQuad, 0.75f},
+                    EaseCase{"InOutQuad", Ease::InOutQuad, 0.5f}, EaseCase{"InCubic", Ease::InCubic, 0.125f},
+                    EaseCase{"OutCubic", Ease::OutCubic, 0.875f}, EaseCase{"OutBack", Ease::OutBack, 1.0876975f},
+                    EaseCase{"InBack", Ease::InBack, -0.0876975f}, EaseCase{"OutBounce", Ease::OutBounce, 0.765625f}));
 
 TEST(Easing, OutBackOvershootsThenSettles) {
   float highest = 0;

@@ -69,15 +69,16 @@ TEST_P(Lifecycle, Order) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Lifecycle,
     testing::Values(
-        LifecycleCase{"DeactivateDisablesSubtreeActivateEnablesAgain", {},
-                      [](World& w) {
-                        w.a->gameObject()->setActive(false);
-                        w.frame();
-                        w.a->gameObject()->setActive(true);
-                        w.frame();
-                      },
-                      {"A.disable", "A1.disable", "B.update", "A.enable", "A1.enable", "A.update", "A1.update",
-                       "B.update"}},
+        LifecycleCase{
+            "DeactivateDisablesSubtreeActivateEnablesAgain",
+            {},
+            [](World& w) {
+              w.a->gameObject()->setActive(false);
+              w.frame();
+              w.a->gameObject()->setActive(true);
+              w.frame();
+            },
+            {"A.disable", "A1.disable", "B.update", "A.enable", "A1.enable", "A.update", "A1.update", "B.update"}},
         LifecycleCase{"DisabledComponentWakesButNeverEnablesOrStarts",
                       [](World& w) { w.b->setEnabled(false); },
                       [](World& w) {
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                         w.frame();
                       },
                       {"B.awake", "B.enable", "B.start", "A.update", "A1.update", "B.update"}},
-        LifecycleCase{"DestroyInsideUpdateIsDeferredToFrameEnd", {},
+        LifecycleCase{"DestroyInsideUpdateIsDeferredToFrameEnd",
+                      {},
                       [](World& w) {
                         w.a->onUpdate = [](Recorder& r) {
                           r.engine().destroy(r.gameObject());
@@ -103,13 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
                         w.frame();
                       },
                       {"A.update", "B.update", "A.disable", "A1.disable", "A.destroy", "A1.destroy", "B.update"}},
-        LifecycleCase{"DeactivatingALaterObjectInsideUpdateSkipsItsUpdate", {},
+        LifecycleCase{"DeactivatingALaterObjectInsideUpdateSkipsItsUpdate",
+                      {},
                       [](World& w) {
                         w.a->onUpdate = [&w](Recorder&) { w.b->gameObject()->setActive(false); };
                         w.frame();
                       },
                       {"A.update", "B.disable", "A1.update"}},
-        LifecycleCase{"DestroyingOneComponentKeepsTheObject", {},
+        LifecycleCase{"DestroyingOneComponentKeepsTheObject",
+                      {},
                       [](World& w) {
                         w.engine->destroy(w.a1);
                         w.frame();
@@ -118,9 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LifecycleCase>& p) { return p.param.name; });
 
 TEST(LifecycleOrder, DuplicateDestroyingItselfWhileWakingIsNeverEnabledOrStarted) {
-  World w([](World& world) {
-    world.b->onAwake = [](Recorder& r) { r.engine().destroy(r.gameObject()); };
-  });
+  World w([](World& world) { world.b->onAwake = [](Recorder& r) { r.engine().destroy(r.gameObject()); }; });
   w.launch();
   w.frame();
   EXPECT_EQ(w.take(), (Journal{"A.awake", "A.enable", "A1.awake", "A1.enable", "B.awake", "A.start", "A1.start",
@@ -155,33 +157,33 @@ TEST_P(WakeAtLoad, Journal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WakeAtLoad,
-    testing::Values(
-        WakeCase{"FirstWakeFindsEveryLaterObject",
-                 [](World& w) { w.a->onAwake = [&w](Recorder& r) { journalActive(r, w.journal); }; },
-                 {"A.awake", "found A A1 B", "A.enable", "A1.awake", "A1.enable", "B.awake", "B.enable"}},
-        WakeCase{"LaterObjectAuthoredInactiveIsNotFound",
-                 [](World& w) {
-                   w.b->gameObject()->setActive(false);
-                   w.a->onAwake = [&w](Recorder& r) { journalActive(r, w.journal); };
-                 },
-                 {"A.awake", "found A A1", "A.enable", "A1.awake", "A1.enable"}},
-        WakeCase{"LaterObjectDeactivatedByAWakeNeverWakes",
-                 [](World& w) { w.a->onAwake = [&w](Recorder&) { w.b->gameObject()->setActive(false); }; },
-                 {"A.awake", "A.enable", "A1.awake", "A1.enable"}},
-        WakeCase{"ChildDeactivatedAndActivatedAgainWakesOnce",
-                 [](World& w) {
-                   w.a->onAwake = [&w](Recorder&) {
-                     w.a1->gameObject()->setActive(false);
-                     w.a1->gameObject()->setActive(true);
-                   };
-                 },
-                 {"A.awake", "A1.awake", "A1.enable", "A.enable", "B.awake", "B.enable"}},
-        WakeCase{"LaterObjectDestroyedByAWakeNeverWakes",
-                 [](World& w) { w.a->onAwake = [&w](Recorder& r) { r.engine().destroy(w.b->gameObject()); }; },
-                 {"A.awake", "A.enable", "A1.awake", "A1.enable"}},
-        WakeCase{"LastWakeFindsEarlierObjectsAwake",
-                 [](World& w) { w.b->onAwake = [&w](Recorder& r) { journalActive(r, w.journal); }; },
-                 {"A.awake", "A.enable", "A1.awake", "A1.enable", "B.awake", "found A A1 B", "B.enable"}}),
+    testing::Values(WakeCase{"FirstWakeFindsEveryLaterObject",
+                             [](World& w) { w.a->onAwake = [&w](Recorder& r) { journalActive(r, w.journal); }; },
+                             {"A.awake", "found A A1 B", "A.enable", "A1.awake", "A1.enable", "B.awake", "B.enable"}},
+                    WakeCase{"LaterObjectAuthoredInactiveIsNotFound",
+                             [](World& w) {
+                               w.b->gameObject()->setActive(false);
+                               w.a->onAwake = [&w](Recorder& r) { journalActive(r, w.journal); };
+                             },
+                             {"A.awake", "found A A1", "A.enable", "A1.awake", "A1.enable"}},
+                    WakeCase{"LaterObjectDeactivatedByAWakeNeverWakes",
+                             [](World& w) { w.a->onAwake = [&w](Recorder&) { w.b->gameObject()->setActive(false); }; },
+                             {"A.awake", "A.enable", "A1.awake", "A1.enable"}},
+                    WakeCase{"ChildDeactivatedAndActivatedAgainWakesOnce",
+                             [](World& w) {
+                               w.a->onAwake = [&w](Recorder&) {
+                                 w.a1->gameObject()->setActive(false);
+                                 w.a1->gameObject()->setActive(true);
+                               };
+                             },
+                             {"A.awake", "A1.awake", "A1.enable", "A.enable", "B.awake", "B.enable"}},
+                    WakeCase{
+                        "LaterObjectDestroyedByAWakeNeverWakes",
+                        [](World& w) { w.a->onAwake = [&w](Recorder& r) { r.engine().destroy(w.b->gameObject()); }; },
+                        {"A.awake", "A.enable", "A1.awake", "A1.enable"}},
+                    WakeCase{"LastWakeFindsEarlierObjectsAwake",
+                             [](World& w) { w.b->onAwake = [&w](Recorder& r) { journalActive(r, w.journal); }; },
+                             {"A.awake", "A.enable", "A1.awake", "A1.enable", "B.awake", "found A A1 B", "B.enable"}}),
     [](const testing::TestParamInfo<WakeCase>& p) { return p.param.name; });
 
 TEST(LifecycleOrder, UnloadDisablesEverythingThenDestroysEverything) {

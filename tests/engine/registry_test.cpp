@@ -38,21 +38,21 @@ TEST_P(RunnerCall, ConvertsTheTextArgumentToTheOperationsKind) {
   EXPECT_NE(outcome.find(c.outcome), std::string::npos) << outcome;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RunnerCall,
-    testing::Values(CallCase{"Probe", "Ping", std::nullopt, "Hall.Ping"},
-                    CallCase{"Probe", "SetFlag", "true", "Hall.SetFlag(true)"},
-                    CallCase{"Probe", "Add", "-3", "Hall.Add(-3)"},
-                    CallCase{"Probe", "Scale", "1.5", "Hall.Scale(1.50)"},
-                    CallCase{"Probe", "Say", "two words", "Hall.Say(two words)"},
-                    CallCase{"Probe", "Follow", "Good/Room/Door", "Hall.Follow(Door)"},
-                    CallCase{"Probe", "Add", "x", R"(Probe.Add takes an integer, not "x")"},
-                    CallCase{"Probe", "SetFlag", "1", R"(Probe.SetFlag takes a boolean, not "1")"},
-                    CallCase{"Probe", "Ping", "1", R"(Probe.Ping takes no argument, not "1")"},
-                    CallCase{"Probe", "Add", std::nullopt, "Probe.Add takes an integer"},
-                    CallCase{"Probe", "Follow", "Good/Nowhere", R"(no object "Good/Nowhere")"},
-                    CallCase{"Probe", "Jump", std::nullopt, R"(unknown operation "Jump" on Probe)"},
-                    CallCase{"Ghost", "Ping", std::nullopt, R"(unknown component type "Ghost")"}));
+INSTANTIATE_TEST_SUITE_P(Table, RunnerCall,
+                         testing::Values(CallCase{"Probe", "Ping", std::nullopt, "Hall.Ping"},
+                                         CallCase{"Probe", "SetFlag", "true", "Hall.SetFlag(true)"},
+                                         CallCase{"Probe", "Add", "-3", "Hall.Add(-3)"},
+                                         CallCase{"Probe", "Scale", "1.5", "Hall.Scale(1.50)"},
+                                         CallCase{"Probe", "Say", "two words", "Hall.Say(two words)"},
+                                         CallCase{"Probe", "Follow", "Good/Room/Door", "Hall.Follow(Door)"},
+                                         CallCase{"Probe", "Add", "x", R"(Probe.Add takes an integer, not "x")"},
+                                         CallCase{"Probe", "SetFlag", "1", R"(Probe.SetFlag takes a boolean, not "1")"},
+                                         CallCase{"Probe", "Ping", "1", R"(Probe.Ping takes no argument, not "1")"},
+                                         CallCase{"Probe", "Add", std::nullopt, "Probe.Add takes an integer"},
+                                         CallCase{"Probe", "Follow", "Good/Nowhere", R"(no object "Good/Nowhere")"},
+                                         CallCase{"Probe", "Jump", std::nullopt,
+                                                  R"(unknown operation "Jump" on Probe)"},
+                                         CallCase{"Ghost", "Ping", std::nullopt, R"(unknown component type "Ghost")"}));
 
 TEST_F(GoodScene, EveryObjectAndComponentCanBeSwitchedFromACall) {
   std::string error;

@@ -74,54 +74,58 @@ TEST_P(RoutineWaits, ResumeInTheFirstFrameTheirConditionHolds) {
   EXPECT_EQ(engine.scheduler().count(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RoutineWaits,
-    testing::Values(
-        WaitCase{"NoWaitRunsInsideStart", mark, 1, {1}},
-        WaitCase{"NextFrame", threeFrames, 1, {1, 2, 3, 4}},
-        WaitCase{"HalfASecondOfGameTime",
-                 [](Waiter& w) -> Routine {
-                   w.ranInStart = w.inStart;
-                   co_await engine::WaitSeconds(0.5);
-                   w.frames.push_back(w.frame());
-                 },
-                 1, {31}},
-        WaitCase{"GameTimeFollowsTheTimeScale",
-                 [](Waiter& w) -> Routine {
-                   w.ranInStart = w.inStart;
-                   co_await engine::WaitSeconds(0.5);
-                   w.frames.push_back(w.frame());
-                 },
-                 0.5f, {61}},
-        WaitCase{"RealTimeIgnoresTheTimeScale",
-                 [](Waiter& w) -> Routine {
-                   w.ranInStart = w.inStart;
-                   co_await engine::WaitRealSeconds(0.5);
-                   w.frames.push_back(w.frame());
-                 },
-                 0.5f, {31}},
-        WaitCase{"ZeroSecondsIsOneFrame",
-                 [](Waiter& w) -> Routine {
-                   w.ranInStart = w.inStart;
-                   co_await engine::WaitSeconds(0);
-                   w.frames.push_back(w.frame());
-                 },
-                 1, {2}},
-        WaitCase{"OperationDoneInAnUpdateResumesThatFrame",
-                 [](Waiter& w) -> Routine {
-                   w.ranInStart = w.inStart;
-                   co_await engine::WaitFor(w.operation);
-                   w.frames.push_back(w.frame());
-                 },
-                 1, {5}},
-        WaitCase{"AnotherRoutineEnding",
-                 [](Waiter& w) -> Routine {
-                   w.ranInStart = w.inStart;
-                   co_await engine::WaitRoutine(w.startRoutine(threeFrames(w)));
-                   w.frames.push_back(w.frame());
-                 },
-                 1, {1, 2, 3, 4, 4}}),
-    [](const testing::TestParamInfo<WaitCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, RoutineWaits,
+                         testing::Values(WaitCase{"NoWaitRunsInsideStart", mark, 1, {1}},
+                                         WaitCase{"NextFrame", threeFrames, 1, {1, 2, 3, 4}},
+                                         WaitCase{"HalfASecondOfGameTime",
+                                                  [](Waiter& w) -> Routine {
+                                                    w.ranInStart = w.inStart;
+                                                    co_await engine::WaitSeconds(0.5);
+                                                    w.frames.push_back(w.frame());
+                                                  },
+                                                  1,
+                                                  {31}},
+                                         WaitCase{"GameTimeFollowsTheTimeScale",
+                                                  [](Waiter& w) -> Routine {
+                                                    w.ranInStart = w.inStart;
+                                                    co_await engine::WaitSeconds(0.5);
+                                                    w.frames.push_back(w.frame());
+                                                  },
+                                                  0.5f,
+                                                  {61}},
+                                         WaitCase{"RealTimeIgnoresTheTimeScale",
+                                                  [](Waiter& w) -> Routine {
+                                                    w.ranInStart = w.inStart;
+                                                    co_await engine::WaitRealSeconds(0.5);
+                                                    w.frames.push_back(w.frame());
+                                                  },
+                                                  0.5f,
+                                                  {31}},
+                                         WaitCase{"ZeroSecondsIsOneFrame",
+                                                  [](Waiter& w) -> Routine {
+                                                    w.ranInStart = w.inStart;
+                                                    co_await engine::WaitSeconds(0);
+                                                    w.frames.push_back(w.frame());
+                                                  },
+                                                  1,
+                                                  {2}},
+                                         WaitCase{"OperationDoneInAnUpdateResumesThatFrame",
+                                                  [](Waiter& w) -> Routine {
+                                                    w.ranInStart = w.inStart;
+                                                    co_await engine::WaitFor(w.operation);
+                                                    w.frames.push_back(w.frame());
+                                                  },
+                                                  1,
+                                                  {5}},
+                                         WaitCase{"AnotherRoutineEnding",
+                                                  [](Waiter& w) -> Routine {
+                                                    w.ranInStart = w.inStart;
+                                                    co_await engine::WaitRoutine(w.startRoutine(threeFrames(w)));
+                                                    w.frames.push_back(w.frame());
+                                                  },
+                                                  1,
+                                                  {1, 2, 3, 4, 4}}),
+                         [](const testing::TestParamInfo<WaitCase>& p) { return p.param.name; });
 
 Routine everyFrame(Waiter& w) {
   for (;;) {
@@ -249,32 +253,31 @@ TEST_P(RoutineRefused, NeverRunsAndLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoutineRefused,
-    testing::Values(
-        RefusalCase{"InOnDisableWhileItsObjectIsDestroyed", LateStarter::In::Disable,
-                    [](engine::Engine& e, LateStarter& s) { e.destroy(s.gameObject()); }},
-        RefusalCase{"InOnDestroyWhileItsObjectIsDestroyed", LateStarter::In::Destroy,
-                    [](engine::Engine& e, LateStarter& s) { e.destroy(s.gameObject()); }},
-        RefusalCase{"InOnDisableWhileItsSceneUnloads", LateStarter::In::Disable,
-                    [](engine::Engine& e, LateStarter&) { e.unloadSceneAsync("T"); }},
-        RefusalCase{"InOnDestroyWhileItsSceneUnloads", LateStarter::In::Destroy,
-                    [](engine::Engine& e, LateStarter&) { e.unloadSceneAsync("T"); }},
-        RefusalCase{"InOnDisableOfTheComponentAlone", LateStarter::In::Disable,
-                    [](engine::Engine&, LateStarter& s) {
-                      s.setEnabled(false);
-                      EXPECT_FALSE(s.id);
-                    }},
-        RefusalCase{"OnAnInactiveObject", LateStarter::In::Never,
-                    [](engine::Engine&, LateStarter& s) {
-                      s.gameObject()->setActive(false);
-                      s.kick();
-                      EXPECT_FALSE(s.id);
-                    }},
-        RefusalCase{"OnADestroyedComponent", LateStarter::In::Never,
-                    [](engine::Engine& e, LateStarter& s) {
-                      e.destroy(&s);
-                      s.kick();
-                      EXPECT_FALSE(s.id);
-                    }}),
+    testing::Values(RefusalCase{"InOnDisableWhileItsObjectIsDestroyed", LateStarter::In::Disable,
+                                [](engine::Engine& e, LateStarter& s) { e.destroy(s.gameObject()); }},
+                    RefusalCase{"InOnDestroyWhileItsObjectIsDestroyed", LateStarter::In::Destroy,
+                                [](engine::Engine& e, LateStarter& s) { e.destroy(s.gameObject()); }},
+                    RefusalCase{"InOnDisableWhileItsSceneUnloads", LateStarter::In::Disable,
+                                [](engine::Engine& e, LateStarter&) { e.unloadSceneAsync("T"); }},
+                    RefusalCase{"InOnDestroyWhileItsSceneUnloads", LateStarter::In::Destroy,
+                                [](engine::Engine& e, LateStarter&) { e.unloadSceneAsync("T"); }},
+                    RefusalCase{"InOnDisableOfTheComponentAlone", LateStarter::In::Disable,
+                                [](engine::Engine&, LateStarter& s) {
+                                  s.setEnabled(false);
+                                  EXPECT_FALSE(s.id);
+                                }},
+                    RefusalCase{"OnAnInactiveObject", LateStarter::In::Never,
+                                [](engine::Engine&, LateStarter& s) {
+                                  s.gameObject()->setActive(false);
+                                  s.kick();
+                                  EXPECT_FALSE(s.id);
+                                }},
+                    RefusalCase{"OnADestroyedComponent", LateStarter::In::Never,
+                                [](engine::Engine& e, LateStarter& s) {
+                                  e.destroy(&s);
+                                  s.kick();
+                                  EXPECT_FALSE(s.id);
+                                }}),
     [](const testing::TestParamInfo<RefusalCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

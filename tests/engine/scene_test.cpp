@@ -32,9 +32,7 @@ class Loader : public engine::Component {
     co_await engine::WaitFor(unload);
     note("unloaded, active " + engine().activeScene()->name());
   }
-  void note(const std::string& what) {
-    journal.push_back(std::to_string(engine().clock().frameCount()) + " " + what);
-  }
+  void note(const std::string& what) { journal.push_back(std::to_string(engine().clock().frameCount()) + " " + what); }
 };
 
 struct SceneWorld {
@@ -57,7 +55,8 @@ TEST(Scenes, AsyncLoadAndUnloadFinishInLaterFramesAndTheFirstSceneBecomesActiveA
   auto* loader = w.engine.findObject("Persistent/Managers")->getComponent<Loader>();
   // Requested in frame 1, created in frame 2's load phase, so the routine resumes in frame 2;
   // the unload asked in frame 3 runs at the end of frame 3 and is seen in frame 4.
-  EXPECT_EQ(loader->journal, (std::vector<std::string>{"1 requested", "2 loaded Room", "4 unloaded, active Persistent"}));
+  EXPECT_EQ(loader->journal,
+            (std::vector<std::string>{"1 requested", "2 loaded Room", "4 unloaded, active Persistent"}));
   EXPECT_FALSE(loader->load->failed());
   std::vector<std::string> names;
   for (auto* s : w.engine.loadedScenes()) names.push_back(s->name());

@@ -57,16 +57,13 @@ TEST_P(SequenceLoops, BlinkRepeatedNTimes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SequenceLoops,
-    testing::Values(BlinkCase{"Once", 1, LoopType::Restart, {0.5f, 0, 0.5f, 1, 1, 1}, 1, 4},
-                    BlinkCase{"ThreeTimes",
-                              3,
-                              LoopType::Restart,
-                              {0.5f, 0, 0.5f, 1, 0.5f, 0, 0.5f, 1, 0.5f, 0, 0.5f, 1, 1, 1},
-                              3,
-                              12},
-                    // Back and forth: the second loop runs the timeline in reverse; the call at
-                    // its end is passed at the start of the reversed loop as well.
-                    BlinkCase{"YoyoTwice", 2, LoopType::Yoyo, {0.5f, 0, 0.5f, 1, 0.5f, 0, 0.5f, 1, 1}, 2, 8}));
+    testing::Values(
+        BlinkCase{"Once", 1, LoopType::Restart, {0.5f, 0, 0.5f, 1, 1, 1}, 1, 4},
+        BlinkCase{
+            "ThreeTimes", 3, LoopType::Restart, {0.5f, 0, 0.5f, 1, 0.5f, 0, 0.5f, 1, 0.5f, 0, 0.5f, 1, 1, 1}, 3, 12},
+        // Back and forth: the second loop runs the timeline in reverse; the call at
+        // its end is passed at the start of the reversed loop as well.
+        BlinkCase{"YoyoTwice", 2, LoopType::Yoyo, {0.5f, 0, 0.5f, 1, 0.5f, 0, 0.5f, 1, 1}, 2, 8}));
 
 TEST(Sequence, EachRestartLoopStartsAgainFromTheColourAtTheSequenceStart) {
   TweenWorld w;
@@ -87,8 +84,8 @@ TEST(Sequence, IntervalsDelaysAndCallbacksKeepTheirPlaces) {
   test::CallLog calls{&w.engine.clock()};
   Sequence s = w.tweens.sequence();
   s.appendCallback(calls.line("begin"))
-      .append(w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.2f).ease(Ease::Linear).onComplete(
-          calls.line("moved")))
+      .append(
+          w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.2f).ease(Ease::Linear).onComplete(calls.line("moved")))
       .appendInterval(0.15f)
       .appendCallback(calls.line("after pause"))
       .append(w.tweens.localMoveAxis(w.object, engine::Axis::X, 0, 0.2f).ease(Ease::Linear).delay(0.1f));

@@ -21,19 +21,21 @@ TEST_P(LanguageTags, TellChineseWithoutAScriptSimplifiedTraditionalAndOthersApar
   EXPECT_EQ(engine::classifyLanguage(GetParam().tag), GetParam().expected) << GetParam().tag;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LanguageTags,
-    testing::Values(LanguageCase{"zh", SystemLanguage::Chinese}, LanguageCase{"zh-Hans", SystemLanguage::ChineseSimplified},
-                    LanguageCase{"zh-Hans-HK", SystemLanguage::ChineseSimplified},
-                    LanguageCase{"zh-CN", SystemLanguage::ChineseSimplified},
-                    LanguageCase{"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
-                    LanguageCase{"zh_SG", SystemLanguage::ChineseSimplified},
-                    LanguageCase{"zh-Hant", SystemLanguage::ChineseTraditional},
-                    LanguageCase{"zh-TW", SystemLanguage::ChineseTraditional},
-                    LanguageCase{"zh_HK.UTF-8", SystemLanguage::ChineseTraditional},
-                    LanguageCase{"ZH-hant-tw", SystemLanguage::ChineseTraditional},
-                    LanguageCase{"en", SystemLanguage::Other}, LanguageCase{"ja-JP", SystemLanguage::Other},
-                    LanguageCase{"zhx", SystemLanguage::Other}, LanguageCase{"", SystemLanguage::Other}));
+INSTANTIATE_TEST_SUITE_P(Cases, LanguageTags,
+                         testing::Values(LanguageCase{"zh", SystemLanguage::Chinese},
+                                         LanguageCase{"zh-Hans", SystemLanguage::ChineseSimplified},
+                                         LanguageCase{"zh-Hans-HK", SystemLanguage::ChineseSimplified},
+                                         LanguageCase{"zh-CN", SystemLanguage::ChineseSimplified},
+                                         LanguageCase{"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
+                                         LanguageCase{"zh_SG", SystemLanguage::ChineseSimplified},
+                                         LanguageCase{"zh-Hant", SystemLanguage::ChineseTraditional},
+                                         LanguageCase{"zh-TW", SystemLanguage::ChineseTraditional},
+                                         LanguageCase{"zh_HK.UTF-8", SystemLanguage::ChineseTraditional},
+                                         LanguageCase{"ZH-hant-tw", SystemLanguage::ChineseTraditional},
+                                         LanguageCase{"en", SystemLanguage::Other},
+                                         LanguageCase{"ja-JP", SystemLanguage::Other},
+                                         LanguageCase{"zhx", SystemLanguage::Other},
+                                         LanguageCase{"", SystemLanguage::Other}));
 
 // Sets (or clears) an environment variable for one scope, then puts the old value back.
 struct Environment {

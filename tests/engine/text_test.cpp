@@ -82,38 +82,35 @@ TEST_P(Markup, ParsesIntoRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Markup,
-    testing::Values(
-        MarkupCase{"plain", true, "plain"},
-        MarkupCase{"<b>x</b>y", true, "[b]x|y"},
-        MarkupCase{"<i>x</i>y", true, "[i]x|y"},
-        MarkupCase{"<b>a<i>b</i></b>c", true, "[b]a|[b i]b|c"},
-        MarkupCase{"<b><b>a</b>b</b>c", true, "[b]ab|c"},
-        MarkupCase{"<color=#FF0000>x</color>y", true, "[#FF0000FF]x|y"},
-        MarkupCase{"<color=#00FF0080>x", true, "[#00FF0080]x"},
-        MarkupCase{"<color=red>a<color=blue>b</color>c</color>d", true,
-                   "[#FF0000FF]a|[#0000FFFF]b|[#FF0000FF]c|d"},
-        MarkupCase{"<COLOR=Red>x</Color>", true, "[#FF0000FF]x"},
-        MarkupCase{"<color=\"#0000FF\">x", true, "[#0000FFFF]x"},
-        MarkupCase{"<size=20>a<size=50>b</size>c</size>d", true, "[s20]a|[s50]b|[s20]c|d"},
-        MarkupCase{"the <b><color=#FFA500FF>door</color></b> opens", true, "the |[b #FFA500FF]door| opens"},
-        MarkupCase{"</b></color></size>x", true, "x"},
-        MarkupCase{"<u>x</u>", true, "<u>x</u>"},
-        MarkupCase{"<color=#GG0000>x", true, "<color=#GG0000>x"},
-        MarkupCase{"<color=#FF00>x", true, "<color=#FF00>x"},
-        MarkupCase{"<color=nocolour>x", true, "<color=nocolour>x"},
-        MarkupCase{"<size=abc>x<size=-4>y<size=>z", true, "<size=abc>x<size=-4>y<size=>z"},
-        MarkupCase{"<b", true, "<b"},
-        MarkupCase{"<>", true, "<>"},
-        MarkupCase{"1 < 2 and 3 > 2", true, "1 < 2 and 3 > 2"},
-        MarkupCase{"<<b>x", true, "<|[b]x"},
-        MarkupCase{"<b>half typed <color=#FFA5", true, "[b]half typed <color=#FFA5"},
-        MarkupCase{"<b>x</b>", false, "<b>x</b>"},
-        MarkupCase{"中文<b>粗体</b>", true, "中文|[b]粗体"},
-        MarkupCase{"a\xFF" "b", true, "a\xEF\xBF\xBD" "b"},
-        MarkupCase{"\xE4\xB8", true, "\xEF\xBF\xBD\xEF\xBF\xBD"},
-        MarkupCase{"\xC0\xAF", false, "\xEF\xBF\xBD\xEF\xBF\xBD"},
-        MarkupCase{"\xED\xA0\x80", true, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
-        MarkupCase{"<b>\x80</b>", true, "[b]\xEF\xBF\xBD"}));
+    testing::Values(MarkupCase{"plain", true, "plain"}, MarkupCase{"<b>x</b>y", true, "[b]x|y"},
+                    MarkupCase{"<i>x</i>y", true, "[i]x|y"}, MarkupCase{"<b>a<i>b</i></b>c", true, "[b]a|[b i]b|c"},
+                    MarkupCase{"<b><b>a</b>b</b>c", true, "[b]ab|c"},
+                    MarkupCase{"<color=#FF0000>x</color>y", true, "[#FF0000FF]x|y"},
+                    MarkupCase{"<color=#00FF0080>x", true, "[#00FF0080]x"},
+                    MarkupCase{"<color=red>a<color=blue>b</color>c</color>d", true,
+                               "[#FF0000FF]a|[#0000FFFF]b|[#FF0000FF]c|d"},
+                    MarkupCase{"<COLOR=Red>x</Color>", true, "[#FF0000FF]x"},
+                    MarkupCase{"<color=\"#0000FF\">x", true, "[#0000FFFF]x"},
+                    MarkupCase{"<size=20>a<size=50>b</size>c</size>d", true, "[s20]a|[s50]b|[s20]c|d"},
+                    MarkupCase{"the <b><color=#FFA500FF>door</color></b> opens", true, "the |[b #FFA500FF]door| opens"},
+                    MarkupCase{"</b></color></size>x", true, "x"}, MarkupCase{"<u>x</u>", true, "<u>x</u>"},
+                    MarkupCase{"<color=#GG0000>x", true, "<color=#GG0000>x"},
+                    MarkupCase{"<color=#FF00>x", true, "<color=#FF00>x"},
+                    MarkupCase{"<color=nocolour>x", true, "<color=nocolour>x"},
+                    MarkupCase{"<size=abc>x<size=-4>y<size=>z", true, "<size=abc>x<size=-4>y<size=>z"},
+                    MarkupCase{"<b", true, "<b"}, MarkupCase{"<>", true, "<>"},
+                    MarkupCase{"1 < 2 and 3 > 2", true, "1 < 2 and 3 > 2"}, MarkupCase{"<<b>x", true, "<|[b]x"},
+                    MarkupCase{"<b>half typed <color=#FFA5", true, "[b]half typed <color=#FFA5"},
+                    MarkupCase{"<b>x</b>", false, "<b>x</b>"}, MarkupCase{"中文<b>粗体</b>", true, "中文|[b]粗体"},
+                    MarkupCase{"a\xFF"
+                               "b",
+                               true,
+                               "a\xEF\xBF\xBD"
+                               "b"},
+                    MarkupCase{"\xE4\xB8", true, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+                    MarkupCase{"\xC0\xAF", false, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+                    MarkupCase{"\xED\xA0\x80", true, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+                    MarkupCase{"<b>\x80</b>", true, "[b]\xEF\xBF\xBD"}));
 
 // ---- Layout -------------------------------------------------------------------------------
 
@@ -155,7 +152,8 @@ TEST_P(Wrapping, BreaksLines) {
   ASSERT_TRUE(subsetFont()->valid());
   const StyledText styled = plain(c.text);
   TextLayout layout;
-  layout.build(styled, subsetFont().get(), {{widthOf(c.fits), 1000}, TextAlignment::Left, VerticalAlignment::Top, c.wrap});
+  layout.build(styled, subsetFont().get(),
+               {{widthOf(c.fits), 1000}, TextAlignment::Left, VerticalAlignment::Top, c.wrap});
   EXPECT_EQ(lineTexts(layout, styled), c.lines) << "text: " << c.text;
 }
 
@@ -165,22 +163,21 @@ WrapCase punctuationCase(const char* mark) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Wrapping,
-    testing::Values(
-        WrapCase{"hello world again", "hello world", true, {"hello world ", "again"}},
-        WrapCase{"hello world", "hello wor", true, {"hello ", "world"}},
-        WrapCase{"hello world", "hello", false, {"hello world"}},
-        WrapCase{"aaaaaaaaaa", "aaaa", true, {"aaaa", "aaaa", "aa"}},
-        WrapCase{"go aaaaaaaa", "aaaa", true, {"go ", "aaaa", "aaaa"}},
-        WrapCase{"one\ntwo\n\nthree", "one two three", true, {"one", "two", "", "three"}},
-        WrapCase{"end\n", "end", false, {"end", ""}},
-        WrapCase{"一二三四五六七", "一二三", true, {"一二三", "四五六", "七"}},
-        WrapCase{"一二三。四五", "一二三", true, {"一二", "三。四", "五"}},
-        WrapCase{"一二三！」四", "一二三", true, {"一二", "三！」", "四"}},
-        WrapCase{"一二「三」", "一二「", true, {"一二", "「三」"}},
-        WrapCase{"我有key了吗", "我有key", true, {"我有key", "了吗"}},
-        punctuationCase("。"), punctuationCase("，"), punctuationCase("！"), punctuationCase("？"),
-        punctuationCase("、"), punctuationCase("；"), punctuationCase("："), punctuationCase("」"),
-        punctuationCase("』"), punctuationCase("）")));
+    testing::Values(WrapCase{"hello world again", "hello world", true, {"hello world ", "again"}},
+                    WrapCase{"hello world", "hello wor", true, {"hello ", "world"}},
+                    WrapCase{"hello world", "hello", false, {"hello world"}},
+                    WrapCase{"aaaaaaaaaa", "aaaa", true, {"aaaa", "aaaa", "aa"}},
+                    WrapCase{"go aaaaaaaa", "aaaa", true, {"go ", "aaaa", "aaaa"}},
+                    WrapCase{"one\ntwo\n\nthree", "one two three", true, {"one", "two", "", "three"}},
+                    WrapCase{"end\n", "end", false, {"end", ""}},
+                    WrapCase{"一二三四五六七", "一二三", true, {"一二三", "四五六", "七"}},
+                    WrapCase{"一二三。四五", "一二三", true, {"一二", "三。四", "五"}},
+                    WrapCase{"一二三！」四", "一二三", true, {"一二", "三！」", "四"}},
+                    WrapCase{"一二「三」", "一二「", true, {"一二", "「三」"}},
+                    WrapCase{"我有key了吗", "我有key", true, {"我有key", "了吗"}}, punctuationCase("。"),
+                    punctuationCase("，"), punctuationCase("！"), punctuationCase("？"), punctuationCase("、"),
+                    punctuationCase("；"), punctuationCase("："), punctuationCase("」"), punctuationCase("』"),
+                    punctuationCase("）")));
 
 struct AlignCase {
   TextAlignment alignment;
@@ -265,11 +262,19 @@ TEST(TextLabelModel, RebuildsOnlyWhenAFieldChanges) {
       {"nothing appended", [](TextLabelModel& l) { l.appendText(""); }, false, false},
       {"rich text", [](TextLabelModel& l) { l.setRichText(false); }, true, false},
       {"font size", [](TextLabelModel& l) { l.setFontSize(20); }, true, false},
-      {"colour", [](TextLabelModel& l) { l.setColor({1, 0, 0, 1}); }, true, false},
+      {"colour",
+       [](TextLabelModel& l) {
+         l.setColor({1, 0, 0, 1});
+       },
+       true, false},
       {"alignment", [](TextLabelModel& l) { l.setAlignment(TextAlignment::Right); }, true, false},
       {"vertical alignment", [](TextLabelModel& l) { l.setVerticalAlignment(VerticalAlignment::Bottom); }, true, false},
       {"wrap", [](TextLabelModel& l) { l.setWrap(false); }, true, false},
-      {"rectangle", [](TextLabelModel& l) { l.setRectSize({300, 50}); }, true, false},
+      {"rectangle",
+       [](TextLabelModel& l) {
+         l.setRectSize({300, 50});
+       },
+       true, false},
       {"font", [](TextLabelModel& l) { l.setFont(nullptr); }, true, false},
       {"fields written in place", [](TextLabelModel& l) { l.markLayoutStale(); }, true, true},
   };

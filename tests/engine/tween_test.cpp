@@ -49,10 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"RestartTwice", 2, LoopType::Restart, {0.4f, 0.8f, 0.2f, 0.6f, 1, 1}, false},
         LoopCase{"YoyoTwiceEndsAtStart", 2, LoopType::Yoyo, {0.4f, 0.8f, 0.8f, 0.4f, 0, 0}, false},
         LoopCase{"YoyoThrice", 3, LoopType::Yoyo, {0.4f, 0.8f, 0.8f, 0.4f, 0, 0.4f, 0.8f, 1, 1}, false},
-        LoopCase{"RestartForever", -1, LoopType::Restart, {0.4f, 0.8f, 0.2f, 0.6f, 0, 0.4f, 0.8f, 0.2f, 0.6f, 0, 0.4f},
+        LoopCase{"RestartForever",
+                 -1,
+                 LoopType::Restart,
+                 {0.4f, 0.8f, 0.2f, 0.6f, 0, 0.4f, 0.8f, 0.2f, 0.6f, 0, 0.4f},
                  true},
-        LoopCase{"YoyoForever", -1, LoopType::Yoyo, {0.4f, 0.8f, 0.8f, 0.4f, 0, 0.4f, 0.8f, 0.8f, 0.4f, 0, 0.4f},
-                 true}));
+        LoopCase{
+            "YoyoForever", -1, LoopType::Yoyo, {0.4f, 0.8f, 0.8f, 0.4f, 0, 0.4f, 0.8f, 0.8f, 0.4f, 0, 0.4f}, true}));
 
 TEST(Tween, DefaultEasingIsQuadOut) {
   TweenWorld w;
@@ -115,8 +118,9 @@ TEST(Tween, CompletionRunsOnceAfterTheFinalValueInStartOrder) {
   engine::GameObject* o = w.object;
   w.tweens.localMoveAxis(o, engine::Axis::X, 3, 0.2f).onComplete(engine::Callback::bind<&Log::first>(&log));
   w.tweens.localMoveAxis(o, engine::Axis::Y, 2, 0.2f).onComplete(engine::Callback::bind<&Log::note>(&log, "second"));
-  w.tweens.localMoveAxis(o, engine::Axis::Z, 1, 0.1f).loops(-1).onComplete(
-      engine::Callback::bind<&Log::note>(&log, "endless"));
+  w.tweens.localMoveAxis(o, engine::Axis::Z, 1, 0.1f)
+      .loops(-1)
+      .onComplete(engine::Callback::bind<&Log::note>(&log, "endless"));
   w.frames(1);
   EXPECT_TRUE(log.lines.empty());
   w.frames(5);
@@ -134,8 +138,9 @@ TEST(Tween, ChainedFromCompletionPlaysFromTheNextAdvance) {
       world->tweens.localMoveAxis(world->object, engine::Axis::X, 0, 0.2f).ease(Ease::Linear);
     }
   } chain{&w};
-  w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.2f).ease(Ease::Linear).onComplete(
-      engine::Callback::bind<&Chain::chain>(&chain));
+  w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.2f)
+      .ease(Ease::Linear)
+      .onComplete(engine::Callback::bind<&Chain::chain>(&chain));
   w.frames(2);
   EXPECT_NEAR(chain.xWhenChained, 1, kTolerance);
   EXPECT_NEAR(w.x(), 1, kTolerance);  // the chained tween has not played yet
@@ -150,8 +155,10 @@ TEST(Tween, ChainedFromCompletionPlaysFromTheNextAdvance) {
 TEST(Tween, SurvivingTweenReplaysBackwardsFromWhereItStands) {
   TweenWorld w;
   test::CallLog completions;
-  Tween t = w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 1).ease(Ease::Linear).autoKill(false).onComplete(
-      completions.counter());
+  Tween t = w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 1)
+                .ease(Ease::Linear)
+                .autoKill(false)
+                .onComplete(completions.counter());
   w.frames(5);
   t.pause();
   w.frames(3);
@@ -207,8 +214,8 @@ class TweenKill : public testing::TestWithParam<KillCase> {};
 TEST_P(TweenKill, StopsWhereItStandsOrCompletes) {
   TweenWorld w;
   test::CallLog completions;
-  Tween t = w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 1).ease(Ease::Linear).onComplete(
-      completions.counter());
+  Tween t =
+      w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 1).ease(Ease::Linear).onComplete(completions.counter());
   w.frames(4);
   t.kill(GetParam().complete);
   EXPECT_FALSE(t.alive());
@@ -221,13 +228,14 @@ TEST_P(TweenKill, StopsWhereItStandsOrCompletes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TweenKill,
-                         testing::Values(KillCase{"WhereItStands", false, 0.4f, 0},
-                                         KillCase{"Complete", true, 1, 1}));
+                         testing::Values(KillCase{"WhereItStands", false, 0.4f, 0}, KillCase{"Complete", true, 1, 1}));
 
 TEST(Tween, KillWithCompleteEndsAnEndlessTweenWithItsLoop) {
   TweenWorld w;
   test::CallLog completions;
-  Tween t = w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.25f).ease(Ease::Linear).loops(-1, LoopType::Yoyo)
+  Tween t = w.tweens.localMoveAxis(w.object, engine::Axis::X, 1, 0.25f)
+                .ease(Ease::Linear)
+                .loops(-1, LoopType::Yoyo)
                 .onComplete(completions.counter());
   w.frames(3);  // in the second loop, going back
   t.kill(true);
@@ -370,8 +378,7 @@ TEST_P(TweenDestroyedTarget, IsDroppedSilently) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TweenDestroyedTarget,
                          testing::Values(DestroyCase{"BeforeFirstAdvance", 0, false},
-                                         DestroyCase{"WhilePlaying", 1, false},
-                                         DestroyCase{"LinkedObject", 1, true}));
+                                         DestroyCase{"WhilePlaying", 1, false}, DestroyCase{"LinkedObject", 1, true}));
 
 // A tween that does not play (paused, or kept after completing) goes with its target all the same.
 TEST(Tween, PausedAndKeptTweensAreDroppedWithTheirTarget) {

@@ -53,141 +53,142 @@ TEST_P(Routing, Events) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Routing,
-    testing::Values(
-        RouteCase{"TopmostTakesTheClick", [](Board& w) { w.clickAt(kOnAB); }, {"B.click"}},
-        RouteCase{"ClickBubblesToTheAncestorButton", [](Board& w) { w.clickAt(kOnIcon); }, {"Panel.click"}},
-        RouteCase{"EnterAndExitFollowThePointerWithoutRepeatsWithinAnElement",
-                  [](Board& w) {
-                    w.probe(w.panel, {PointerEvent::Enter, PointerEvent::Exit});
-                    w.probe(w.icon, {PointerEvent::Enter, PointerEvent::Exit});
-                    for (Vec2 p : {kOnIcon, kOnPanel, kOnPanel, kOnIcon, kOnNothing}) w.moveTo(p);
-                  },
-                  {"Icon.enter", "Panel.enter", "Icon.exit", "Icon.enter", "Icon.exit", "Panel.exit"}},
-        RouteCase{"ExitThenEnterWhenMovingBetweenSiblings",
-                  [](Board& w) {
-                    w.probe(w.a, {PointerEvent::Enter, PointerEvent::Exit});
-                    w.probe(w.b, {PointerEvent::Enter, PointerEvent::Exit});
-                    for (Vec2 p : {kOnA, kOnAB, kOnB}) w.moveTo(p);
-                  },
-                  {"A.enter", "A.exit", "B.enter"}},
-        RouteCase{"PressAndReleaseOnDifferentElementsIsNoClick",
-                  [](Board& w) {
-                    w.moveTo(kOnA);
-                    w.press();
-                    w.moveTo(kOnPanel);
-                    w.release();
-                  },
-                  {}},
-        RouteCase{"PressOnTheIconReleaseBesideItIsTheSameButtonsClick",
-                  [](Board& w) {
-                    w.moveTo(kOnIcon);
-                    w.press();
-                    w.moveTo(kOnPanel);
-                    w.release();
-                  },
-                  {"Panel.click"}},
-        RouteCase{"DownAndUpGoWhereThePressWentDown",
-                  [](Board& w) {
-                    w.probe(w.a, {PointerEvent::Down, PointerEvent::Up});
-                    w.moveTo(kOnA);
-                    w.press();
-                    w.moveTo(kOnNothing);
-                    w.release();
-                  },
-                  {"A.down", "A.up"}},
-        RouteCase{"HeldButtonDoesNotClickAgain",
-                  [](Board& w) {
-                    w.moveTo(kOnB);
-                    w.press();
-                    w.frame();
-                    w.frame();
-                    w.release();
-                    w.frame();
-                  },
-                  {"B.click"}},
-        RouteCase{"AnElementMovingUnderTheRestingPointerIsEnteredAndLeft",
-                  [](Board& w) {
-                    w.probe(w.b, {PointerEvent::Enter, PointerEvent::Exit});
-                    auto* rect = w.b->getComponent<engine::ui::RectTransform>();
-                    rect->setAnchoredPosition({0, -40});
-                    w.frame();
-                    w.frame();
-                    rect->setAnchoredPosition({-40, 0});
-                    w.frame();
-                  },
-                  {"B.enter", "B.exit"}},
-        RouteCase{"GroupWithoutInputBlockingLetsThePointerThrough",
-                  [](Board& w) {
-                    w.overlay(false);
-                    w.clickAt(kOnB);
-                  },
-                  {"B.click"}},
-        RouteCase{"BlockingGroupTakesThePointer",
-                  [](Board& w) {
-                    w.overlay(true);
-                    w.clickAt(kOnB);
-                  },
-                  {"Overlay.click"}},
-        RouteCase{"NonInteractableButtonNeitherClicksNorPassesTheClickOn",
-                  [](Board& w) {
-                    w.b->getComponent<engine::ui::Button>()->setInteractable(false);
-                    w.clickAt(kOnAB);
-                  },
-                  {}},
-        RouteCase{"NonInteractableGroupStopsTheButtonsBelowIt",
-                  [](Board& w) {
-                    w.panel->addComponent<engine::ui::CanvasGroup>()->setInteractable(false);
-                    w.clickAt(kOnIcon);
-                    w.clickAt(kOnB);
-                  },
-                  {"B.click"}},
-        RouteCase{"TriggerEntriesTakeTheirEventsBeforeTheAncestor",
-                  [](Board& w) {
-                    auto* trigger = w.icon->addComponent<engine::ui::EventTrigger>();
-                    w.listeners.push_back({&w.journal, "IconEnter"});
-                    trigger->addListener(PointerEvent::Enter,
-                                         engine::Delegate<void()>::bind<&UiWorld::Listener::clicked>(&w.listeners.back()));
-                    w.listeners.push_back({&w.journal, "IconClick"});
-                    trigger->addListener(PointerEvent::Click,
-                                         engine::Delegate<void()>::bind<&UiWorld::Listener::clicked>(&w.listeners.back()));
-                    w.clickAt(kOnIcon);
-                  },
-                  {"IconEnter.click", "IconClick.click"}},
-        RouteCase{"DestroyedElementGetsNothingMore",
-                  [](Board& w) {
-                    w.probe(w.panel, {PointerEvent::Enter, PointerEvent::Exit, PointerEvent::Click});
-                    w.moveTo(kOnPanel);
-                    w.press();
-                    w.engine.destroy(w.panel);
-                    w.release();
-                    w.moveTo(kOnNothing);
-                  },
-                  {"Panel.enter"}},
-        RouteCase{"AnElementHiddenWhileHoveredGetsItsExit",
-                  [](Board& w) {
-                    w.probe(w.panel, {PointerEvent::Enter, PointerEvent::Exit});
-                    w.moveTo(kOnPanel);
-                    w.panel->setActive(false);
-                    w.frame();
-                    w.frame();
-                  },
-                  {"Panel.enter", "Panel.exit"}},
-        RouteCase{"AnElementThatStopsTakingThePointerWhileHoveredGetsItsExit",
-                  [](Board& w) {
-                    w.probe(w.panel, {PointerEvent::Enter, PointerEvent::Exit});
-                    w.moveTo(kOnPanel);
-                    w.panel->addComponent<engine::ui::CanvasGroup>()->setBlocksRaycasts(false);
-                    w.frame();
-                  },
-                  {"Panel.enter", "Panel.exit"}},
-        RouteCase{"WithoutAnEventSystemNothingIsDelivered",
-                  [](Board& w) {
-                    w.probe(w.b, {PointerEvent::Enter});
-                    w.events->setActive(false);
-                    w.moveTo(kOnB);
-                    w.clickAt(kOnB);
-                  },
-                  {}}),
+    testing::Values(RouteCase{"TopmostTakesTheClick", [](Board& w) { w.clickAt(kOnAB); }, {"B.click"}},
+                    RouteCase{"ClickBubblesToTheAncestorButton", [](Board& w) { w.clickAt(kOnIcon); }, {"Panel.click"}},
+                    RouteCase{"EnterAndExitFollowThePointerWithoutRepeatsWithinAnElement",
+                              [](Board& w) {
+                                w.probe(w.panel, {PointerEvent::Enter, PointerEvent::Exit});
+                                w.probe(w.icon, {PointerEvent::Enter, PointerEvent::Exit});
+                                for (Vec2 p : {kOnIcon, kOnPanel, kOnPanel, kOnIcon, kOnNothing}) w.moveTo(p);
+                              },
+                              {"Icon.enter", "Panel.enter", "Icon.exit", "Icon.enter", "Icon.exit", "Panel.exit"}},
+                    RouteCase{"ExitThenEnterWhenMovingBetweenSiblings",
+                              [](Board& w) {
+                                w.probe(w.a, {PointerEvent::Enter, PointerEvent::Exit});
+                                w.probe(w.b, {PointerEvent::Enter, PointerEvent::Exit});
+                                for (Vec2 p : {kOnA, kOnAB, kOnB}) w.moveTo(p);
+                              },
+                              {"A.enter", "A.exit", "B.enter"}},
+                    RouteCase{"PressAndReleaseOnDifferentElementsIsNoClick",
+                              [](Board& w) {
+                                w.moveTo(kOnA);
+                                w.press();
+                                w.moveTo(kOnPanel);
+                                w.release();
+                              },
+                              {}},
+                    RouteCase{"PressOnTheIconReleaseBesideItIsTheSameButtonsClick",
+                              [](Board& w) {
+                                w.moveTo(kOnIcon);
+                                w.press();
+                                w.moveTo(kOnPanel);
+                                w.release();
+                              },
+                              {"Panel.click"}},
+                    RouteCase{"DownAndUpGoWhereThePressWentDown",
+                              [](Board& w) {
+                                w.probe(w.a, {PointerEvent::Down, PointerEvent::Up});
+                                w.moveTo(kOnA);
+                                w.press();
+                                w.moveTo(kOnNothing);
+                                w.release();
+                              },
+                              {"A.down", "A.up"}},
+                    RouteCase{"HeldButtonDoesNotClickAgain",
+                              [](Board& w) {
+                                w.moveTo(kOnB);
+                                w.press();
+                                w.frame();
+                                w.frame();
+                                w.release();
+                                w.frame();
+                              },
+                              {"B.click"}},
+                    RouteCase{"AnElementMovingUnderTheRestingPointerIsEnteredAndLeft",
+                              [](Board& w) {
+                                w.probe(w.b, {PointerEvent::Enter, PointerEvent::Exit});
+                                auto* rect = w.b->getComponent<engine::ui::RectTransform>();
+                                rect->setAnchoredPosition({0, -40});
+                                w.frame();
+                                w.frame();
+                                rect->setAnchoredPosition({-40, 0});
+                                w.frame();
+                              },
+                              {"B.enter", "B.exit"}},
+                    RouteCase{"GroupWithoutInputBlockingLetsThePointerThrough",
+                              [](Board& w) {
+                                w.overlay(false);
+                                w.clickAt(kOnB);
+                              },
+                              {"B.click"}},
+                    RouteCase{"BlockingGroupTakesThePointer",
+                              [](Board& w) {
+                                w.overlay(true);
+                                w.clickAt(kOnB);
+                              },
+                              {"Overlay.click"}},
+                    RouteCase{"NonInteractableButtonNeitherClicksNorPassesTheClickOn",
+                              [](Board& w) {
+                                w.b->getComponent<engine::ui::Button>()->setInteractable(false);
+                                w.clickAt(kOnAB);
+                              },
+                              {}},
+                    RouteCase{"NonInteractableGroupStopsTheButtonsBelowIt",
+                              [](Board& w) {
+                                w.panel->addComponent<engine::ui::CanvasGroup>()->setInteractable(false);
+                                w.clickAt(kOnIcon);
+                                w.clickAt(kOnB);
+                              },
+                              {"B.click"}},
+                    RouteCase{"TriggerEntriesTakeTheirEventsBeforeTheAncestor",
+                              [](Board& w) {
+                                auto* trigger = w.icon->addComponent<engine::ui::EventTrigger>();
+                                w.listeners.push_back({&w.journal, "IconEnter"});
+                                trigger->addListener(
+                                    PointerEvent::Enter,
+                                    engine::Delegate<void()>::bind<&UiWorld::Listener::clicked>(&w.listeners.back()));
+                                w.listeners.push_back({&w.journal, "IconClick"});
+                                trigger->addListener(
+                                    PointerEvent::Click,
+                                    engine::Delegate<void()>::bind<&UiWorld::Listener::clicked>(&w.listeners.back()));
+                                w.clickAt(kOnIcon);
+                              },
+                              {"IconEnter.click", "IconClick.click"}},
+                    RouteCase{"DestroyedElementGetsNothingMore",
+                              [](Board& w) {
+                                w.probe(w.panel, {PointerEvent::Enter, PointerEvent::Exit, PointerEvent::Click});
+                                w.moveTo(kOnPanel);
+                                w.press();
+                                w.engine.destroy(w.panel);
+                                w.release();
+                                w.moveTo(kOnNothing);
+                              },
+                              {"Panel.enter"}},
+                    RouteCase{"AnElementHiddenWhileHoveredGetsItsExit",
+                              [](Board& w) {
+                                w.probe(w.panel, {PointerEvent::Enter, PointerEvent::Exit});
+                                w.moveTo(kOnPanel);
+                                w.panel->setActive(false);
+                                w.frame();
+                                w.frame();
+                              },
+                              {"Panel.enter", "Panel.exit"}},
+                    RouteCase{"AnElementThatStopsTakingThePointerWhileHoveredGetsItsExit",
+                              [](Board& w) {
+                                w.probe(w.panel, {PointerEvent::Enter, PointerEvent::Exit});
+                                w.moveTo(kOnPanel);
+                                w.panel->addComponent<engine::ui::CanvasGroup>()->setBlocksRaycasts(false);
+                                w.frame();
+                              },
+                              {"Panel.enter", "Panel.exit"}},
+                    RouteCase{"WithoutAnEventSystemNothingIsDelivered",
+                              [](Board& w) {
+                                w.probe(w.b, {PointerEvent::Enter});
+                                w.events->setActive(false);
+                                w.moveTo(kOnB);
+                                w.clickAt(kOnB);
+                              },
+                              {}}),
     [](const testing::TestParamInfo<RouteCase>& p) { return std::string(p.param.name); });
 
 struct OverCase {
@@ -209,8 +210,7 @@ TEST_P(PointerOver, Test) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PointerOver,
-    testing::Values(OverCase{"OverAButton", {}, kOnB, true},
-                    OverCase{"OverNothing", {}, kOnNothing, false},
+    testing::Values(OverCase{"OverAButton", {}, kOnB, true}, OverCase{"OverNothing", {}, kOnNothing, false},
                     OverCase{"OverAnImageWithoutAHandler", {}, kOnIcon, true},
                     OverCase{"ImageThatIsNoInputTarget",
                              [](Board& w) {

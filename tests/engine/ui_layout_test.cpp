@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Layout,
     testing::Values(
         // Centre anchors: the anchored position moves the centre, y up.
-        LayoutCase{"CentreAnchorsYUp", {200, 100}, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {10, 5}, {40, 20}, {90, 35}, {130, 55}},
+        LayoutCase{
+            "CentreAnchorsYUp", {200, 100}, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {10, 5}, {40, 20}, {90, 35}, {130, 55}},
         // Bottom left anchor and pivot: the anchored position is the lower left corner.
         LayoutCase{"CornerPivot", {200, 100}, {0, 0}, {0, 0}, {0, 0}, {5, 10}, {40, 20}, {5, 70}, {45, 90}},
         // Pivot at the top right: the rectangle hangs left and down from its anchored point.
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"LetterboxWide", {400, 100}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {40, 20}, {100, 80}, {140, 100}},
         // A square window: scale min(2, 4) = 2, the canvas 400 x 200 centred with bars above and below.
         LayoutCase{"LetterboxTallScaled", {400, 400}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {40, 20}, {0, 260}, {80, 300}},
-        LayoutCase{"LetterboxTallStretch", {400, 400}, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}, {0, 100}, {400, 300}}),
+        LayoutCase{
+            "LetterboxTallStretch", {400, 400}, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}, {0, 100}, {400, 300}}),
     [](const testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.name); });
 
 TEST(RectTransform, ChildrenLayOutInTheParentsRectangleWithItsScaleAndRotation) {
@@ -72,7 +74,7 @@ TEST(RectTransform, ChildrenLayOutInTheParentsRectangleWithItsScaleAndRotation) 
   rect->setAnchoredPosition({0, 0});
   engine::DrawList list = w.draw();
   ASSERT_EQ(list.quads.size(), 2u);
-  EXPECT_EQ(list.quads[1].corners[0], (Vec2{180, 0}));   // panel spans 0..200 x 0..100 on screen
+  EXPECT_EQ(list.quads[1].corners[0], (Vec2{180, 0}));  // panel spans 0..200 x 0..100 on screen
   EXPECT_EQ(list.quads[1].corners[2], (Vec2{200, 20}));
 
   // A quarter turn of the panel carries the child around the panel's centre (counter-clockwise).

@@ -211,7 +211,8 @@ TEST(VideoClip, BrokenFilesFailWithOneLineNamingTheFile) {
       {"empty", {}, "not an Ogg file"},
       {"garbage", garbage, "not an Ogg file"},
       {"bad checksum", fakePage, "not an Ogg file"},
-      {"sound only", readBytes(fs::path(TEST_FIXTURES) / "audio" / "mono.ogg"), "the Ogg file holds no Theora video stream"},
+      {"sound only", readBytes(fs::path(TEST_FIXTURES) / "audio" / "mono.ogg"),
+       "the Ogg file holds no Theora video stream"},
       {"cut in the first page", Bytes(good.begin(), good.begin() + 60), "not an Ogg file"},
       {"cut in the headers", Bytes(good.begin(), good.begin() + 1000), "the file ends inside the Theora headers"},
       {"headers only", headerPages, "the video has no frames"},
@@ -377,9 +378,9 @@ TEST(VideoPlayer, FrameIndexFollowsGameTimeAndHoldsTheLastFrameOrLoops) {
     int frame;
     bool playing;
   };
-  const std::vector<Row> once = {{1, 0, true},  {2, 1, true},  {3, 1, true},  {4, 2, true},
+  const std::vector<Row> once = {{1, 0, true},  {2, 1, true},  {3, 1, true},   {4, 2, true},
                                  {14, 7, true}, {15, 7, true}, {16, 7, false}, {40, 7, false}};
-  const std::vector<Row> looping = {{1, 0, true}, {14, 7, true}, {15, 7, true}, {16, 0, true},
+  const std::vector<Row> looping = {{1, 0, true},  {14, 7, true}, {15, 7, true}, {16, 0, true},
                                     {17, 0, true}, {18, 1, true}, {33, 0, true}};
   for (bool loop : {false, true}) {
     SCOPED_TRACE(loop ? "loop" : "once");

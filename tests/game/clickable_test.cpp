@@ -21,7 +21,9 @@ class Lock : public Interactive {
   test::BusJournal* journal = nullptr;
 
  protected:
-  void OnClickedAction() override { journal->add(std::string("OnClickedAction, isDone ") + (isDone ? "true" : "false")); }
+  void OnClickedAction() override {
+    journal->add(std::string("OnClickedAction, isDone ") + (isDone ? "true" : "false"));
+  }
 };
 
 // The persistent scene with the save manager, the inventory and its slot; a room to fill.
@@ -71,9 +73,8 @@ TEST(InteractiveAcceptance, DoneThenReactionThenTheItemLeavesTheInventory) {
   EXPECT_FALSE(lock->isDone);
 
   lock->CheckItem(ItemName::Heart);
-  EXPECT_EQ(w.journal.take(),
-            (Lines{"OnClickedAction, isDone true", "ItemUsedEvent(Heart)", "UpdateUIEvent(Heart, 1)",
-                   "log Save success", "PlaySound(Music/SE/sound_use_item, 1)", "log 使用物品"}));
+  EXPECT_EQ(w.journal.take(), (Lines{"OnClickedAction, isDone true", "ItemUsedEvent(Heart)", "UpdateUIEvent(Heart, 1)",
+                                     "log Save success", "PlaySound(Music/SE/sound_use_item, 1)", "log 使用物品"}));
   EXPECT_EQ(w.inventory->itemList, std::vector<ItemName>{ItemName::BoxKey});
 
   lock->CheckItem(ItemName::Heart);
@@ -117,7 +118,8 @@ TEST(ItemPickUp, AddsHidesAndFinishesAndAHeldItemStillHidesAndFinishes) {
     }
   });
   w.at<Item>("Heart1").ItemClicked();
-  EXPECT_EQ(w.journal.take(), (Lines{"PlaySound(Music/SE/sound_pickup, 1)", "log 增加物品", "UpdateUIEvent(Heart, 0)"}));
+  EXPECT_EQ(w.journal.take(),
+            (Lines{"PlaySound(Music/SE/sound_pickup, 1)", "log 增加物品", "UpdateUIEvent(Heart, 0)"}));
   w.at<Item>("Heart2").ItemClicked();
   EXPECT_TRUE(w.journal.take().empty()) << "the inventory refuses a held item without a sound";
   EXPECT_FALSE(w.object("Room/Heart1").activeSelf());

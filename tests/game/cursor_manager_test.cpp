@@ -42,9 +42,11 @@ struct CursorWorld : test::GameWorld {
     float x;
   };
   static constexpr Placed kPlaced[] = {
-      {"Door", "Teleport", -8},     {"Key", "Item", -6},          {"Lock", "Interactive", -4},
-      {"Cover", "Delete", -2},      {"BareTeleport", "Teleport", 0}, {"BareItem", "Item", 2},
-      {"BareLock", "Interactive", 4}, {"BareCover", "Delete", 6},   {"Plain", "Untagged", 8},
+      {"Door", "Teleport", -8},        {"Key", "Item", -6},
+      {"Lock", "Interactive", -4},     {"Cover", "Delete", -2},
+      {"BareTeleport", "Teleport", 0}, {"BareItem", "Item", 2},
+      {"BareLock", "Interactive", 4},  {"BareCover", "Delete", 6},
+      {"Plain", "Untagged", 8},
   };
 
   explicit CursorWorld(bool withHand = true)

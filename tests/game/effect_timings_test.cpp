@@ -45,7 +45,8 @@ TEST(EffectTimings, EachEffectHasItsValueAtItsTime) {
     water = EffectWorld::sprite(s, "Water");
     water->addComponent<CalmWaterEffect>();
     lamp = EffectWorld::sprite(s, "Lamp");
-    s.createObject("Shaker")->addComponent<SpriteShake>()->spriteRenderer = lamp->getComponent<engine::SpriteRenderer>();
+    s.createObject("Shaker")->addComponent<SpriteShake>()->spriteRenderer =
+        lamp->getComponent<engine::SpriteRenderer>();
     breath = EffectWorld::sprite(s, "Breath");
     breath->addComponent<SmoothBreathing>();
     cursor = EffectWorld::box(s, "Cursor", &canvas);

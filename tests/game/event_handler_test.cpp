@@ -52,29 +52,30 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BusReentry,
     testing::Values(
         ReentryCase{"Plain", [](Listener&, Listener&, Listener&) {}, {"a:1", "b:1", "a:2", "b:2"}},
-        ReentryCase{"HandlerUnsubscribesItself", [](Listener& a, Listener&, Listener&) {
-                      a.action = [](Listener& self) { self.unsubscribe(); };
-                    },
+        ReentryCase{"HandlerUnsubscribesItself",
+                    [](Listener& a, Listener&, Listener&) { a.action = [](Listener& self) { self.unsubscribe(); }; },
                     {"a:1", "b:1", "b:2"}},
-        ReentryCase{"HandlerUnsubscribesALaterOne", [](Listener& a, Listener& b, Listener&) {
-                      a.action = [&b](Listener&) { b.unsubscribe(); };
-                    },
+        ReentryCase{"HandlerUnsubscribesALaterOne",
+                    [](Listener& a, Listener& b, Listener&) { a.action = [&b](Listener&) { b.unsubscribe(); }; },
                     {"a:1", "b:1", "a:2"}},
-        ReentryCase{"HandlerSubscribesANewOne", [](Listener& a, Listener&, Listener& c) {
-                      a.action = [&c](Listener&) { c.subscribe(); };
-                    },
+        ReentryCase{"HandlerSubscribesANewOne",
+                    [](Listener& a, Listener&, Listener& c) { a.action = [&c](Listener&) { c.subscribe(); }; },
                     {"a:1", "b:1", "a:2", "b:2", "c:2"}},
-        ReentryCase{"SameHandlerTwiceRunsTwice", [](Listener& a, Listener&, Listener&) { a.subscribe(); },
+        ReentryCase{"SameHandlerTwiceRunsTwice",
+                    [](Listener& a, Listener&, Listener&) { a.subscribe(); },
                     {"a:1", "b:1", "a:1", "a:2", "b:2", "a:2"}},
-        ReentryCase{"UnsubscribeRemovesTheLastEqualEntry", [](Listener& a, Listener& b, Listener&) {
-                      a.subscribe();  // a b a
-                      b.subscribe();  // a b a b
+        ReentryCase{"UnsubscribeRemovesTheLastEqualEntry",
+                    [](Listener& a, Listener& b, Listener&) {
+                      a.subscribe();    // a b a
+                      b.subscribe();    // a b a b
                       a.unsubscribe();  // a b b
                     },
                     {"a:1", "b:1", "b:1", "a:2", "b:2", "b:2"}},
-        ReentryCase{"UnsubscribingAStrangerChangesNothing", [](Listener&, Listener&, Listener& c) { c.unsubscribe(); },
+        ReentryCase{"UnsubscribingAStrangerChangesNothing",
+                    [](Listener&, Listener&, Listener& c) { c.unsubscribe(); },
                     {"a:1", "b:1", "a:2", "b:2"}},
-        ReentryCase{"NestedRaiseSeesTheNewList", [](Listener& a, Listener&, Listener& c) {
+        ReentryCase{"NestedRaiseSeesTheNewList",
+                    [](Listener& a, Listener&, Listener& c) {
                       a.action = [&c](Listener&) {
                         c.subscribe();
                         EventHandler::CallChangeItemEvent(9);

@@ -31,8 +31,10 @@ struct Text {
 void collectLabelTexts(const nlohmann::json& node, const std::string& file, std::vector<Text>& out) {
   if (node.is_object()) {
     for (const auto& [key, value] : node.items()) {
-      if (key == "text" && value.is_string()) out.push_back({file, value.get<std::string>()});
-      else collectLabelTexts(value, file, out);
+      if (key == "text" && value.is_string())
+        out.push_back({file, value.get<std::string>()});
+      else
+        collectLabelTexts(value, file, out);
     }
   } else if (node.is_array()) {
     for (const auto& value : node) collectLabelTexts(value, file, out);

@@ -90,8 +90,8 @@ TEST_F(GameManagerTest, StartUpLoadsTheMenuOpensPlayStartsTheMusicThenRegisters)
   EXPECT_TRUE(w.journal.empty()) << "nothing happens before the first frame";
 
   w.engine.step(1.0 / 60);
-  EXPECT_EQ(w.journal, (Journal{"Menu loaded", "GameStateChangeEvent(GamePlay)", "play(Music/BGM/Bgm_corridor)",
-                                "saved {}"}));
+  EXPECT_EQ(w.journal,
+            (Journal{"Menu loaded", "GameStateChangeEvent(GamePlay)", "play(Music/BGM/Bgm_corridor)", "saved {}"}));
 
   w.engine.step(1.0 / 60);
   ASSERT_NE(w.engine.findScene("Menu"), nullptr) << "the menu is present from the next frame on";

@@ -31,7 +31,8 @@ TEST(GameSceneFile, TheInteractionInventoryAndPuzzleTypesLoadFromAScene) {
   EXPECT_FALSE(e.findObject("Clickables/Book")->activeSelf()) << "the shelf hides its book when it wakes";
 
   std::string error;
-  EXPECT_TRUE(content.registry.call(*e.findObject("Clickables/Heart"), "Item", "ItemClicked", std::nullopt, error)) << error;
+  EXPECT_TRUE(content.registry.call(*e.findObject("Clickables/Heart"), "Item", "ItemClicked", std::nullopt, error))
+      << error;
   EXPECT_EQ(inventory->itemList, std::vector<ItemName>{ItemName::Heart});
   EXPECT_FALSE(e.findObject("Clickables/Heart")->activeSelf());
   EventHandler::Reset();

@@ -54,7 +54,10 @@ TEST(FadeInOutThenDisable, HoldsAnOpaqueImageThenFadesItOutAndHidesTheObjectAfte
 TEST(FadeInOutThenDisable, WithoutAnImageItReportsEveryEnablingAndStaysShown) {
   EffectWorld world;
   GameObject* plain = nullptr;
-  world.launch([&](engine::Scene& s, GameObject&) { plain = s.createObject("Plain"); plain->addComponent<FadeInOutThenDisable>(); });
+  world.launch([&](engine::Scene& s, GameObject&) {
+    plain = s.createObject("Plain");
+    plain->addComponent<FadeInOutThenDisable>();
+  });
   world.run(3);
   plain->setActive(false);
   plain->setActive(true);
@@ -253,7 +256,10 @@ TEST(SwingThenDisable, SwingsOneUnitTowardsTheSignAndBackThenHides) {
 
   EffectWorld unset;
   GameObject* lone = nullptr;
-  unset.launch([&](engine::Scene& s, GameObject&) { lone = s.createObject("Swing"); lone->addComponent<SwingThenDisable>(); });
+  unset.launch([&](engine::Scene& s, GameObject&) {
+    lone = s.createObject("Swing");
+    lone->addComponent<SwingThenDisable>();
+  });
   unset.run(1);
   EXPECT_EQ(unset.logCount("SpriteRendererToSwing is not assigned."), 2) << "when it wakes and when it is enabled";
   EXPECT_TRUE(lone->activeSelf());

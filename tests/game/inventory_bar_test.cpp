@@ -223,8 +223,12 @@ TEST(InventorySlot, AClickTogglesTheSelectionAndSteppingClearsItWithoutAnEvent) 
 
 TEST(ItemTooltipKeys, EachItemWritesItsKeyName) {
   const std::pair<ItemName, const char*> cases[] = {
-      {ItemName::Heart, "s200001"},     {ItemName::BoxKey, "s200002"},    {ItemName::BoxButtom, "s200003"},
-      {ItemName::HiddenKey, "s200004"}, {ItemName::RabbitBox, "s200005"}, {ItemName::handuse, "s300038"},
+      {ItemName::Heart, "s200001"},
+      {ItemName::BoxKey, "s200002"},
+      {ItemName::BoxButtom, "s200003"},
+      {ItemName::HiddenKey, "s200004"},
+      {ItemName::RabbitBox, "s200005"},
+      {ItemName::handuse, "s300038"},
       {ItemName::None, ""},
   };
   BarWorld w;
@@ -314,7 +318,9 @@ TEST(InventoryBarMissing, AnUnsetReferenceIsReportedOnce) {
     }
     const Lines journal = w.journal.take();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), c.line), 1);
-    EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& l) { return l.find("not assigned") != std::string::npos; }), 1);
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
+                            [](const std::string& l) { return l.find("not assigned") != std::string::npos; }),
+              1);
     EXPECT_EQ(w.bar->currentIndex, 0);
   }
 }

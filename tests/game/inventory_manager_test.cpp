@@ -59,9 +59,9 @@ TEST(InventoryUse, PickUpThenUseTheOnlyItemInTheirExactOrder) {
 
   w.slot->isSelected = true;
   EventHandler::CallItemUsedEvent(A);
-  EXPECT_EQ(journal.take(), (Lines{"ItemUsedEvent(Heart)", "UpdateUIEvent(Heart, 0)", "Save",
-                                   "log Save success", "PlaySound(Music/SE/sound_use_item, 1)", "log 使用物品",
-                                   "UpdateUIEvent(none, -1)"}));
+  EXPECT_EQ(journal.take(),
+            (Lines{"ItemUsedEvent(Heart)", "UpdateUIEvent(Heart, 0)", "Save", "log Save success",
+                   "PlaySound(Music/SE/sound_use_item, 1)", "log 使用物品", "UpdateUIEvent(none, -1)"}));
   EXPECT_FALSE(w.slot->gameObject()->activeSelf()) << "the slot is hidden";
   EXPECT_FALSE(w.slot->isSelected);
   EXPECT_NE(w.saveFile().find("\"itemList\": []"), std::string::npos) << w.saveFile();
@@ -77,11 +77,17 @@ TEST(InventoryUse, AddAndUseReportTheIndicesOfThePart) {
   };
   const Case cases[] = {
       {"three pick-ups: 0, 1, 2", {A, B, C}, {}, {}, {A, B, C}},
-      {"using the middle one reports it one past the end", {A, B, C}, {B},
-       {"UpdateUIEvent(BoxKey, 2)", "PlaySound(Music/SE/sound_use_item, 1)"}, {A, C}},
+      {"using the middle one reports it one past the end",
+       {A, B, C},
+       {B},
+       {"UpdateUIEvent(BoxKey, 2)", "PlaySound(Music/SE/sound_use_item, 1)"},
+       {A, C}},
       {"using an item not held does nothing", {A}, {B}, {}, {A}},
-      {"using the same item twice: the second does nothing", {A, B}, {A, A},
-       {"UpdateUIEvent(Heart, 1)", "PlaySound(Music/SE/sound_use_item, 1)"}, {B}},
+      {"using the same item twice: the second does nothing",
+       {A, B},
+       {A, A},
+       {"UpdateUIEvent(Heart, 1)", "PlaySound(Music/SE/sound_use_item, 1)"},
+       {B}},
   };
   for (const Case& c : cases) {
     InventoryWorld w;
@@ -125,7 +131,9 @@ TEST(InventoryReports, AnItemMissingFromTheCatalogueIsNamedOnceWithTheCatalogue)
                        "log InventoryManager: the catalogue \"\" has no record of RabbitBox, so the bar can neither "
                        "show nor select it."),
             1);
-  EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& l) { return l.find("no record") != std::string::npos; }), 1);
+  EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
+                          [](const std::string& l) { return l.find("no record") != std::string::npos; }),
+            1);
 }
 
 TEST(InventoryReports, ChangeItemAndSceneLoadReportWhatIsHeld) {
@@ -141,7 +149,9 @@ TEST(InventoryReports, ChangeItemAndSceneLoadReportWhatIsHeld) {
       {"change to the count", {A, B}, 2, {}},
       {"change to 1", {A, B}, 1, {"UpdateUIEvent(BoxKey, 1)"}},
       {"load with nothing held", {}, kLoad, {"UpdateUIEvent(none, -1)"}},
-      {"load with three held", {A, B, C}, kLoad,
+      {"load with three held",
+       {A, B, C},
+       kLoad,
        {"UpdateUIEvent(Heart, 0)", "UpdateUIEvent(BoxKey, 1)", "UpdateUIEvent(BoxButtom, 2)"}},
   };
   for (const Case& c : cases) {

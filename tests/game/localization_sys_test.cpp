@@ -73,13 +73,13 @@ TEST_P(KeyNames, AreRecognizedAsDialogLinesAndDynamicLabelsNameThem) {
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyNames,
                          testing::Values(Recognition{"  s100002 \t", 1}, Recognition{"S100002", std::nullopt},
-                                         Recognition{"a", std::nullopt}, Recognition{"12", 12},
-                                         Recognition{"591", 591},
+                                         Recognition{"a", std::nullopt}, Recognition{"12", 12}, Recognition{"591", 591},
                                          // A number is the key of that number even without a name:
                                          // its lookup fails naming the number.
                                          Recognition{"592", 592}, Recognition{"-1", std::nullopt},
                                          Recognition{"99999999999", std::nullopt}, Recognition{"", std::nullopt},
-                                         Recognition{"s100002 x", std::nullopt}, Recognition{"s1000002", std::nullopt}));
+                                         Recognition{"s100002 x", std::nullopt},
+                                         Recognition{"s1000002", std::nullopt}));
 
 struct LanguageRule {
   const char* tag;
@@ -96,15 +96,12 @@ TEST_P(SystemLanguages, ChooseTheLanguageAtFirstUse) {
   EXPECT_EQ(start.text, GetParam().language == LanguageType::Chinese ? "开始" : "Start");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SystemLanguages,
-                         testing::Values(LanguageRule{"zh", LanguageType::Chinese},
-                                         LanguageRule{"zh-CN", LanguageType::Chinese},
-                                         LanguageRule{"zh-Hans", LanguageType::Chinese},
-                                         LanguageRule{"zh-Hant", LanguageType::English},
-                                         LanguageRule{"zh-TW", LanguageType::English},
-                                         LanguageRule{"ja", LanguageType::English},
-                                         LanguageRule{"en", LanguageType::English},
-                                         LanguageRule{"", LanguageType::English}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, SystemLanguages,
+    testing::Values(LanguageRule{"zh", LanguageType::Chinese}, LanguageRule{"zh-CN", LanguageType::Chinese},
+                    LanguageRule{"zh-Hans", LanguageType::Chinese}, LanguageRule{"zh-Hant", LanguageType::English},
+                    LanguageRule{"zh-TW", LanguageType::English}, LanguageRule{"ja", LanguageType::English},
+                    LanguageRule{"en", LanguageType::English}, LanguageRule{"", LanguageType::English}));
 
 TEST(LocalizationSys, TheTableLoadsOnceWithQuotedTextsAndTheFirstOfTwoRowsWins) {
   TableContent content(kTable);
@@ -114,7 +111,9 @@ TEST(LocalizationSys, TheTableLoadsOnceWithQuotedTextsAndTheFirstOfTwoRowsWins) 
   EXPECT_EQ(LocalizationSys::Localize(TextKey::s100001).text, "Start");
   EXPECT_EQ(LocalizationSys::Localize(TextKey::s200003).text, "Old key, \"rusty\"\nsecond line");
   EXPECT_TRUE(content.log.contains(":5: warning: s100001 has a row already on line 2")) << content.log.text();
-  EXPECT_EQ(content.resources->load<const Lexora::LocalizationData>("Datas/LanguageLocalizationData")->localizationTxts.size(), 3u);
+  EXPECT_EQ(content.resources->load<const Lexora::LocalizationData>("Datas/LanguageLocalizationData")
+                ->localizationTxts.size(),
+            3u);
 }
 
 TEST(LocalizationSys, FailedLookupsSayWhichKeyOrLanguage) {
@@ -197,17 +196,16 @@ TEST_P(BadTables, AreRefusedNamingFileLineAndProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadTables,
-    testing::Values(
-        BadTable{"Header", "keyName,key,Chinese\n", "1: expected the header keyName,key,Chinese,English"},
-        BadTable{"Empty", "", "1: expected the header keyName,key,Chinese,English"},
-        BadTable{"MissingColumn", "keyName,key,Chinese,English\ns100001,0,开始\n",
-                 "2: expected 4 columns (keyName,key,Chinese,English), found 3"},
-        BadTable{"UnknownKey", "keyName,key,Chinese,English\ns100001,0,a,b\nS100002,1,a,b\n",
-                 "3: \"S100002\" is no text key (s100001 to s400540)"},
-        BadTable{"WrongNumber", "keyName,key,Chinese,English\ns200001,7,a,b\n",
-                 "2: key \"7\" is not the number of s200001 (8)"},
-        BadTable{"MalformedLine", "keyName,key,Chinese,English\ns100001,0,\"a\nb,c\n",
-                 "2: a quoted field is never closed"}),
+    testing::Values(BadTable{"Header", "keyName,key,Chinese\n", "1: expected the header keyName,key,Chinese,English"},
+                    BadTable{"Empty", "", "1: expected the header keyName,key,Chinese,English"},
+                    BadTable{"MissingColumn", "keyName,key,Chinese,English\ns100001,0,开始\n",
+                             "2: expected 4 columns (keyName,key,Chinese,English), found 3"},
+                    BadTable{"UnknownKey", "keyName,key,Chinese,English\ns100001,0,a,b\nS100002,1,a,b\n",
+                             "3: \"S100002\" is no text key (s100001 to s400540)"},
+                    BadTable{"WrongNumber", "keyName,key,Chinese,English\ns200001,7,a,b\n",
+                             "2: key \"7\" is not the number of s200001 (8)"},
+                    BadTable{"MalformedLine", "keyName,key,Chinese,English\ns100001,0,\"a\nb,c\n",
+                             "2: a quoted field is never closed"}),
     [](const testing::TestParamInfo<BadTable>& p) { return p.param.name; });
 
 TEST(LocalizationTable, ContentWithoutATablePassesTheCheck) {

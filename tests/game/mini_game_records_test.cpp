@@ -48,9 +48,9 @@ TEST_F(Records, EachRecordIsItsOwnTypeSoAFieldAcceptsOnlyItsKind) {
   engine::log::Capture capture;
   EXPECT_EQ(content.resources.load<GamePasshidden_SQ>("Datas/MiniGames/Password"), nullptr);
 
-  for (const char* name : {"GameBookS_SQ", "GameBox_SQ", "GameClocklock_SQ", "GameColor_SQ", "GameDoorOpen_SQ",
-                           "GameGlass_SQ", "GamePasshidden_SQ", "GamePassword_SQ", "GameRealKey_SQ", "GameSnake_SQ",
-                           "GameSuit_SQ", "MiniGame_SQ"}) {
+  for (const char* name :
+       {"GameBookS_SQ", "GameBox_SQ", "GameClocklock_SQ", "GameColor_SQ", "GameDoorOpen_SQ", "GameGlass_SQ",
+        "GamePasshidden_SQ", "GamePassword_SQ", "GameRealKey_SQ", "GameSnake_SQ", "GameSuit_SQ", "MiniGame_SQ"}) {
     const engine::RecordType* type = content.registry.findDataAsset(name);
     ASSERT_NE(type, nullptr) << name;
     EXPECT_NE(type->fields.find(std::string_view(name) == "MiniGame_SQ" ? "gamename" : "gameName"), nullptr) << name;

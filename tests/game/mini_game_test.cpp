@@ -60,7 +60,9 @@ struct MiniGameWorld : test::GameWorld {
     record.miniGameStateDict = &stored;
     game->RestoreGameData(record);
   }
-  MiniGame& miniGame(std::string_view name) const { return *object("Room/" + std::string(name)).getComponent<MiniGame>(); }
+  MiniGame& miniGame(std::string_view name) const {
+    return *object("Room/" + std::string(name)).getComponent<MiniGame>();
+  }
   bool tappable(std::string_view name) const {
     return object("Room/" + std::string(name)).getComponent<engine::BoxCollider2D>()->enabled();
   }
@@ -161,7 +163,8 @@ struct ShelfWorld {
       realbook = s.createObject("RealBook");
       engine::GameObject* shelfObject = s.createObject("Shelf");
       for (size_t i = 0; i < places; ++i)
-        colliders.push_back(s.createObject("Place" + std::to_string(i), shelfObject)->addComponent<engine::BoxCollider2D>());
+        colliders.push_back(
+            s.createObject("Place" + std::to_string(i), shelfObject)->addComponent<engine::BoxCollider2D>());
       shelf = shelfObject->addComponent<BookShelfOnfinish>();
       shelf->realbook = realbook;
     });

@@ -24,7 +24,9 @@ class LoadWatcher : public engine::Component {
   static inline std::vector<std::string> seen;
 
  protected:
-  void onEnable() override { EventHandler::AfterSceneLoadedEvent.subscribe<&LoadWatcher::OnAfterSceneLoadedEvent>(this); }
+  void onEnable() override {
+    EventHandler::AfterSceneLoadedEvent.subscribe<&LoadWatcher::OnAfterSceneLoadedEvent>(this);
+  }
   void onDisable() override {
     EventHandler::AfterSceneLoadedEvent.unsubscribe<&LoadWatcher::OnAfterSceneLoadedEvent>(this);
   }
@@ -64,7 +66,8 @@ struct RegistryWorld : test::GameWorld {
           registry = s.createObject("ObjectManager")->addComponent<ObjectManager>();
         }) {
     LoadWatcher::seen.clear();
-    catalogue->itemDetailsList = {{ItemName::Heart, nullptr}, {ItemName::BoxKey, nullptr}, {ItemName::HiddenKey, nullptr}};
+    catalogue->itemDetailsList = {
+        {ItemName::Heart, nullptr}, {ItemName::BoxKey, nullptr}, {ItemName::HiddenKey, nullptr}};
     room("Room", [](engine::Scene& s) {
       item(s, "Heart", ItemName::Heart);
       item(s, "Key", ItemName::BoxKey);

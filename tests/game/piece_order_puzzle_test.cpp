@@ -61,7 +61,9 @@ struct PieceWorld : test::GameWorld {
   engine::GameObject& pieceObject(int i) const { return object("Panel/Canvas/P" + std::to_string(i)); }
   PuzzlePieceButton& piece(int i) const { return *pieceObject(i).getComponent<PuzzlePieceButton>(); }
   engine::Color colour(int i) const { return pieceObject(i).getComponent<engine::ui::Image>()->color(); }
-  engine::Vec2 anchored(int i) const { return pieceObject(i).getComponent<engine::ui::RectTransform>()->anchoredPosition(); }
+  engine::Vec2 anchored(int i) const {
+    return pieceObject(i).getComponent<engine::ui::RectTransform>()->anchoredPosition();
+  }
   SequenceEqualJigSaw& puzzle() const { return *object("Panel/Puzzle").getComponent<SequenceEqualJigSaw>(); }
   void click(int i) { pieceObject(i).getComponent<engine::ui::Button>()->onClick.invoke(); }
   void settle() {
@@ -81,14 +83,17 @@ TEST(SequenceEqualJigSaw, TheSelectionRule) {
   struct Case {
     const char* what;
     std::vector<int> clicks;
-    std::vector<int> numbers;           // after the clicks
+    std::vector<int> numbers;            // after the clicks
     std::vector<engine::Color> colours;  // after the clicks
   };
   const Case cases[] = {
       {"one click lights the chosen piece only", {0}, {1, 2, 3}, {kYellow, kOriginal, kOriginal}},
       {"the chosen piece again changes nothing", {0, 0}, {1, 2, 3}, {kYellow, kOriginal, kOriginal}},
       {"A, A, B swaps A and B and both show their colour", {0, 0, 1}, {2, 1, 3}, {kOriginal, kOriginal, kOriginal}},
-      {"the second piece is not lit, the next pair starts afresh", {0, 2, 1}, {3, 2, 1}, {kOriginal, kYellow, kOriginal}},
+      {"the second piece is not lit, the next pair starts afresh",
+       {0, 2, 1},
+       {3, 2, 1},
+       {kOriginal, kYellow, kOriginal}},
   };
   for (const Case& c : cases) {
     PieceWorld w({{1}, {2}, {3}}, {9, 9, 9});
@@ -154,8 +159,9 @@ TEST(SequenceEqualJigSaw, APieceThatAppearsLaterSwapsButDoesNotCount) {
 
 TEST(SequenceEqualJigSaw, ACorrectOrderShorterThanThePiecesIsRefusedOnWakingAndNeverRead) {
   PieceWorld w({{1}, {2}}, {2});
-  EXPECT_EQ(w.loaded, Journal{"log SequenceEqualJigSaw on Panel/Puzzle: correctOrder has 1 entries for 2 pieces, so the "
-                              "puzzle can never complete."});
+  EXPECT_EQ(w.loaded,
+            Journal{"log SequenceEqualJigSaw on Panel/Puzzle: correctOrder has 1 entries for 2 pieces, so the "
+                    "puzzle can never complete."});
   w.click(1);
   w.click(0);
   EXPECT_EQ(w.piece(0).initialNumber, 2);
@@ -177,7 +183,8 @@ TEST(PuzzlePieceButton, WithoutAPuzzleAClickSaysSoOnce) {
   button.onClick.invoke();
   button.onClick.invoke();
   EXPECT_EQ(w.journal.take(),
-            (Journal{"log PuzzlePieceButton.SequenceEqualJigSaw of the loaded scenes is not assigned on Panel/Piece.", kClick, kClick}));
+            (Journal{"log PuzzlePieceButton.SequenceEqualJigSaw of the loaded scenes is not assigned on Panel/Piece.",
+                     kClick, kClick}));
 }
 
 }  // namespace

@@ -79,9 +79,9 @@ TEST(TileRotator, AClickTurnsAQuarterWithTheRemainderThatKeepsTheStartsSign) {
     std::vector<int> angles;  // after each of five clicks
   };
   const Case cases[] = {
-      {-270, {-180, -90, 0, 90, 180}}, {-180, {-90, 0, 90, 180, 270}}, {-90, {0, 90, 180, 270, 0}},
-      {0, {90, 180, 270, 0, 90}},      {45, {135, 225, 315, 45, 135}}, {270, {0, 90, 180, 270, 0}},
-      {360, {90, 180, 270, 0, 90}},     {INT_MAX, {217, 307, 37, 127, 217}},
+      {-270, {-180, -90, 0, 90, 180}}, {-180, {-90, 0, 90, 180, 270}},      {-90, {0, 90, 180, 270, 0}},
+      {0, {90, 180, 270, 0, 90}},      {45, {135, 225, 315, 45, 135}},      {270, {0, 90, 180, 270, 0}},
+      {360, {90, 180, 270, 0, 90}},    {INT_MAX, {217, 307, 37, 127, 217}},
   };
   for (const Case& c : cases) {
     RotationWorld w({{c.start, 1}});
@@ -123,8 +123,9 @@ TEST(TileRotator, WithoutAManagerATurnSaysSoOnceAndStillTurns) {
   w.click(0);
   w.click(0);
   EXPECT_EQ(w.tile(0).currentAngle, 180);
-  EXPECT_EQ(w.journal.take(), (Journal{kClick, "log TileRotator.TileRotatorManager.Instance is not assigned on Panel/Canvas/T0.",
-                                       "log Rotator!", kClick, "log Rotator!"}));
+  EXPECT_EQ(w.journal.take(),
+            (Journal{kClick, "log TileRotator.TileRotatorManager.Instance is not assigned on Panel/Canvas/T0.",
+                     "log Rotator!", kClick, "log Rotator!"}));
 }
 
 TEST(TileRotatorManager, TheFirstStaysWhileItsTilesLiveAndLaterOnesDestroyTheirObject) {

@@ -251,7 +251,9 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 // new_game.sav with one edit.
-std::string goodWith(const std::string& from, const std::string& to) { return replaced(fixture("new_game.sav"), from, to); }
+std::string goodWith(const std::string& from, const std::string& to) {
+  return replaced(fixture("new_game.sav"), from, to);
+}
 
 std::string goodEdited(const std::function<void(nlohmann::ordered_json&)>& edit) {
   auto document = nlohmann::ordered_json::parse(fixture("new_game.sav"));
@@ -312,7 +314,8 @@ TEST_P(LoadFile, UnusableFileIsSetAsideAndRestoresNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadFile,
     testing::Values(
-        FileCase{"Unreadable", [](const fs::path& f) { fs::create_directories(f / "inside"); }, "cannot be read: a folder, not a file"},
+        FileCase{"Unreadable", [](const fs::path& f) { fs::create_directories(f / "inside"); },
+                 "cannot be read: a folder, not a file"},
         FileCase{"Fifo",
                  [](const fs::path& f) {
                    fs::create_directories(f.parent_path());
@@ -326,32 +329,47 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"NotJson", text([] { return fixture("new_game.sav").substr(0, 100); }), "not JSON in UTF-8"},
         FileCase{"TopLevelNotAnObject", text([] { return std::string("[1, 2]"); }), "top level is not an object"},
         FileCase{"LargerThanOneMegabyte",
-                 text([] { return fixture("new_game.sav") + std::string(SaveLoadManager::kMaxFileBytes, ' '); }), "larger than the 1048576 bytes allowed"},
-        FileCase{"WeekIsText", text([] { return goodWith("\"gameWeek\": 2", "\"gameWeek\": \"2\""); }), "GameManager.gameWeek is not a 32-bit integer"},
-        FileCase{"WeekIsFractional", text([] { return goodWith("\"gameWeek\": 2", "\"gameWeek\": 2.5"); }), "GameManager.gameWeek is not a 32-bit integer"},
-        FileCase{"WeekBeyond32Bits", text([] { return goodWith("\"gameWeek\": 2", "\"gameWeek\": 4294967298"); }), "GameManager.gameWeek is not a 32-bit integer"},
-        FileCase{"SceneIsNumber", text([] { return goodWith("\"currentScene\": \"S1\"", "\"currentScene\": 1"); }), "TransitionManager.currentScene is not a string"},
+                 text([] { return fixture("new_game.sav") + std::string(SaveLoadManager::kMaxFileBytes, ' '); }),
+                 "larger than the 1048576 bytes allowed"},
+        FileCase{"WeekIsText", text([] { return goodWith("\"gameWeek\": 2", "\"gameWeek\": \"2\""); }),
+                 "GameManager.gameWeek is not a 32-bit integer"},
+        FileCase{"WeekIsFractional", text([] { return goodWith("\"gameWeek\": 2", "\"gameWeek\": 2.5"); }),
+                 "GameManager.gameWeek is not a 32-bit integer"},
+        FileCase{"WeekBeyond32Bits", text([] { return goodWith("\"gameWeek\": 2", "\"gameWeek\": 4294967298"); }),
+                 "GameManager.gameWeek is not a 32-bit integer"},
+        FileCase{"SceneIsNumber", text([] { return goodWith("\"currentScene\": \"S1\"", "\"currentScene\": 1"); }),
+                 "TransitionManager.currentScene is not a string"},
         FileCase{"MapValueNotBool",
-                 text([] { return goodWith("\"miniGameStateDict\": {}", "\"miniGameStateDict\": {\"S1_Box\": 1}"); }), "GameManager.miniGameStateDict has a value that is not true or false"},
-        FileCase{"ItemKeyUnknown",
-                 text([] { return goodWith("\"itemAvailableDict\": {}", "\"itemAvailableDict\": {\"Sword\": false}"); }), "ObjectManager.itemAvailableDict has a key that is not an item name"},
-        FileCase{"MapIsArray", text([] { return goodWith("\"interactiveStateDict\": {}", "\"interactiveStateDict\": []"); }), "ObjectManager.interactiveStateDict is not an object"},
+                 text([] { return goodWith("\"miniGameStateDict\": {}", "\"miniGameStateDict\": {\"S1_Box\": 1}"); }),
+                 "GameManager.miniGameStateDict has a value that is not true or false"},
+        FileCase{"ItemKeyUnknown", text([] {
+                   return goodWith("\"itemAvailableDict\": {}", "\"itemAvailableDict\": {\"Sword\": false}");
+                 }),
+                 "ObjectManager.itemAvailableDict has a key that is not an item name"},
+        FileCase{"MapIsArray",
+                 text([] { return goodWith("\"interactiveStateDict\": {}", "\"interactiveStateDict\": []"); }),
+                 "ObjectManager.interactiveStateDict is not an object"},
         // The last participant's record is bad: the three before it must not be restored either.
-        FileCase{"ItemListByName", text([] { return goodWith("\"itemList\": []", "\"itemList\": [\"Heart\"]"); }), "InventoryManager.itemList holds a value that is not an item number"},
-        FileCase{"ItemListOutOfRange", text([] { return goodWith("\"itemList\": []", "\"itemList\": [7]"); }), "InventoryManager.itemList holds a value that is not an item number"},
+        FileCase{"ItemListByName", text([] { return goodWith("\"itemList\": []", "\"itemList\": [\"Heart\"]"); }),
+                 "InventoryManager.itemList holds a value that is not an item number"},
+        FileCase{"ItemListOutOfRange", text([] { return goodWith("\"itemList\": []", "\"itemList\": [7]"); }),
+                 "InventoryManager.itemList holds a value that is not an item number"},
         FileCase{"InvalidUtf8", text([] { return goodWith("\"S1\"", "\"S1\xC3\x28\""); }), "not JSON in UTF-8"},
-        FileCase{"DeepNesting",
-                 text([] {
-                   return goodWith("\"gameWeek\": 2", "\"deep\": " + std::string(100000, '[') + std::string(100000, ']') +
-                                                          ", \"gameWeek\": 2");
+        FileCase{"DeepNesting", text([] {
+                   return goodWith("\"gameWeek\": 2", "\"deep\": " + std::string(100000, '[') +
+                                                          std::string(100000, ']') + ", \"gameWeek\": 2");
                  }),
                  "nests deeper than 16 levels"},
         FileCase{"MissingParticipantRecord",
-                 text([] { return goodEdited([](auto& d) { d.erase("InventoryManager"); }); }), "the record \"InventoryManager\" is missing"},
-        FileCase{"RecordNotAnObject", text([] { return goodEdited([](auto& d) { d["GameManager"] = 3; }); }), "the record \"GameManager\" is missing or not an object"},
-        FileCase{"UnknownScene", text([] { return goodWith("\"currentScene\": \"S1\"", "\"currentScene\": \"S9\""); }), "currentScene \"S9\" is not a scene of the game"},
+                 text([] { return goodEdited([](auto& d) { d.erase("InventoryManager"); }); }),
+                 "the record \"InventoryManager\" is missing"},
+        FileCase{"RecordNotAnObject", text([] { return goodEdited([](auto& d) { d["GameManager"] = 3; }); }),
+                 "the record \"GameManager\" is missing or not an object"},
+        FileCase{"UnknownScene", text([] { return goodWith("\"currentScene\": \"S1\"", "\"currentScene\": \"S9\""); }),
+                 "currentScene \"S9\" is not a scene of the game"},
         FileCase{"SceneNameIsAPath",
-                 text([] { return goodWith("\"currentScene\": \"S1\"", "\"currentScene\": \"../scenes/S1\""); }), "is not a scene of the game"},
+                 text([] { return goodWith("\"currentScene\": \"S1\"", "\"currentScene\": \"../scenes/S1\""); }),
+                 "is not a scene of the game"},
         FileCase{"ByteOrderMark", text([] { return "\xEF\xBB\xBF" + fixture("new_game.sav"); }), nullptr},
         FileCase{"UnknownMembersIgnored", text([] {
                    return goodEdited([](auto& d) {
@@ -399,19 +417,18 @@ TEST_P(SaveWrite, FailedWriteLogsOneErrorAndKeepsTheOldFile) {
   EXPECT_FALSE(fs::is_regular_file(file.string() + ".tmp")) << "no temporary file is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SaveWrite,
-    testing::Values(WriteCase{"DataFolderIsAFile",
-                              [](const fs::path& root) {
-                                writeText(root / "data", "a file");
-                                return root / "data";
-                              }},
-                    WriteCase{"SaveFileIsAFolder",
-                              [](const fs::path& root) {
-                                writeText(root / "SAVE" / "data.sav" / "inside", "x");
-                                return root;
-                              }}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SaveWrite,
+                         testing::Values(WriteCase{"DataFolderIsAFile",
+                                                   [](const fs::path& root) {
+                                                     writeText(root / "data", "a file");
+                                                     return root / "data";
+                                                   }},
+                                         WriteCase{"SaveFileIsAFolder",
+                                                   [](const fs::path& root) {
+                                                     writeText(root / "SAVE" / "data.sav" / "inside", "x");
+                                                     return root;
+                                                   }}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // A crash can leave the temporary file behind; the game never makes it a folder or a link, but
 // one that is must not block every later save, and a link's target is never touched.
@@ -467,7 +484,8 @@ TEST_F(SaveLoad, ManyMiniGameKeysRoundTripInOrder) {
   EXPECT_EQ(readText(resumed.file()), written);
   EXPECT_EQ(errorLines(log), 0u) << log.text();
 
-  writeText(resumed.file(), goodWith("\"miniGameStateDict\": {}", R"("miniGameStateDict": {"A": true, "B": true, "A": false})"));
+  writeText(resumed.file(),
+            goodWith("\"miniGameStateDict\": {}", R"("miniGameStateDict": {"A": true, "B": true, "A": false})"));
   resumed.manager->Load();
   const OrderedDict<std::string, bool>& games = *resumed.game->GenerateSaveData().miniGameStateDict;
   ASSERT_EQ(games.size(), 2u);

@@ -50,7 +50,8 @@ std::string text(engine::Vec3 v) {
 
 // The game with one room, "Room", filled by the test; frames of 1/60 s.
 struct SceneWorld : test::GameWorld {
-  explicit SceneWorld(test::CodeScenes::Builder room_, test::CodeScenes::Builder persistent = [](engine::Scene&) {})
+  explicit SceneWorld(
+      test::CodeScenes::Builder room_, test::CodeScenes::Builder persistent = [](engine::Scene&) {})
       : GameWorld({"Room"}, std::move(persistent)) {
     room("Room", std::move(room_));
     launch();
@@ -98,11 +99,13 @@ TEST(SceneScriptTimings, EachValueAtTheTimesThatMatter) {
   const std::map<std::string, std::function<std::string()>> read = {
       {"door", [&] { return text(w.at("Door").transform().localScale()) + " opened " + std::to_string(opened.runs); }},
       {"ghost", [&] { return text(w.at("Ghost").transform().localPosition()); }},
-      {"scissor", [&] {
+      {"scissor",
+       [&] {
          return text(w.at("Scissor").transform().localPosition()) + (w.at("A").activeSelf() ? " A" : "") +
                 (w.at("B").activeSelf() ? " B" : "");
        }},
-      {"picture", [&] { return text(w.at("Picture").transform().localScale()) + " finished " + std::to_string(grown.runs); }},
+      {"picture",
+       [&] { return text(w.at("Picture").transform().localScale()) + " finished " + std::to_string(grown.runs); }},
   };
   struct Row {
     double time;
@@ -132,7 +135,8 @@ TEST(SceneScriptTimings, EachValueAtTheTimesThatMatter) {
     EXPECT_EQ(read.at(row.what)(), row.expected) << row.what << " at " << row.time << " s";
   }
   EXPECT_EQ(ghostDone.runs, 1);
-  EXPECT_EQ(w.journal.take(), (Lines{"PlaySound(Music/SE/sound_firelose, 1)", "PlaySound(Music/SE/sound_opendoor, 1)"}));
+  EXPECT_EQ(w.journal.take(),
+            (Lines{"PlaySound(Music/SE/sound_firelose, 1)", "PlaySound(Music/SE/sound_opendoor, 1)"}));
 }
 
 // Timed calls wait in real time: with the game slowed to half speed the scissors still cut after
@@ -354,46 +358,45 @@ TEST_P(FindAllThree, RevealsTransOnTheFirstFrameAfterTheThirdMark) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gates, FindAllThree,
-    testing::Values(
-        GateCase{"Searchbool",
-                 [](engine::Scene& s) {
-                   auto* gate = s.createObject("Gate")->addComponent<S1_Searchbool>();
-                   gate->trans = s.createObject("Trans");
-                   gate->powder = gate->book = gate->report = true;  // cleared at wake-up
-                 },
-                 [](SceneWorld& w, int i) {
-                   auto& gate = w.at<S1_Searchbool>("Gate");
-                   (i == 0 ? gate.clickpowder() : i == 1 ? gate.clickbook() : gate.clickreport());
-                 }},
-        GateCase{"SearchThreeObject",
-                 [](engine::Scene& s) {
-                   auto* gate = s.createObject("Gate")->addComponent<SearchThreeObject>();
-                   gate->trans = s.createObject("Trans");
-                   gate->OB01 = gate->OB02 = gate->OB03 = true;  // cleared at wake-up
-                 },
-                 [](SceneWorld& w, int i) {
-                   auto& gate = w.at<SearchThreeObject>("Gate");
-                   (i == 0 ? gate.clickOB01() : i == 1 ? gate.clickOB02() : gate.clickOB03());
-                 }},
-        GateCase{"ActiveThreeObjectt",
-                 [](engine::Scene& s) {
-                   auto* gate = s.createObject("Gate")->addComponent<ActiveThreeObjectt>();
-                   gate->trans = s.createObject("Trans");
-                   engine::GameObject* holder = s.createObject("Holder");
-                   holder->setActive(false);  // the gate reads the objects' own flags
-                   engine::GameObject* found[3];
-                   for (int i = 0; i < 3; ++i) {
-                     found[i] = s.createObject("OB0" + std::to_string(i + 1), holder);
-                     found[i]->setActive(false);
-                   }
-                   gate->OB01 = found[0];
-                   gate->OB02 = found[1];
-                   gate->OB03 = found[2];
-                 },
-                 [](SceneWorld& w, int i) {
-                   auto& gate = w.at<ActiveThreeObjectt>("Gate");
-                   (i == 0 ? gate.clickOB01() : i == 1 ? gate.clickOB02() : gate.clickOB03());
-                 }}),
+    testing::Values(GateCase{"Searchbool",
+                             [](engine::Scene& s) {
+                               auto* gate = s.createObject("Gate")->addComponent<S1_Searchbool>();
+                               gate->trans = s.createObject("Trans");
+                               gate->powder = gate->book = gate->report = true;  // cleared at wake-up
+                             },
+                             [](SceneWorld& w, int i) {
+                               auto& gate = w.at<S1_Searchbool>("Gate");
+                               (i == 0 ? gate.clickpowder() : i == 1 ? gate.clickbook() : gate.clickreport());
+                             }},
+                    GateCase{"SearchThreeObject",
+                             [](engine::Scene& s) {
+                               auto* gate = s.createObject("Gate")->addComponent<SearchThreeObject>();
+                               gate->trans = s.createObject("Trans");
+                               gate->OB01 = gate->OB02 = gate->OB03 = true;  // cleared at wake-up
+                             },
+                             [](SceneWorld& w, int i) {
+                               auto& gate = w.at<SearchThreeObject>("Gate");
+                               (i == 0 ? gate.clickOB01() : i == 1 ? gate.clickOB02() : gate.clickOB03());
+                             }},
+                    GateCase{"ActiveThreeObjectt",
+                             [](engine::Scene& s) {
+                               auto* gate = s.createObject("Gate")->addComponent<ActiveThreeObjectt>();
+                               gate->trans = s.createObject("Trans");
+                               engine::GameObject* holder = s.createObject("Holder");
+                               holder->setActive(false);  // the gate reads the objects' own flags
+                               engine::GameObject* found[3];
+                               for (int i = 0; i < 3; ++i) {
+                                 found[i] = s.createObject("OB0" + std::to_string(i + 1), holder);
+                                 found[i]->setActive(false);
+                               }
+                               gate->OB01 = found[0];
+                               gate->OB02 = found[1];
+                               gate->OB03 = found[2];
+                             },
+                             [](SceneWorld& w, int i) {
+                               auto& gate = w.at<ActiveThreeObjectt>("Gate");
+                               (i == 0 ? gate.clickOB01() : i == 1 ? gate.clickOB02() : gate.clickOB03());
+                             }}),
     [](const testing::TestParamInfo<GateCase>& param) { return std::string(param.param.name); });
 
 TEST(FindAllThree, TheMarksAreClearedAtWakeAndLastOnlyAsLongAsTheScene) {
@@ -483,7 +486,7 @@ struct EndingWorld : SceneWorld {
               auto* player = s.createObject("Player")->addComponent<engine::VideoPlayer>();
               player->target = holder;
               player->clip = clip("Video/ending");
-                        auto* logic = s.createObject("Logic")->addComponent<S0_logicEnd>();
+              auto* logic = s.createObject("Logic")->addComponent<S0_logicEnd>();
               logic->vp = player;
               logic->videoholder = holder;
             },
@@ -502,7 +505,8 @@ struct EndingWorld : SceneWorld {
     EventHandler::BeforeSceneUnloadEvent.unsubscribe<&EndingWorld::OnBeforeSceneUnloadEvent>(this);
   }
   bool inMenu() const {
-    return engine.activeScene()->name() == "Menu" && !TransitionManager::Instance()->fading() && !engine.findScene("Room");
+    return engine.activeScene()->name() == "Menu" && !TransitionManager::Instance()->fading() &&
+           !engine.findScene("Room");
   }
 };
 

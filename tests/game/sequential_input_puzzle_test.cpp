@@ -73,7 +73,8 @@ struct KeypadWorld : test::GameWorld {
   Finish finish{&journal};
   Journal loaded;
 
-  explicit KeypadWorld(Lock lock) : GameWorld({"Room"}, [](engine::Scene& s) { s.createObject("GameManager")->addComponent<GameManager>(); }) {
+  explicit KeypadWorld(Lock lock)
+      : GameWorld({"Room"}, [](engine::Scene& s) { s.createObject("GameManager")->addComponent<GameManager>(); }) {
     room("Room", [this, lock](engine::Scene& s) { build(s, lock); });
     launch();
     journal.take();
@@ -122,14 +123,22 @@ struct KeypadWorld : test::GameWorld {
         if (lock.starter) setField(*starter, "correctSequentialInputPuzzle", {{"ref", "Lock"}});
         break;
       }
-      case Kind::Glass: fill(add<CorrectSequentialInputPuzzleGlass, GameGlass_SQ>(o)); break;
-      case Kind::Snake: fill(add<CorrectSequentialInputPuzzleSnake, GameSnake_SQ>(o)); break;
-      case Kind::Suit: fill(add<CorrectSequentialInputPuzzleSuit, GameSuit_SQ>(o)); break;
+      case Kind::Glass:
+        fill(add<CorrectSequentialInputPuzzleGlass, GameGlass_SQ>(o));
+        break;
+      case Kind::Snake:
+        fill(add<CorrectSequentialInputPuzzleSnake, GameSnake_SQ>(o));
+        break;
+      case Kind::Suit:
+        fill(add<CorrectSequentialInputPuzzleSuit, GameSuit_SQ>(o));
+        break;
     }
   }
 
   Puzzles& lock() const { return *object("Room/Lock").getComponent<Puzzles>(); }
-  void press(int value) { object("Room/Pad/B" + std::to_string(value)).getComponent<SequencialInputController>()->OnValueChanged(); }
+  void press(int value) {
+    object("Room/Pad/B" + std::to_string(value)).getComponent<SequencialInputController>()->OnValueChanged();
+  }
   std::string screen() const { return object("Room/Screen").getComponent<engine::SceneTextLabel>()->text(); }
   std::string hint() const { return object("Room/Hint").getComponent<engine::SceneTextLabel>()->text(); }
   Json state(std::string_view name) const { return field(lock(), name); }
@@ -152,8 +161,13 @@ TEST(SequentialInputPuzzle, TheKeypadRule) {
       {"past the answer's length without equalling it: wiped too", {1, 1, 12}, {"log Wrong!"}, "", "", "first", 0},
       {"equal: the next stage with its hint", {1, 12}, {"log Correct!"}, "", "", "second", 1},
       {"the last stage opens the lock in the same press", {1, 12, 3}, opened, "", "正确 Opened!", "", 2},
-      {"a press after opening opens it again", {1, 12, 3, 0},
-       {"log Wrong!", kCombine, "GamePassEvent(S1_Lock)", "OnFinish"}, "", "正确 Opened!", "", 2},
+      {"a press after opening opens it again",
+       {1, 12, 3, 0},
+       {"log Wrong!", kCombine, "GamePassEvent(S1_Lock)", "OnFinish"},
+       "",
+       "正确 Opened!",
+       "",
+       2},
   };
   for (const Case& c : cases) {
     KeypadWorld w({});
@@ -189,7 +203,8 @@ TEST(SequentialInputPuzzle, AnAnswersLengthCountsUtf16Units) {
 TEST(SequentialInputPuzzle, ASingleOneCharacterStageOpensOnTheFirstRightPress) {
   KeypadWorld w({{"3"}, {"only"}});
   w.press(3);
-  EXPECT_EQ(w.journal.take(), (Journal{pressed(3), kKey, "log Correct!", kCombine, "GamePassEvent(S1_Lock)", "OnFinish"}));
+  EXPECT_EQ(w.journal.take(),
+            (Journal{pressed(3), kKey, "log Correct!", kCombine, "GamePassEvent(S1_Lock)", "OnFinish"}));
   EXPECT_EQ(w.screen(), "正确 Opened!");
 }
 
@@ -215,8 +230,10 @@ TEST(SequentialInputPuzzle, ListsThatWouldBeReadPastTheirEndAreRefusedWhenTheSce
       {{{}, {}}, "log CorrectSequentialInputPuzzle on Room/Lock: answers is empty; the lock is not started."},
       {{{"1", "2"}, {"one"}},
        "log CorrectSequentialInputPuzzle on Room/Lock: hints has 1 entries for 2 answers; the lock is not started."},
-      {{{"1", ""}, {"one", "two"}}, "log CorrectSequentialInputPuzzle on Room/Lock: answers[1] is empty; the lock is not started."},
-      {{{}, {}, Kind::Suit}, "log CorrectSequentialInputPuzzleSuit on Room/Lock: answers is empty; the lock is not started."},
+      {{{"1", ""}, {"one", "two"}},
+       "log CorrectSequentialInputPuzzle on Room/Lock: answers[1] is empty; the lock is not started."},
+      {{{}, {}, Kind::Suit},
+       "log CorrectSequentialInputPuzzleSuit on Room/Lock: answers is empty; the lock is not started."},
   };
   for (const Case& c : cases) {
     KeypadWorld w(c.lock);
@@ -235,12 +252,14 @@ TEST(SequentialInputPuzzle, UnsetReferencesAreNamedOnce) {
   KeypadWorld w(noScreen);
   w.press(1);
   w.press(12);
-  EXPECT_EQ(w.journal.take(), (Journal{pressed(1), "log CorrectSequentialInputPuzzle.screenText is not assigned on Room/Lock.", kKey,
-                                       pressed(12), kKey, "log Correct!"}));
+  EXPECT_EQ(w.journal.take(),
+            (Journal{pressed(1), "log CorrectSequentialInputPuzzle.screenText is not assigned on Room/Lock.", kKey,
+                     pressed(12), kKey, "log Correct!"}));
   Lock noStarter;
   noStarter.starter = false;
   KeypadWorld idle(noStarter);
-  EXPECT_EQ(idle.loaded, Journal{"log CorrectSequentialManager.correctSequentialInputPuzzle is not assigned on Room/Starter."});
+  EXPECT_EQ(idle.loaded,
+            Journal{"log CorrectSequentialManager.correctSequentialInputPuzzle is not assigned on Room/Starter."});
   idle.press(1);
   EXPECT_EQ(idle.journal.take(), Journal{});
 }

@@ -114,18 +114,23 @@ TEST(SoundMethods, InstanceIsItselfAndCuesWithoutASoundManagerDoNothing) {
 // Every resource path names a clip of the game's content.
 TEST(Globals, EveryPathIsAClipOfTheContent) {
   const std::string_view paths[] = {
-      Globals::BGM_S01, Globals::BGM_S02, Globals::BGM_S03, Globals::BGM_S04, Globals::BGM_DQSJ,
-      Globals::BGM_CORR, Globals::BGM_JOY, Globals::BGM_Daily, Globals::BGM_HeartJump, Globals::BGM_Memento,
-      Globals::sound_Click, Globals::sound_combine, Globals::sound_draw, Globals::sound_drinkwater,
-      Globals::sound_electric, Globals::sound_firelose, Globals::sound_glass, Globals::sound_opendoor,
-      Globals::sound_pickup, Globals::sound_putin, Globals::sound_stepcastle, Globals::sound_Trans,
-      Globals::sound_TurningKey, Globals::sound_unlock, Globals::sound_use_item, Globals::sound_keypress,
-      Globals::sound_puzzlepress, Globals::sound_gunfire, Globals::sound_dia, Globals::sound_sing,
-      Globals::sound_laughhorri, Globals::sound_though, Globals::sound_uiitem, Globals::sound_Notopen,
-      Globals::sound_winWind, Globals::sound_Drop, Globals::sound_Showlaugh, Globals::sound_KnockPush,
-      Globals::sound_Lightlamb, Globals::sound_slash, Globals::sound_Getkeyin, Globals::sound_Bone,
-      Globals::sound_Openbottle, Globals::sound_PaperOpen, Globals::sound_FootSwampWater,
-      Globals::sound_floodWater, Globals::sound_afraid, Globals::sound_Cuthair, Globals::sound_WaterShow,
+      Globals::BGM_S01,          Globals::BGM_S02,          Globals::BGM_S03,
+      Globals::BGM_S04,          Globals::BGM_DQSJ,         Globals::BGM_CORR,
+      Globals::BGM_JOY,          Globals::BGM_Daily,        Globals::BGM_HeartJump,
+      Globals::BGM_Memento,      Globals::sound_Click,      Globals::sound_combine,
+      Globals::sound_draw,       Globals::sound_drinkwater, Globals::sound_electric,
+      Globals::sound_firelose,   Globals::sound_glass,      Globals::sound_opendoor,
+      Globals::sound_pickup,     Globals::sound_putin,      Globals::sound_stepcastle,
+      Globals::sound_Trans,      Globals::sound_TurningKey, Globals::sound_unlock,
+      Globals::sound_use_item,   Globals::sound_keypress,   Globals::sound_puzzlepress,
+      Globals::sound_gunfire,    Globals::sound_dia,        Globals::sound_sing,
+      Globals::sound_laughhorri, Globals::sound_though,     Globals::sound_uiitem,
+      Globals::sound_Notopen,    Globals::sound_winWind,    Globals::sound_Drop,
+      Globals::sound_Showlaugh,  Globals::sound_KnockPush,  Globals::sound_Lightlamb,
+      Globals::sound_slash,      Globals::sound_Getkeyin,   Globals::sound_Bone,
+      Globals::sound_Openbottle, Globals::sound_PaperOpen,  Globals::sound_FootSwampWater,
+      Globals::sound_floodWater, Globals::sound_afraid,     Globals::sound_Cuthair,
+      Globals::sound_WaterShow,
   };
   SoundWorld w;
   engine::log::Capture log;

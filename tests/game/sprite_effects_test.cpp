@@ -117,14 +117,17 @@ TEST(SpriteShake, JoltsForAQuarterSecondRestsAQuarterThenPausesASecond) {
   GameObject* picture = nullptr;
   world.launch([&](engine::Scene& s, GameObject&) {
     picture = EffectWorld::sprite(s, "Lamp", {1, 1, 0});
-    s.createObject("Shaker")->addComponent<SpriteShake>()->spriteRenderer = picture->getComponent<engine::SpriteRenderer>();
+    s.createObject("Shaker")->addComponent<SpriteShake>()->spriteRenderer =
+        picture->getComponent<engine::SpriteRenderer>();
   });
   const Vec3 jolted{1.1f, 1.1f, 0};
   std::vector<int> joltedFrames;
   for (int frame = 1; frame <= 200; ++frame) {
     world.frames(1);
-    if (picture->transform().localPosition() == jolted) joltedFrames.push_back(frame);
-    else ASSERT_EQ(picture->transform().localPosition(), (Vec3{1, 1, 0})) << "frame " << frame;
+    if (picture->transform().localPosition() == jolted)
+      joltedFrames.push_back(frame);
+    else
+      ASSERT_EQ(picture->transform().localPosition(), (Vec3{1, 1, 0})) << "frame " << frame;
   }
   // 15 frames of jolt from the first, then 15 at rest, a 60-frame pause, and the next jolt.
   ASSERT_EQ(joltedFrames.size(), 45u);

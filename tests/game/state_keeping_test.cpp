@@ -25,8 +25,8 @@ SpritePtr picture(const char* name) {
   sprite->name = name;
   return sprite;
 }
-const SpritePtr kClosed = picture("closed"), kOpen = picture("open"), kRose = picture("rose"),
-                kLily = picture("lily"), kTulip = picture("tulip");
+const SpritePtr kClosed = picture("closed"), kOpen = picture("open"), kRose = picture("rose"), kLily = picture("lily"),
+                kTulip = picture("tulip");
 
 enum class Kind { Changepic, ObjectChange, ObjectInSurOpen, OpenwithoutFlash };
 const char* kindName(Kind k) {
@@ -58,7 +58,8 @@ struct StateWorld : test::GameWorld {
           inventory->itemData = catalogue;
           registry = s.createObject("ObjectManager")->addComponent<ObjectManager>();
         }) {
-    catalogue->itemDetailsList = {{ItemName::Heart, nullptr}, {ItemName::BoxKey, nullptr}, {ItemName::HiddenKey, nullptr}};
+    catalogue->itemDetailsList = {
+        {ItemName::Heart, nullptr}, {ItemName::BoxKey, nullptr}, {ItemName::HiddenKey, nullptr}};
     realKey->gameName = "S1_RealKey";
     room("Room", [this, kind](engine::Scene& s) {
       engine::GameObject* box = s.createObject("Box");
@@ -179,8 +180,10 @@ TEST(StateKeepingOpening, TheRequiredItemOpensRevealsAndIsConsumedAfterTheReacti
     } note{&w.journal};
     w.enter("", "Room");
     EXPECT_FALSE(w.contentShown()) << kindName(c.kind) << " starts closed";
-    if (auto* o = dynamic_cast<ObjectInSurOpen*>(&w.box())) o->onFinish.addListener(engine::Delegate<void()>::bind<&Note::Run>(&note));
-    if (auto* o = dynamic_cast<OpenwithoutFlash*>(&w.box())) o->onFinish.addListener(engine::Delegate<void()>::bind<&Note::Run>(&note));
+    if (auto* o = dynamic_cast<ObjectInSurOpen*>(&w.box()))
+      o->onFinish.addListener(engine::Delegate<void()>::bind<&Note::Run>(&note));
+    if (auto* o = dynamic_cast<OpenwithoutFlash*>(&w.box()))
+      o->onFinish.addListener(engine::Delegate<void()>::bind<&Note::Run>(&note));
     w.inventory->AddItem(ItemName::Heart);
     w.journal.take();
     w.box().CheckItem(ItemName::Heart);
@@ -297,13 +300,13 @@ TEST(StateKeepingFaults, MissingPartsAreOneLineEachAtWakeUpAndNothingBreaks) {
   bare->CheckItem(ItemName::None);
   EXPECT_TRUE(bare->isDone);
   w.enter("Room", "Room");
-  EXPECT_EQ(w.journal.take(), (Lines{"log ObjectInSurOpen.SpriteRenderer is not assigned on Room/Bare.",
-                                     "log ObjectInSurOpen.BoxCollider2D is not assigned on Room/Bare.",
-                                     "log ObjectInSurOpen.first child is not assigned on Room/Bare.",
-                                     "ItemUsedEvent(None)",
-                                     "log ObjectInSurOpen.SpriteRenderer is not assigned on Room/Bare.",
-                                     "log ObjectInSurOpen.BoxCollider2D is not assigned on Room/Bare.",
-                                     "log ObjectInSurOpen.first child is not assigned on Room/Bare."}));
+  EXPECT_EQ(w.journal.take(),
+            (Lines{"log ObjectInSurOpen.SpriteRenderer is not assigned on Room/Bare.",
+                   "log ObjectInSurOpen.BoxCollider2D is not assigned on Room/Bare.",
+                   "log ObjectInSurOpen.first child is not assigned on Room/Bare.", "ItemUsedEvent(None)",
+                   "log ObjectInSurOpen.SpriteRenderer is not assigned on Room/Bare.",
+                   "log ObjectInSurOpen.BoxCollider2D is not assigned on Room/Bare.",
+                   "log ObjectInSurOpen.first child is not assigned on Room/Bare."}));
 }
 
 }  // namespace

@@ -181,29 +181,72 @@ TEST(SwapPuzzle, TheSwapRule) {
     std::string result;  // resultString after the taps
   };
   const Case cases[] = {
-      {"the first tap of a pair moves nothing and plays nothing", {1, 2, 3}, "999", {0},
-       {"log T0 is pressed"}, "T0 T1 T2 ", "123"},
-      {"a pair exchanges places and list entries", {1, 2, 3}, "999", {0, 2},
-       {"log T0 is pressed", "log T2 is pressed", kPress}, "T2 T1 T0 ", "321"},
-      {"the same tile twice plays the sound and changes nothing", {1, 2, 3}, "999", {1, 1},
-       {"log T1 is pressed", "log T1 is pressed", kPress}, "T0 T1 T2 ", "123"},
-      {"i with j, then j with i, restores the arrangement", {1, 2, 3}, "999", {0, 2, 2, 0},
+      {"the first tap of a pair moves nothing and plays nothing",
+       {1, 2, 3},
+       "999",
+       {0},
+       {"log T0 is pressed"},
+       "T0 T1 T2 ",
+       "123"},
+      {"a pair exchanges places and list entries",
+       {1, 2, 3},
+       "999",
+       {0, 2},
+       {"log T0 is pressed", "log T2 is pressed", kPress},
+       "T2 T1 T0 ",
+       "321"},
+      {"the same tile twice plays the sound and changes nothing",
+       {1, 2, 3},
+       "999",
+       {1, 1},
+       {"log T1 is pressed", "log T1 is pressed", kPress},
+       "T0 T1 T2 ",
+       "123"},
+      {"i with j, then j with i, restores the arrangement",
+       {1, 2, 3},
+       "999",
+       {0, 2, 2, 0},
        {"log T0 is pressed", "log T2 is pressed", kPress, "log T2 is pressed", "log T0 is pressed", kPress},
-       "T0 T1 T2 ", "123"},
-      {"a later pair names the tiles where they stand now", {1, 2, 3}, "999", {0, 2, 0, 1},
+       "T0 T1 T2 ",
+       "123"},
+      {"a later pair names the tiles where they stand now",
+       {1, 2, 3},
+       "999",
+       {0, 2, 0, 1},
        {"log T0 is pressed", "log T2 is pressed", kPress, "log T0 is pressed", "log T1 is pressed", kPress},
-       "T2 T0 T1 ", "312"},
-      {"an authored solution completes on the very first tap", {1, 2}, "12", {1},
-       {"log T1 is pressed", "log Lock Unlocked!", kCombine, "GamePassEvent(S1_Swap)", "OnFinish"}, "T0 T1 ", "12"},
-      {"numbers join without separators: 1 and 12", {12, 1}, "112", {0, 1},
-       {"log T0 is pressed", "log T1 is pressed", kPress, "log Lock Unlocked!", kCombine, "GamePassEvent(S1_Swap)", "OnFinish"},
-       "T1 T0 ", "112"},
-      {"numbers join without separators: 11 and 2", {2, 11}, "112", {0, 1},
-       {"log T0 is pressed", "log T1 is pressed", kPress, "log Lock Unlocked!", kCombine, "GamePassEvent(S1_Swap)", "OnFinish"},
-       "T1 T0 ", "112"},
-      {"a negative number keeps its sign", {-3, 4}, "4-3", {0, 1},
-       {"log T0 is pressed", "log T1 is pressed", kPress, "log Lock Unlocked!", kCombine, "GamePassEvent(S1_Swap)", "OnFinish"},
-       "T1 T0 ", "4-3"},
+       "T2 T0 T1 ",
+       "312"},
+      {"an authored solution completes on the very first tap",
+       {1, 2},
+       "12",
+       {1},
+       {"log T1 is pressed", "log Lock Unlocked!", kCombine, "GamePassEvent(S1_Swap)", "OnFinish"},
+       "T0 T1 ",
+       "12"},
+      {"numbers join without separators: 1 and 12",
+       {12, 1},
+       "112",
+       {0, 1},
+       {"log T0 is pressed", "log T1 is pressed", kPress, "log Lock Unlocked!", kCombine, "GamePassEvent(S1_Swap)",
+        "OnFinish"},
+       "T1 T0 ",
+       "112"},
+      {"numbers join without separators: 11 and 2",
+       {2, 11},
+       "112",
+       {0, 1},
+       {"log T0 is pressed", "log T1 is pressed", kPress, "log Lock Unlocked!", kCombine, "GamePassEvent(S1_Swap)",
+        "OnFinish"},
+       "T1 T0 ",
+       "112"},
+      {"a negative number keeps its sign",
+       {-3, 4},
+       "4-3",
+       {0, 1},
+       {"log T0 is pressed", "log T1 is pressed", kPress, "log Lock Unlocked!", kCombine, "GamePassEvent(S1_Swap)",
+        "OnFinish"},
+       "T1 T0 ",
+       "4-3"},
   };
   for (const Case& c : cases) {
     SwapWorld w({c.values, c.correct});
@@ -246,7 +289,8 @@ TEST(SwapPuzzle, SolvedShowsTheUnlockTextAndEveryTapWhileSolvedCompletesAgain) {
   EXPECT_TRUE(w.object("Room/Unlock").activeSelf());
   w.journal.take();
   w.tap(0);
-  EXPECT_EQ(w.journal.take(), (Journal{"log T0 is pressed", "log Lock Unlocked!", kCombine, "GamePassEvent(S1_Swap)", "OnFinish"}));
+  EXPECT_EQ(w.journal.take(),
+            (Journal{"log T0 is pressed", "log Lock Unlocked!", kCombine, "GamePassEvent(S1_Swap)", "OnFinish"}));
 }
 
 TEST(SwapPuzzle, EachMemberStartsItsOwnWay) {
@@ -291,7 +335,8 @@ TEST(JigSawPuzzleBox, EnabledAfterTheSceneLoadStartsAtTheNextOne) {
   w.tap(0);
   EXPECT_EQ(w.journal.take(), Journal{"log T0 is pressed"}) << "the colour picture's handler only";
   EventHandler::CallAfterSceneLoadedEvent();
-  EXPECT_EQ(w.journal.take(), Journal{"log JigSawPuzzleBox.hintText is not assigned on Room/Late."}) << "the box starts";
+  EXPECT_EQ(w.journal.take(), Journal{"log JigSawPuzzleBox.hintText is not assigned on Room/Late."})
+      << "the box starts";
   w.tap(0);
   EXPECT_EQ(w.journal.take(), (Journal{"log T0 is pressed", kPress, "log T0 is pressed"}))
       << "the picture's second tap, then the box's first";
@@ -305,9 +350,10 @@ TEST(JigSawPuzzle, SetGameWeeekDataChoosesTheWeeksRecordAndRefusesAWeekOutsideTh
   puzzle.SetGameWeeekData(2);
   puzzle.SetGameWeeekData(-1);
   EXPECT_EQ(puzzle.gameData->gameName, "Week1");
-  EXPECT_EQ(w.journal.take(),
-            (Journal{"log JigSawPuzzle on Room/Puzzle: week 2 has no record in gameDataArray (2 entries); gameData stays as it was.",
-                     "log JigSawPuzzle on Room/Puzzle: week -1 has no record in gameDataArray (2 entries); gameData stays as it was."}));
+  EXPECT_EQ(w.journal.take(), (Journal{"log JigSawPuzzle on Room/Puzzle: week 2 has no record in gameDataArray (2 "
+                                       "entries); gameData stays as it was.",
+                                       "log JigSawPuzzle on Room/Puzzle: week -1 has no record in gameDataArray (2 "
+                                       "entries); gameData stays as it was."}));
   w.tap(0);
   w.tap(1);
   EXPECT_EQ(w.journal.take().at(5), "GamePassEvent(Week1)");
@@ -322,9 +368,9 @@ TEST(SwapPuzzle, UnsetReferencesAreNamedOnceAndTheRestGoesOn) {
   w.tap(0);
   w.tap(1);
   w.tap(0);
-  EXPECT_EQ(w.journal.take(), (Journal{"log T0 is pressed", "log T1 is pressed", kPress,
-                                       "log Lock Unlocked!", "log JigSawPuzzle.unlockText is not assigned on Room/Puzzle.",
-                                       kCombine, "log JigSawPuzzle.gameData is not assigned on Room/Puzzle.", "OnFinish",
+  EXPECT_EQ(w.journal.take(), (Journal{"log T0 is pressed", "log T1 is pressed", kPress, "log Lock Unlocked!",
+                                       "log JigSawPuzzle.unlockText is not assigned on Room/Puzzle.", kCombine,
+                                       "log JigSawPuzzle.gameData is not assigned on Room/Puzzle.", "OnFinish",
                                        "log T0 is pressed", "log Lock Unlocked!", kCombine, "OnFinish"}));
 }
 
@@ -350,9 +396,10 @@ TEST(SwapPuzzle, ATileWhoseSiblingIndexIsNoListPositionIsRefused) {
   engine::GameObject* stray = w.engine.findScene("Room")->createObject("Stray", &w.object("Room/Board"));
   stray->setSiblingIndex(0);
   w.tap(2);
-  EXPECT_EQ(w.journal.take(), (Journal{"log T2 is pressed",
-                                       "log JigSawPuzzle on Room/Puzzle: the tapped tile T2 has sibling index 3, which is no "
-                                       "position of tiles; the tap is ignored."}));
+  EXPECT_EQ(w.journal.take(),
+            (Journal{"log T2 is pressed",
+                     "log JigSawPuzzle on Room/Puzzle: the tapped tile T2 has sibling index 3, which is no "
+                     "position of tiles; the tap is ignored."}));
   EXPECT_EQ(w.state("isSelected"), false);
 }
 
@@ -380,10 +427,10 @@ namespace {
 TEST(PuzzleRegistration, EveryPuzzleClassIsKnownToSceneFilesByItsNameAlone) {
   for (const char* name :
        {"Puzzles", "InteractableObject", "PositionController", "JigSawPuzzle", "JigSawPuzzleBox", "JigSawPuzzleColor",
-        "JigSawManager", "SequencialInputController", "CorrectSequentialInputPuzzle", "CorrectSequentialInputPuzzleGlass",
-        "CorrectSequentialInputPuzzleSnake", "CorrectSequentialInputPuzzleSuit", "CorrectSequentialManager",
-        "CorrectSequentialInputPuzzleSnakeManager", "TileRotator", "TileRotatorManager", "PuzzlePieceButton",
-        "SequenceEqualJigSaw"})
+        "JigSawManager", "SequencialInputController", "CorrectSequentialInputPuzzle",
+        "CorrectSequentialInputPuzzleGlass", "CorrectSequentialInputPuzzleSnake", "CorrectSequentialInputPuzzleSuit",
+        "CorrectSequentialManager", "CorrectSequentialInputPuzzleSnakeManager", "TileRotator", "TileRotatorManager",
+        "PuzzlePieceButton", "SequenceEqualJigSaw"})
     EXPECT_NE(registry().findComponent(name), nullptr) << name;
   const engine::ComponentType* tile = registry().findComponent("PositionController");
   EXPECT_EQ(tile->fields.find("OnValueReturn"), nullptr) << "the puzzle's handlers are not scene content";

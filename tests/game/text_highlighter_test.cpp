@@ -41,7 +41,8 @@ TEST_P(Highlights, WrapEveryOccurrenceOnceAndStayTheSame) {
 INSTANTIATE_TEST_SUITE_P(
     Table, Highlights,
     testing::Values(Highlight{"OneKeyword", {"door"}, "the door", "the " + kDoor},
-                    Highlight{"EveryOccurrenceButNotAnotherCase", {"door"}, "door, Door, door", kDoor + ", Door, " + kDoor},
+                    Highlight{
+                        "EveryOccurrenceButNotAnotherCase", {"door"}, "door, Door, door", kDoor + ", Door, " + kDoor},
                     Highlight{"NoKeywords", {}, "the door", "the door"},
                     Highlight{"NoKeywordInTheText", {"window"}, "the door", "the door"},
                     Highlight{"EarlierKeywordsFirst", {"door", "red door"}, "the red door", "the red " + kDoor},

@@ -215,25 +215,24 @@ TEST_P(FadeTiming, TheFadeOutLastsItsDurationInFrameTimeAndEndsTheFrameAfterArri
   EXPECT_TRUE(w.overlay->blocksRaycasts()) << "the scenes swap behind the overlay";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Transition, FadeTiming,
-    testing::Values(
-        // One second at 0.1 s: the call moves 0.1, nine frames reach 1, the tenth sees it there.
-        FadeCase{"OneSecondFromClearAtTenFps", 1, 0, 0.1, 10},
-        // From half opacity the speed halves, so it lasts the same second.
-        FadeCase{"OneSecondFromHalfAtTenFps", 1, 0.5f, 0.1, 10},
-        // Sixty frames of 1/60 s make the second, plus the frame that sees it arrived.
-        FadeCase{"OneSecondAtSixtyFps", 1, 0, 1.0 / 60, 60},
-        // Frames longer than 0.1 s are clamped to it: still ten frames.
-        FadeCase{"LongFramesAreClamped", 1, 0, 0.5, 10},
-        // Already opaque: the fade ends inside the call.
-        FadeCase{"AlreadyThere", 1, 1, 0.1, 0},
-        // Within a millionth counts as there.
-        FadeCase{"WithinAMillionth", 1, 0.9999995f, 0.1, 0},
-        // No duration: the call lands on the target, the next frame sees it there.
-        FadeCase{"ZeroDuration", 0, 0, 0.1, 1},
-        FadeCase{"NegativeDurationLandsAtOnceInsteadOfRunningAway", -1, 0, 0.1, 1}),
-    [](const testing::TestParamInfo<FadeCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Transition, FadeTiming,
+                         testing::Values(
+                             // One second at 0.1 s: the call moves 0.1, nine frames reach 1, the tenth sees it there.
+                             FadeCase{"OneSecondFromClearAtTenFps", 1, 0, 0.1, 10},
+                             // From half opacity the speed halves, so it lasts the same second.
+                             FadeCase{"OneSecondFromHalfAtTenFps", 1, 0.5f, 0.1, 10},
+                             // Sixty frames of 1/60 s make the second, plus the frame that sees it arrived.
+                             FadeCase{"OneSecondAtSixtyFps", 1, 0, 1.0 / 60, 60},
+                             // Frames longer than 0.1 s are clamped to it: still ten frames.
+                             FadeCase{"LongFramesAreClamped", 1, 0, 0.5, 10},
+                             // Already opaque: the fade ends inside the call.
+                             FadeCase{"AlreadyThere", 1, 1, 0.1, 0},
+                             // Within a millionth counts as there.
+                             FadeCase{"WithinAMillionth", 1, 0.9999995f, 0.1, 0},
+                             // No duration: the call lands on the target, the next frame sees it there.
+                             FadeCase{"ZeroDuration", 0, 0, 0.1, 1},
+                             FadeCase{"NegativeDurationLandsAtOnceInsteadOfRunningAway", -1, 0, 0.1, 1}),
+                         [](const testing::TestParamInfo<FadeCase>& p) { return std::string(p.param.name); });
 
 // A transition's order --------------------------------------------------------------------------
 
@@ -248,9 +247,8 @@ TEST_P(TransitionPacing, RunsItsStepsInOrder) {
   w.transitions->Transition("A", "B");
   w.settle();
   EXPECT_EQ(w.journal, (Journal{"opaque", "save", "BeforeSceneUnloadEvent", "unload Menu", "load A",
-                                "AfterSceneLoadedEvent, active A", "clear", "opaque", "save",
-                                "BeforeSceneUnloadEvent", "unload A", "load B", "AfterSceneLoadedEvent, active B",
-                                "clear"}));
+                                "AfterSceneLoadedEvent, active A", "clear", "opaque", "save", "BeforeSceneUnloadEvent",
+                                "unload A", "load B", "AfterSceneLoadedEvent, active B", "clear"}));
   EXPECT_EQ(w.loaded(), (std::vector<std::string>{"P", "B"}));
   EXPECT_EQ(w.active(), "B");
   EXPECT_EQ(w.overlay->alpha(), 0);
@@ -433,13 +431,17 @@ TEST_P(BadSceneName, LogsOneLineAndLeavesTheGameWhereItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Transition, BadSceneName,
     testing::Values(
-        BadNameCase{"NotInTheList", "Menu", "Attic",
-                    "TransitionManager: no transition from \"Menu\" to \"Attic\": \"Attic\" is not a scene of the game"},
-        BadNameCase{"Empty", "Menu", "", "TransitionManager: no transition from \"Menu\" to \"\": \"\" is not a scene of the game"},
+        BadNameCase{
+            "NotInTheList", "Menu", "Attic",
+            "TransitionManager: no transition from \"Menu\" to \"Attic\": \"Attic\" is not a scene of the game"},
+        BadNameCase{"Empty", "Menu", "",
+                    "TransitionManager: no transition from \"Menu\" to \"\": \"\" is not a scene of the game"},
         BadNameCase{"ThePersistentScene", "Menu", "P",
-                    "TransitionManager: no transition from \"Menu\" to \"P\": \"P\" is the persistent scene, which is loaded once"},
-        BadNameCase{"LeavingThePersistentScene", "P", "A",
-                    "TransitionManager: no transition from \"P\" to \"A\": the persistent scene \"P\" is never unloaded"},
+                    "TransitionManager: no transition from \"Menu\" to \"P\": \"P\" is the persistent scene, which is "
+                    "loaded once"},
+        BadNameCase{
+            "LeavingThePersistentScene", "P", "A",
+            "TransitionManager: no transition from \"P\" to \"A\": the persistent scene \"P\" is never unloaded"},
         BadNameCase{"AlreadyLoaded", "", "Menu",
                     "TransitionManager: no transition from \"\" to \"Menu\": \"Menu\" is already loaded"}),
     [](const testing::TestParamInfo<BadNameCase>& p) { return std::string(p.param.name); });
@@ -565,7 +567,7 @@ TEST(MenuOps, ASecondNewGameOrAContinueWhileATransitionRunsIsDropped) {
   Menu& menu = *w.engine->findObject("P/Menu")->getComponent<Menu>();
   menu.StartGameWeek(1);
   menu.StartGameWeek(1);  // a second binding of the same button, in the same frame
-  w.frames(8);  // the new game's save is written, its fade-in runs
+  w.frames(8);            // the new game's save is written, its fade-in runs
   ASSERT_TRUE(w.transitions->transitioning());
   ASSERT_TRUE(std::filesystem::exists(w.saveFile()));
   menu.ContinueGame();

@@ -28,8 +28,10 @@ struct Menu {
           engine::GameObject* canvas = s.createObject("Canvas");
           view = canvas->addComponent<ChangeView>();
           LocalizationWorld::label(s, "Static", "?", canvas)->gameObject()->addComponent<UITextLocalize>();
-          LocalizationWorld::label(s, "Dynamic", "s200003", canvas)->gameObject()->addComponent<UITextLocalize>()->isChange =
-              true;
+          LocalizationWorld::label(s, "Dynamic", "s200003", canvas)
+              ->gameObject()
+              ->addComponent<UITextLocalize>()
+              ->isChange = true;
           LocalizationWorld::label(s, "Sentence", "A plain sentence, s200003 inside.", canvas)
               ->gameObject()
               ->addComponent<UITextLocalize>()
@@ -123,7 +125,8 @@ TEST(ChangeView, ANumberThatIsNoLanguageIsRefusedAndTheLanguageStays) {
   menu.world.step();
   EXPECT_EQ(menu.world.text("P/Canvas/Static"), "New Game");
   const std::vector<std::string> lines = menu.world.journal.take();
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "log ChangeView: there is no language 5 (0 Chinese, 1 English); the language stays"),
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "log ChangeView: there is no language 5 (0 Chinese, 1 English); the language stays"),
             lines.end());
 }
 

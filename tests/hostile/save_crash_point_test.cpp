@@ -43,7 +43,9 @@ class ScriptedLayer : public engine::FileCalls {
   int open(const char* path, int flags, mode_t mode) override {
     return hit() ? -1 : engine::FileCalls::open(path, flags, mode);
   }
-  ssize_t write(int fd, const void* data, size_t size) override { return hit() ? -1 : engine::FileCalls::write(fd, data, size); }
+  ssize_t write(int fd, const void* data, size_t size) override {
+    return hit() ? -1 : engine::FileCalls::write(fd, data, size);
+  }
   int fsync(int fd) override { return hit() ? -1 : engine::FileCalls::fsync(fd); }
   int close(int fd) override {
     // A process that dies still has its descriptors closed, and so does this test's.
@@ -183,14 +185,13 @@ TEST_P(SaveCrashPoints, TheFileIsTheOldOrTheNewDocumentAtEveryCall) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SaveCrashPoints,
-    testing::Values(Sweep{"StopOverAnOldSave", ScriptedLayer::Mode::Stop, 0, false},
-                    Sweep{"StopAtTheFirstSave", ScriptedLayer::Mode::Stop, 0, true},
-                    Sweep{"NoSpaceOverAnOldSave", ScriptedLayer::Mode::Fail, ENOSPC, false},
-                    Sweep{"InputOutputErrorOverAnOldSave", ScriptedLayer::Mode::Fail, EIO, false},
-                    Sweep{"NoSpaceAtTheFirstSave", ScriptedLayer::Mode::Fail, ENOSPC, true}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SaveCrashPoints,
+                         testing::Values(Sweep{"StopOverAnOldSave", ScriptedLayer::Mode::Stop, 0, false},
+                                         Sweep{"StopAtTheFirstSave", ScriptedLayer::Mode::Stop, 0, true},
+                                         Sweep{"NoSpaceOverAnOldSave", ScriptedLayer::Mode::Fail, ENOSPC, false},
+                                         Sweep{"InputOutputErrorOverAnOldSave", ScriptedLayer::Mode::Fail, EIO, false},
+                                         Sweep{"NoSpaceAtTheFirstSave", ScriptedLayer::Mode::Fail, ENOSPC, true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // A new game removes the save and syncs its folder; a failure there is one line and the file
 // stays or goes, never half.

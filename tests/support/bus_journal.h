@@ -47,7 +47,8 @@ struct BusJournal {
   }
 
   void OnUpdateUIEvent(const ItemDetails* details, int index) {
-    add("UpdateUIEvent(" + std::string(details ? enumName(details->itemName) : "none") + ", " + std::to_string(index) + ")");
+    add("UpdateUIEvent(" + std::string(details ? enumName(details->itemName) : "none") + ", " + std::to_string(index) +
+        ")");
   }
   void OnItemUsedEvent(ItemName item) { add("ItemUsedEvent(" + std::string(enumName(item)) + ")"); }
   void OnUseItemEvent(ItemName item) { add("UseItemEvent(" + std::string(enumName(item)) + ")"); }
@@ -60,7 +61,8 @@ struct BusJournal {
   class Audio : public engine::AudioDevice {
    public:
     explicit Audio(BusJournal& journal) : journal_(journal) {}
-    engine::Voice play(const std::shared_ptr<const engine::AudioClip>& clip, const engine::VoiceSettings& settings) override {
+    engine::Voice play(const std::shared_ptr<const engine::AudioClip>& clip,
+                       const engine::VoiceSettings& settings) override {
       journal_.PlaySound(clip ? clip->resourcePath() : "none", settings.volume);
       return static_cast<engine::Voice>(++voices_);
     }

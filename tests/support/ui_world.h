@@ -24,7 +24,8 @@ struct UiWorld {
   /// Writes "NAME.EVENT" for the pointer events it is told to take.
   class Probe : public engine::Component, public engine::ui::PointerHandler {
    public:
-    Probe(Journal& journal, std::vector<engine::ui::PointerEvent> takes) : journal_(journal), takes_(std::move(takes)) {}
+    Probe(Journal& journal, std::vector<engine::ui::PointerEvent> takes)
+        : journal_(journal), takes_(std::move(takes)) {}
     bool handlesPointer(engine::ui::PointerEvent e) const override {
       for (auto t : takes_)
         if (t == e) return true;

@@ -43,11 +43,13 @@ TEST_P(CrashReport, LeavesOneReadableLineOnStandardErrorAndInTheLog) {
 INSTANTIATE_TEST_SUITE_P(
     Table, CrashReport,
     testing::Values(
-        Crash{"segv", "[fatal] crashed: invalid memory access (SIGSEGV); adventure 9.8.7; content /games/lighthouse; "
-                      "at frame 42"},
+        Crash{"segv",
+              "[fatal] crashed: invalid memory access (SIGSEGV); adventure 9.8.7; content /games/lighthouse; "
+              "at frame 42"},
         Crash{"abort", "[fatal] aborted (SIGABRT); adventure 9.8.7; content /games/lighthouse; at script line 17"},
-        Crash{"throw", "[fatal] terminated by an uncaught exception: the door has no key; adventure 9.8.7; content "
-                       "/games/lighthouse; at frame 42"}));
+        Crash{"throw",
+              "[fatal] terminated by an uncaught exception: the door has no key; adventure 9.8.7; content "
+              "/games/lighthouse; at frame 42"}));
 
 // Each run starts a new log file; the one before is kept beside it, older ones are gone.
 TEST(CrashReportLog, KeepsTheLastTwoRuns) {

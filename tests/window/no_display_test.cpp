@@ -13,7 +13,8 @@ class NoDisplay : public testing::TestWithParam<std::vector<std::string>> {};
 TEST_P(NoDisplay, SaysSoInOneLineAndExitsWithTwo) {
   test::TempFolder folder;
   std::ofstream(folder.path() / "s.script") << "frames 1\nscreenshot shot.png\n";
-  std::vector<std::string> args = {ADVENTURE, "--content", WINDOW_FIXTURE, "--data-dir", (folder.path() / "data").string()};
+  std::vector<std::string> args = {ADVENTURE, "--content", WINDOW_FIXTURE, "--data-dir",
+                                   (folder.path() / "data").string()};
   for (const std::string& a : GetParam()) args.push_back(a == "SCRIPT" ? (folder.path() / "s.script").string() : a);
   test::ChildProcess run(args, folder.path() / "out.txt", {}, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
                          folder.path() / "err.txt");

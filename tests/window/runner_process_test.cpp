@@ -32,11 +32,12 @@ TEST_P(RunnerRefuses, WithOneLineOnStandardErrorAndStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RunnerRefuses,
-    testing::Values(Refusal{{"--headless"},
-                            "[error] --headless: needs --script FILE (or --script - for standard input) to drive the game"},
-                    Refusal{{"--headless", "--content", SANDBOX_CONTENT},
-                            "[error] --headless: needs --script FILE (or --script - for standard input) to drive the game"},
-                    Refusal{{"--fps", "5"}, "[error] --fps: expected a whole number from 10 to 1000, got \"5\""}));
+    testing::Values(
+        Refusal{{"--headless"},
+                "[error] --headless: needs --script FILE (or --script - for standard input) to drive the game"},
+        Refusal{{"--headless", "--content", SANDBOX_CONTENT},
+                "[error] --headless: needs --script FILE (or --script - for standard input) to drive the game"},
+        Refusal{{"--fps", "5"}, "[error] --fps: expected a whole number from 10 to 1000, got \"5\""}));
 
 TEST(Runner, PrintsItsVersion) {
   test::TempFolder folder;

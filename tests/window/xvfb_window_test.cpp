@@ -48,12 +48,12 @@ class XvfbWindow : public testing::Test {
   // process that are theirs to free: the leak check still reports them on the error stream, but
   // they do not change the exit status the tests check.
   std::unique_ptr<test::ChildProcess> start(std::vector<std::string> extra, std::string content = WINDOW_FIXTURE) {
-    std::vector<std::string> args = {ADVENTURE, "--content", content, "--data-dir",
-                                     (folder.path() / "data").string(), "--lang", "en"};
+    std::vector<std::string> args = {ADVENTURE, "--content", content, "--data-dir", (folder.path() / "data").string(),
+                                     "--lang",  "en"};
     args.insert(args.end(), extra.begin(), extra.end());
-    return std::make_unique<test::ChildProcess>(args, folder.path() / "out.txt",
-                                                std::vector<std::string>{"DISPLAY=" + display, "LSAN_OPTIONS=exitcode=0"},
-                                                std::vector<std::string>{"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    return std::make_unique<test::ChildProcess>(
+        args, folder.path() / "out.txt", std::vector<std::string>{"DISPLAY=" + display, "LSAN_OPTIONS=exitcode=0"},
+        std::vector<std::string>{"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
   }
 
   static inline pid_t server = -1;
@@ -112,7 +112,7 @@ TEST_F(XvfbWindow, TheSandboxRunsInTheWindow) {
   ASSERT_EQ(image->width, 960);
   ASSERT_EQ(image->height, 540);
   expectPixel(*image, 5, 5, 0x20, 0x30, 0x40);
-  expectPixel(*image, 580, 190, 255, 160, 40);   // the sun's centre after its move
+  expectPixel(*image, 580, 190, 255, 160, 40);      // the sun's centre after its move
   expectPixel(*image, 280, 190, 0x20, 0x30, 0x40);  // where it started
   expectPixel(*image, 365, 445, 0x3A, 0x7B, 0xD5);  // the button
   // The video's screen in the top right corner shows a picture, not the background.
@@ -121,7 +121,8 @@ TEST_F(XvfbWindow, TheSandboxRunsInTheWindow) {
 }
 
 TEST_F(XvfbWindow, AScreenshotThatCannotBeWrittenFailsTheScript) {
-  std::ofstream(folder.path() / "s.script") << "frames 1\nscreenshot " << (folder.path() / "no" / "dir" / "x.png").string() << "\n";
+  std::ofstream(folder.path() / "s.script")
+      << "frames 1\nscreenshot " << (folder.path() / "no" / "dir" / "x.png").string() << "\n";
   auto run = start({"--script", (folder.path() / "s.script").string()});
   ASSERT_TRUE(run->started());
   EXPECT_EQ(run->wait(std::chrono::seconds(60)), 1);

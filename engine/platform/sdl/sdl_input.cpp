@@ -8,26 +8,37 @@ namespace engine {
 
 std::optional<Key> keyFromSdl(int32_t keycode) {
   if (keycode >= SDLK_a && keycode <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (keycode - SDLK_a));
-  if (keycode >= SDLK_0 && keycode <= SDLK_9)
-    return static_cast<Key>(static_cast<int>(Key::Num0) + (keycode - SDLK_0));
+  if (keycode >= SDLK_0 && keycode <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (keycode - SDLK_0));
   if (keycode >= SDLK_F1 && keycode <= SDLK_F12)
     return static_cast<Key>(static_cast<int>(Key::F1) + (keycode - SDLK_F1));
   switch (keycode) {
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_ESCAPE:
+      return Key::Escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
     case SDLK_LALT:
-    case SDLK_RALT: return Key::Alt;
+    case SDLK_RALT:
+      return Key::Alt;
     // The Android back button is the game's Escape.
-    case SDLK_AC_BACK: return Key::Escape;
-    default: return std::nullopt;
+    case SDLK_AC_BACK:
+      return Key::Escape;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -38,19 +49,26 @@ SdlInput::Effect SdlInput::apply(const SDL_Event& e, Input* input, Vec2 drawable
       return Effect::Quit;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: return Effect::Quit;
+        case SDL_WINDOWEVENT_CLOSE:
+          return Effect::Quit;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SHOWN: return Effect::Redraw;
+        case SDL_WINDOWEVENT_SHOWN:
+          return Effect::Redraw;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: return Effect::Resume;
+        case SDL_WINDOWEVENT_RESTORED:
+          return Effect::Resume;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: return Effect::Suspend;
-        default: return Effect::None;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          return Effect::Suspend;
+        default:
+          return Effect::None;
       }
     // The phone's lifecycle: SDL sends these as the activity pauses and resumes.
-    case SDL_APP_WILLENTERBACKGROUND: return Effect::Background;
-    case SDL_APP_DIDENTERFOREGROUND: return Effect::Resume;
+    case SDL_APP_WILLENTERBACKGROUND:
+      return Effect::Background;
+    case SDL_APP_DIDENTERFOREGROUND:
+      return Effect::Resume;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       return Effect::DeviceReset;

@@ -64,8 +64,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Vec2 size, 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   const SDL_Point fitted = fitToDisplay(size);
   // The windowed size is kept for when the player leaves the full screen.
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                       (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.x, fitted.y, flags);
   if (!window) {
@@ -181,8 +181,8 @@ bool SdlWindow::askToQuit() {
   };
   const std::string title = SDL_GetWindowTitle(window_);
   const std::string question = "Quit " + title + "?";
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), question.c_str(), 2, buttons,
-                               nullptr};
+  const SDL_MessageBoxData box{
+      SDL_MESSAGEBOX_INFORMATION, window_, title.c_str(), question.c_str(), 2, buttons, nullptr};
   int chosen = 0;
   // A box that cannot be shown asks nothing: the player stays in the game.
   if (SDL_ShowMessageBox(&box, &chosen) != 0) {
@@ -296,8 +296,8 @@ SDL_Texture* SdlWindow::textureOf(const Image& image) {
 bool SdlWindow::upload(const Image& image, Texture& entry) {
   if (!entry.texture || entry.width != image.width || entry.height != image.height) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
-    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                                      image.height);
+    entry.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!entry.texture) return false;
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
   }

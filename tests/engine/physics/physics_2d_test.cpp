@@ -84,17 +84,12 @@ TEST_P(PointQuery, FindsTheColliderDrawnOnTop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PointQuery,
-    testing::Values(PointCase{"left edge is inside", {-1, 0}, "A"},
-                    PointCase{"corner is inside", {-1, -1}, "A"},
-                    PointCase{"just past the edge", {-1.001f, 0}, ""},
-                    PointCase{"only A", {-0.5f, 0.5f}, "A"},
+    testing::Values(PointCase{"left edge is inside", {-1, 0}, "A"}, PointCase{"corner is inside", {-1, -1}, "A"},
+                    PointCase{"just past the edge", {-1.001f, 0}, ""}, PointCase{"only A", {-0.5f, 0.5f}, "A"},
                     PointCase{"same order: later in the hierarchy", {0.5f, 0}, "B"},
-                    PointCase{"on B's edge inside A", {0, 0}, "B"},
-                    PointCase{"right edge of B", {2, 1}, "B"},
-                    PointCase{"higher order beats later", {5, 0}, "C"},
-                    PointCase{"disabled collider", {10, 0}, ""},
-                    PointCase{"inactive object", {15, 0}, ""},
-                    PointCase{"scaled parent: inside", {22.9f, 2.9f}, "H"},
+                    PointCase{"on B's edge inside A", {0, 0}, "B"}, PointCase{"right edge of B", {2, 1}, "B"},
+                    PointCase{"higher order beats later", {5, 0}, "C"}, PointCase{"disabled collider", {10, 0}, ""},
+                    PointCase{"inactive object", {15, 0}, ""}, PointCase{"scaled parent: inside", {22.9f, 2.9f}, "H"},
                     PointCase{"scaled parent: top edge", {22, 3}, "H"},
                     PointCase{"scaled parent: above", {22, 3.01f}, ""},
                     PointCase{"scaled parent: unscaled box would hold it", {20.9f, 1}, ""},
@@ -161,36 +156,58 @@ TEST_P(CachedBoxes, FollowWhatMovedThem) {
 GameObject* parentOf(Layout& l) { return l.w.scene.find("Parent"); }
 BoxCollider2D* colliderH(Layout& l) { return l.w.scene.find("Parent/H")->getComponent<BoxCollider2D>(); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CachedBoxes,
-    testing::Values(
-        MoveCase{"the parent moved", [](Layout& l) { parentOf(l)->transform().setLocalPosition({20, 100, 0}); },
-                 {22.5f, 100.5f}, "H", {22.5f, 0.5f}},
-        MoveCase{"the parent shrank", [](Layout& l) { parentOf(l)->transform().setLocalScale({1, 1, 1}); },
-                 {21, 0.5f}, "H", {22.5f, 2.5f}},
-        MoveCase{"a new grandparent moved",
-                 [](Layout& l) {
-                   GameObject* top = l.w.scene.createObject("Top");
-                   parentOf(l)->setParent(top);
-                   top->transform().setLocalPosition({0, 50, 0});
-                 },
-                 {22.5f, 50.5f}, "H", {22.5f, 0.5f}},
-        MoveCase{"the parent was deactivated", [](Layout& l) { parentOf(l)->setActive(false); }, {22.5f, 0.5f}, "",
-                 {22.5f, 2.5f}},
-        MoveCase{"the object turned",
-                 [](Layout& l) { l.w.scene.find("Parent/H")->transform().setLocalEulerAngles({0, 0, 90}); },
-                 {20.2f, 0.5f}, "H", {22.5f, 2.5f}},
-        MoveCase{"the collider's offset changed, seen from the next frame step",
-                 [](Layout& l) {
-                   colliderH(l)->offset = {0, 10.5f};
-                   l.w.frame();
-                 },
-                 {22.5f, 30.5f}, "H", {22.5f, 0.5f}},
-        MoveCase{"the collider's size changed, seen from the next frame step",
-                 [](Layout& l) {
-                   colliderH(l)->size = {1, 0.2f};
-                   l.w.frame();
-                 },
-                 {22.5f, 1.5f}, "H", {22.5f, 2.5f}}));
+INSTANTIATE_TEST_SUITE_P(Table, CachedBoxes,
+                         testing::Values(MoveCase{"the parent moved",
+                                                  [](Layout& l) {
+                                                    parentOf(l)->transform().setLocalPosition({20, 100, 0});
+                                                  },
+                                                  {22.5f, 100.5f},
+                                                  "H",
+                                                  {22.5f, 0.5f}},
+                                         MoveCase{"the parent shrank",
+                                                  [](Layout& l) {
+                                                    parentOf(l)->transform().setLocalScale({1, 1, 1});
+                                                  },
+                                                  {21, 0.5f},
+                                                  "H",
+                                                  {22.5f, 2.5f}},
+                                         MoveCase{"a new grandparent moved",
+                                                  [](Layout& l) {
+                                                    GameObject* top = l.w.scene.createObject("Top");
+                                                    parentOf(l)->setParent(top);
+                                                    top->transform().setLocalPosition({0, 50, 0});
+                                                  },
+                                                  {22.5f, 50.5f},
+                                                  "H",
+                                                  {22.5f, 0.5f}},
+                                         MoveCase{"the parent was deactivated",
+                                                  [](Layout& l) { parentOf(l)->setActive(false); },
+                                                  {22.5f, 0.5f},
+                                                  "",
+                                                  {22.5f, 2.5f}},
+                                         MoveCase{
+                                             "the object turned",
+                                             [](Layout& l) {
+                                               l.w.scene.find("Parent/H")->transform().setLocalEulerAngles({0, 0, 90});
+                                             },
+                                             {20.2f, 0.5f},
+                                             "H",
+                                             {22.5f, 2.5f}},
+                                         MoveCase{"the collider's offset changed, seen from the next frame step",
+                                                  [](Layout& l) {
+                                                    colliderH(l)->offset = {0, 10.5f};
+                                                    l.w.frame();
+                                                  },
+                                                  {22.5f, 30.5f},
+                                                  "H",
+                                                  {22.5f, 0.5f}},
+                                         MoveCase{"the collider's size changed, seen from the next frame step",
+                                                  [](Layout& l) {
+                                                    colliderH(l)->size = {1, 0.2f};
+                                                    l.w.frame();
+                                                  },
+                                                  {22.5f, 1.5f},
+                                                  "H",
+                                                  {22.5f, 2.5f}}));
 
 }  // namespace

@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PressCase{"press and release on it", {100, 50}, {105, 45}, {"Door.down", "Door.up", "Door.click"}},
                     PressCase{"released elsewhere: no click", {100, 50}, {150, 50}, {"Door.down", "Door.up"}},
                     PressCase{"released over an element: no click", {100, 50}, {100, 15}, {"Door.down", "Door.up"}},
-                    PressCase{"bubbles to the ancestor with handlers", {150, 50}, {150, 50},
+                    PressCase{"bubbles to the ancestor with handlers",
+                              {150, 50},
+                              {150, 50},
                               {"Room.down", "Room.up", "Room.click"}},
                     PressCase{"a collider with no handler above it", {50, 50}, {50, 50}, {}},
                     PressCase{"under an element that blocks input", {100, 15}, {100, 15}, {}},
@@ -112,7 +114,7 @@ TEST(ScenePressHandlers, AnObjectDestroyedWhilePressedGetsNoRelease) {
 TEST(ScenePressHandlers, TheBarsAroundTheReferenceAreaTakeNothing) {
   Presses w;
   w.engine.setScreenSize({400, 100});
-  w.collider("Wide", {0, -4}, {40, 1}, true);         // screen y 85..95, far past both edges
+  w.collider("Wide", {0, -4}, {40, 1}, true);            // screen y 85..95, far past both edges
   w.button("Overhang", nullptr, {-100, 30}, {100, 10});  // screen x 50..150, y 15..25
   w.frame();
   EXPECT_EQ(w.engine.ui().raycast({75, 20}), nullptr);
@@ -127,8 +129,8 @@ TEST(ScenePressHandlers, TheBarsAroundTheReferenceAreaTakeNothing) {
   w.pressAndRelease({250, 90}, {250, 90});
   w.clickAt({125, 20});
   w.pressAndRelease({200, 50}, {200, 50});
-  EXPECT_EQ(w.take(), (Journal{"Wide.down", "Wide.up", "Wide.click", "Overhang.click", "Door.down", "Door.up",
-                               "Door.click"}));
+  EXPECT_EQ(w.take(),
+            (Journal{"Wide.down", "Wide.up", "Wide.click", "Overhang.click", "Door.down", "Door.up", "Door.click"}));
 }
 
 }  // namespace

@@ -35,25 +35,24 @@ TEST_P(CameraConversion, WorldToScreenAndBack) {
   expectNear(camera->screenToWorld(camera->worldToScreen(c.world)), c.world);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CameraConversion,
-    testing::Values(
-        // The camera's position is the screen centre; y flips.
-        Conversion{{0, 0, -10}, 5, {100, 100}, {100, 100}, {0, 0}, {50, 50}},
-        Conversion{{0, 0, -10}, 5, {100, 100}, {100, 100}, {5, 5}, {100, 0}},
-        Conversion{{0, 0, -10}, 5, {100, 100}, {100, 100}, {-5, -5}, {0, 100}},
-        // The screen's shape is the reference's: the height fixes the scale (1080 / 10).
-        Conversion{{2, 1, 0}, 5, {1920, 1080}, {1920, 1080}, {2, 1}, {960, 540}},
-        Conversion{{2, 1, 0}, 5, {1920, 1080}, {1920, 1080}, {3, 2}, {1068, 432}},
-        Conversion{{2, 1, 0}, 5, {1920, 1080}, {1920, 1080}, {2 - 960 / 108.0f, 1}, {0, 540}},
-        // Wider than the reference: the view keeps its height, pillarboxed (600 / 5 per unit).
-        Conversion{{0, 0, 0}, 2.5f, {800, 600}, {100, 100}, {1, -1}, {520, 420}},
-        Conversion{{0, 0, 0}, 2.5f, {800, 600}, {100, 100}, {-2.5f, 2.5f}, {100, 0}},
-        // Narrower (4:3 for a 16:9 reference): the whole reference width shows, letterboxed.
-        // The view is 1024 × 576 pixels from y 96, 57.6 pixels per unit.
-        Conversion{{0, 0, 0}, 5, {1024, 768}, {1920, 1080}, {0, 0}, {512, 384}},
-        Conversion{{0, 0, 0}, 5, {1024, 768}, {1920, 1080}, {-80 / 9.0f, 5}, {0, 96}},
-        Conversion{{0, 0, 0}, 5, {1024, 768}, {1920, 1080}, {80 / 9.0f, -5}, {1024, 672}}));
+INSTANTIATE_TEST_SUITE_P(Table, CameraConversion,
+                         testing::Values(
+                             // The camera's position is the screen centre; y flips.
+                             Conversion{{0, 0, -10}, 5, {100, 100}, {100, 100}, {0, 0}, {50, 50}},
+                             Conversion{{0, 0, -10}, 5, {100, 100}, {100, 100}, {5, 5}, {100, 0}},
+                             Conversion{{0, 0, -10}, 5, {100, 100}, {100, 100}, {-5, -5}, {0, 100}},
+                             // The screen's shape is the reference's: the height fixes the scale (1080 / 10).
+                             Conversion{{2, 1, 0}, 5, {1920, 1080}, {1920, 1080}, {2, 1}, {960, 540}},
+                             Conversion{{2, 1, 0}, 5, {1920, 1080}, {1920, 1080}, {3, 2}, {1068, 432}},
+                             Conversion{{2, 1, 0}, 5, {1920, 1080}, {1920, 1080}, {2 - 960 / 108.0f, 1}, {0, 540}},
+                             // Wider than the reference: the view keeps its height, pillarboxed (600 / 5 per unit).
+                             Conversion{{0, 0, 0}, 2.5f, {800, 600}, {100, 100}, {1, -1}, {520, 420}},
+                             Conversion{{0, 0, 0}, 2.5f, {800, 600}, {100, 100}, {-2.5f, 2.5f}, {100, 0}},
+                             // Narrower (4:3 for a 16:9 reference): the whole reference width shows, letterboxed.
+                             // The view is 1024 × 576 pixels from y 96, 57.6 pixels per unit.
+                             Conversion{{0, 0, 0}, 5, {1024, 768}, {1920, 1080}, {0, 0}, {512, 384}},
+                             Conversion{{0, 0, 0}, 5, {1024, 768}, {1920, 1080}, {-80 / 9.0f, 5}, {0, 96}},
+                             Conversion{{0, 0, 0}, 5, {1024, 768}, {1920, 1080}, {80 / 9.0f, -5}, {1024, 672}}));
 
 TEST(Camera, TheMainCameraIsTheFirstEnabledOneOnAnActiveObject) {
   test::RenderWorld w;

@@ -31,8 +31,9 @@ TEST_P(ParticleEmission, AliveCountFollowsRateAndLifetime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ParticleEmission,
-                         testing::Values(Emission{30, 0.5f, 15, 7}, Emission{30, 0.5f, 60, 15}, Emission{10, 2, 120, 20},
-                                         Emission{10, 2, 300, 20}, Emission{0, 1, 60, 0}, Emission{30, 0, 60, 0}));
+                         testing::Values(Emission{30, 0.5f, 15, 7}, Emission{30, 0.5f, 60, 15},
+                                         Emission{10, 2, 120, 20}, Emission{10, 2, 300, 20}, Emission{0, 1, 60, 0},
+                                         Emission{30, 0, 60, 0}));
 
 TEST(ParticleEffect, StopLetsParticlesLiveOutAndPlayOnAwakeStartsIt) {
   test::RenderWorld w;
@@ -58,7 +59,7 @@ TEST(ParticleEffect, StopLetsParticlesLiveOutAndPlayOnAwakeStartsIt) {
   ASSERT_EQ(fx->aliveCount(), 1u);
   const engine::DrawQuad& q = w.engine.drawList().quads[0];
   EXPECT_EQ(q.image, nullptr);
-  EXPECT_NEAR(q.corners[1].x - q.corners[0].x, 2, 1e-3f);  // 0.2 units at 10 pixels per unit
+  EXPECT_NEAR(q.corners[1].x - q.corners[0].x, 2, 1e-3f);        // 0.2 units at 10 pixels per unit
   EXPECT_NEAR((q.corners[0].x + q.corners[2].x) / 2, 60, 0.5f);  // released at the object
 
   for (int i = 0; i < 30; ++i) w.frame();

@@ -38,7 +38,8 @@ TEST(Png, WrittenImagesDecodeToTheSamePixels) {
   engine::Image image;
   image.width = 3;
   image.height = 2;
-  for (int i = 0; i < 6; ++i) image.pixels.insert(image.pixels.end(), {uint8_t(i * 40), uint8_t(255 - i), 7, uint8_t(i * 50)});
+  for (int i = 0; i < 6; ++i)
+    image.pixels.insert(image.pixels.end(), {uint8_t(i * 40), uint8_t(255 - i), 7, uint8_t(i * 50)});
   std::vector<uint8_t> bytes;
   std::string error;
   ASSERT_TRUE(engine::encodePng(image, bytes, error)) << error;
@@ -108,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadPicture{"bad_units", "bad_units.sprite.json: pixelsPerUnit: expected a number above 0"},
                     BadPicture{"bad_json", "bad_json.sprite.json"},
                     BadPicture{"many_pixels", "many_pixels.png: PNG size 16384x16384 is out of range"},
-                    BadPicture{"huge_units", "huge_units.sprite.json: pixelsPerUnit: expected a number above 0 and at most 1000000"},
+                    BadPicture{"huge_units",
+                               "huge_units.sprite.json: pixelsPerUnit: expected a number above 0 and at most 1000000"},
                     BadPicture{"overflow", "overflow.sprite.json: number overflow parsing '1e400'"}));
 
 }  // namespace

@@ -106,9 +106,8 @@ TEST(SoftwareRasterizer, CornersBeyondIntsOrNotNumbersDrawNothing) {
   list.width = 4;
   list.height = 4;
   list.background = {0, 0, 0, 1};
-  list.quads = {rect({-3e30f, -3e30f}, {3e30f, 3e30f}, {1, 0, 0, 1}, &tiny),
-                rect({nan, 0}, {2, 2}, {1, 0, 0, 1}), rect({0, 0}, {inf, inf}, {1, 0, 0, 1}),
-                rect({-1e20f, 0}, {1e20f, 4}, {0, 1, 0, 1})};
+  list.quads = {rect({-3e30f, -3e30f}, {3e30f, 3e30f}, {1, 0, 0, 1}, &tiny), rect({nan, 0}, {2, 2}, {1, 0, 0, 1}),
+                rect({0, 0}, {inf, inf}, {1, 0, 0, 1}), rect({-1e20f, 0}, {1e20f, 4}, {0, 1, 0, 1})};
   Image frame;
   engine::rasterize(list, frame);
   // The huge finite quads still cover the frame (clamped, sampled at the picture's edges);

@@ -58,9 +58,11 @@ TEST(SdlInput, TheLeftButtonIsThePrimaryButtonAtDrawablePixels) {
   EXPECT_FALSE(input.pointerHeld());
 
   // The right button and SDL's mouse copies of touches are not the pointer.
-  EXPECT_EQ(sdl.apply(mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT), &input, kDrawable, kWindow), Effect::None);
-  EXPECT_EQ(sdl.apply(mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), &input, kDrawable, kWindow),
+  EXPECT_EQ(sdl.apply(mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT), &input, kDrawable, kWindow),
             Effect::None);
+  EXPECT_EQ(
+      sdl.apply(mouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), &input, kDrawable, kWindow),
+      Effect::None);
   input.beginFrame();
   EXPECT_FALSE(input.pointerPressed());
 }
@@ -160,9 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SdlKeys,
                                          KeyCase{SDLK_RETURN, Key::Enter}, KeyCase{SDLK_KP_ENTER, Key::Enter},
                                          KeyCase{SDLK_LEFT, Key::Left}, KeyCase{SDLK_DOWN, Key::Down},
                                          KeyCase{SDLK_F1, Key::F1}, KeyCase{SDLK_F12, Key::F12},
-                                         KeyCase{SDLK_a, Key::A}, KeyCase{SDLK_z, Key::Z},
-                                         KeyCase{SDLK_0, Key::Num0}, KeyCase{SDLK_9, Key::Num9},
-                                         KeyCase{SDLK_LALT, Key::Alt}, KeyCase{SDLK_RALT, Key::Alt},
-                                         KeyCase{SDLK_AC_BACK, Key::Escape}));
+                                         KeyCase{SDLK_a, Key::A}, KeyCase{SDLK_z, Key::Z}, KeyCase{SDLK_0, Key::Num0},
+                                         KeyCase{SDLK_9, Key::Num9}, KeyCase{SDLK_LALT, Key::Alt},
+                                         KeyCase{SDLK_RALT, Key::Alt}, KeyCase{SDLK_AC_BACK, Key::Escape}));
 
 }  // namespace

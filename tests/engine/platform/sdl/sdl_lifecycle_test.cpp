@@ -105,10 +105,11 @@ TEST_P(SdlLeavingTest, TheAppGoingToTheBackgroundSavesAStoryInPlayOnceAndEveryWa
 INSTANTIATE_TEST_SUITE_P(Ways, SdlLeavingTest,
                          testing::Values(
                              // The phone's home key: SDL sends all three together.
-                             Leaving{"Room",
-                                     {windowEvent(SDL_WINDOWEVENT_MINIMIZED), test::sdlEvent(SDL_APP_WILLENTERBACKGROUND),
-                                      test::sdlEvent(SDL_APP_DIDENTERBACKGROUND)},
-                                     1},
+                             Leaving{
+                                 "Room",
+                                 {windowEvent(SDL_WINDOWEVENT_MINIMIZED), test::sdlEvent(SDL_APP_WILLENTERBACKGROUND),
+                                  test::sdlEvent(SDL_APP_DIDENTERBACKGROUND)},
+                                 1},
                              // The desktop's focus loss only holds the game: the app is not going away.
                              Leaving{"Room", {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)}, 0},
                              // The menu has nothing to keep: a save there would stand for a game never played.
