@@ -35,6 +35,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/core/event_handler.h"
 #include "game/game_components.h"
+#include "game/game_content.h"
 #include "game/localization/localization_sys.h"
 
 namespace runner {
@@ -228,14 +229,8 @@ int run(const Options& options, Output output, engine::log::Capture& log) {
     engine::log::errorLines(report);
     return 2;
   }
-  engine::Registry registry;
-  engine::registerEngineComponents(registry);
-  registerGameComponents(registry);
-  engine::Resources resources(contentDir, &registry, game.resources);
-  addGameResourceLoaders(resources);
-  resources.setPixelsPerUnit(game.pixelsPerUnit);
-  engine::SceneLoader loader(registry, resources, contentDir);
-  return runSession(options, {game, loader, &resources, registry}, script, output, log);
+  GameContent wired(contentDir, game);
+  return runSession(options, {game, wired.loader(), &wired.resources(), wired.registry()}, script, output, log);
 }
 
 int runSession(const Options& options, const Content& content, const Script& script, Output output,

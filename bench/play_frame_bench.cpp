@@ -4,16 +4,12 @@
 #include <string>
 
 #include "allocation_counter.h"
-#include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_platform.h"
-#include "engine/reflect/engine_components.h"
-#include "engine/reflect/registry.h"
 #include "engine/render/screen_centre.h"
 #include "engine/scene/game_config_loader.h"
-#include "engine/scene/scene_loader.h"
-#include "game/game_components.h"
+#include "game/game_content.h"
 #include "game/localization/localization_sys.h"
 
 namespace {
@@ -31,20 +27,14 @@ void PlayFixtureFrame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  engine::Registry registry;
-  engine::registerEngineComponents(registry);
-  registerGameComponents(registry);
-  engine::Resources resources(content, &registry, game.resources);
-  addGameResourceLoaders(resources);
-  resources.setPixelsPerUnit(game.pixelsPerUnit);
-  engine::SceneLoader loader(registry, resources, content);
-  Lexora::LocalizationSys::Connect(&resources, "en");
+  GameContent wired(content, game);
+  Lexora::LocalizationSys::Connect(&wired.resources(), "en");
   {
     engine::EngineSettings settings;
     settings.game = game;
     settings.dataFolder = std::filesystem::path(BENCH_WORK_DIR) / "play_frame_data";
     std::filesystem::remove_all(settings.dataFolder);
-    engine::Engine engine(std::move(settings), loader, &resources);
+    engine::Engine engine(std::move(settings), wired.loader(), &wired.resources());
     engine.setScreenSize(game.referenceResolution);
     if (!engine.launch()) {
       state.SkipWithError("the play fixture does not launch");

@@ -6,7 +6,6 @@
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
-#include "engine/reflect/engine_components.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/game_config_loader.h"
 #include "engine/scene/scene_loader.h"
@@ -51,37 +50,31 @@ std::unique_ptr<CheckedContent> CheckedContent::load(const std::filesystem::path
     error = dir.string() + "/" + error;
     return nullptr;
   }
-  content->registry_ = std::make_unique<engine::Registry>();
-  engine::registerEngineComponents(*content->registry_);
-  registerGameComponents(*content->registry_);
-  content->resources_ = std::make_unique<engine::Resources>(dir, content->registry_.get(), content->game_.resources);
-  addGameResourceLoaders(*content->resources_);
-  content->resources_->setPixelsPerUnit(content->game_.pixelsPerUnit);
-  content->loader_ = std::make_unique<engine::SceneLoader>(*content->registry_, *content->resources_, dir);
+  content->wired_ = std::make_unique<GameContent>(dir, content->game_);
   engine::EngineSettings settings;
   settings.game = content->game_;
   content->engine_ =
-      std::make_unique<engine::Engine>(std::move(settings), *content->loader_, content->resources_.get());
+      std::make_unique<engine::Engine>(std::move(settings), content->wired_->loader(), &content->wired_->resources());
 
   // The loaders log what they tolerate in a play (a missing picture leaves its field empty):
   // for the checker every such line is a problem.
   engine::log::Capture log(false);
   {
-    const LocalizationConnection localization(content->resources_.get());
+    const LocalizationConnection localization(&content->wired_->resources());
     for (const std::string& name : content->game_.scenes) {
       CheckedScene& checked = content->scenes_.emplace_back();
       checked.name = name;
       checked.file = "scenes/" + name + ".scene.json";
       std::string problem;
-      std::unique_ptr<engine::SceneSource::Document> document = content->loader_->read(name, problem);
+      std::unique_ptr<engine::SceneSource::Document> document = content->wired_->loader().read(name, problem);
       auto scene = std::make_unique<engine::Scene>(*content->engine_, name);
-      if (document && content->loader_->build(*document, *scene, problem))
+      if (document && content->wired_->loader().build(*document, *scene, problem))
         checked.scene = std::move(scene);
       else
         addLines(report, problem);
     }
   }
-  if (std::string problem; !checkGameContent(*content->resources_, problem)) addLines(report, problem);
+  if (std::string problem; !checkGameContent(content->wired_->resources(), problem)) addLines(report, problem);
   if (!content->game_.font.empty()) {
     std::string problem;
     content->font_ = engine::Font::open(dir / content->game_.font, content->game_.font, problem);
@@ -108,7 +101,7 @@ const CheckedScene* CheckedContent::scene(std::string_view name) const {
 }
 
 std::string CheckedContent::resourceFile(std::string_view path) const {
-  const std::filesystem::path base = resources_->folder() / std::string(path);
+  const std::filesystem::path base = wired_->resources().folder() / std::string(path);
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(base.parent_path(), ec))
     if (entry.path().stem() == base.filename() && entry.is_regular_file(ec))

@@ -10,13 +10,11 @@
 #include "engine/object/game_object.h"
 #include "engine/scene/game_config.h"
 #include "engine/scene/scene.h"
+#include "game/game_content.h"
 
 namespace engine {
 class Engine;
 class Font;
-class Registry;
-class Resources;
-class SceneLoader;
 }  // namespace engine
 
 namespace check {
@@ -50,9 +48,9 @@ class CheckedContent {
   /// game.json's settings.
   const engine::GameConfig& game() const { return game_; }
   /// The registry of every type content can name.
-  const engine::Registry& registry() const { return *registry_; }
+  const engine::Registry& registry() const { return wired_->registry(); }
   /// The content's resources (already loaded ones are shared).
-  engine::Resources& resources() const { return *resources_; }
+  engine::Resources& resources() const { return wired_->resources(); }
   /// Every scene of game.json, in its order; the first is the persistent scene.
   const std::vector<CheckedScene>& scenes() const { return scenes_; }
   /// game.json's default font; null when it names none (an empty font when it failed to load).
@@ -71,9 +69,7 @@ class CheckedContent {
   CheckedContent() = default;
 
   engine::GameConfig game_;
-  std::unique_ptr<engine::Registry> registry_;
-  std::unique_ptr<engine::Resources> resources_;
-  std::unique_ptr<engine::SceneLoader> loader_;
+  std::unique_ptr<GameContent> wired_;
   std::unique_ptr<engine::Engine> engine_;
   std::vector<CheckedScene> scenes_;
   std::shared_ptr<engine::Font> font_;
