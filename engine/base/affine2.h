@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.h"
+#include "engine/base/vec.h"
 
 namespace engine {
 
@@ -13,9 +13,7 @@ struct Affine2 {
   static Affine2 trs(Vec2 translation, float degrees, Vec2 scale) {
     // Most objects are not turned; skipping the sine and cosine halves the cost of placing them.
     if (degrees == 0) return {scale.x, 0, 0, scale.y, translation.x, translation.y};
-    const Vec2 x = rotateDegrees({scale.x, 0}, degrees);
-    const Vec2 y = rotateDegrees({0, scale.y}, degrees);
-    return {x.x, x.y, y.x, y.y, translation.x, translation.y};
+    return turned(translation, degrees, scale);
   }
 
   /// Maps a point.
@@ -37,6 +35,10 @@ struct Affine2 {
     const float k = 1 / determinant();
     return {d * k, -b * k, -c * k, a * k, (c * ty - d * tx) * k, (b * tx - a * ty) * k};
   }
+
+ private:
+  // `trs` for a turn other than zero: out of line, with the sine and cosine it needs.
+  static Affine2 turned(Vec2 translation, float degrees, Vec2 scale);
 };
 
 }  // namespace engine

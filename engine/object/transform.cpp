@@ -1,5 +1,6 @@
 #include "engine/object/transform.h"
 
+#include "engine/base/math.h"
 #include "engine/object/game_object.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/base/affine2.h"
-#include "engine/base/math.h"
+#include "engine/base/vec.h"
 
 namespace engine {
 

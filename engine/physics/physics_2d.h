@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "engine/base/affine2.h"
-#include "engine/base/math.h"
+#include "engine/base/vec.h"
 
 namespace engine {
 

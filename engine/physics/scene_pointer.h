@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.h"
+#include "engine/base/vec.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/base/math.h"
+#include "engine/base/vec.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/math.h"
+#include "engine/base/vec.h"
 #include "engine/platform/frame_presenter.h"
 #include "engine/platform/window_settings.h"
 

@@ -12,7 +12,8 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/assets/resource.h"
-#include "engine/base/math.h"
+#include "engine/base/color.h"
+#include "engine/base/vec.h"
 #include "engine/object/callback_list.h"
 #include "engine/object/component.h"
 #include "engine/object/game_object.h"

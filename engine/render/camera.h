@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/base/affine2.h"
-#include "engine/base/math.h"
+#include "engine/base/color.h"
+#include "engine/base/vec.h"
 #include "engine/object/component.h"
 
 namespace engine {

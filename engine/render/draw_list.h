@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/color.h"
+#include "engine/base/vec.h"
 #include "engine/render/image.h"
 
 namespace engine {

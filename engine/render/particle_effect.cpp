@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/math.h"
 #include "engine/engine.h"
 #include "engine/reflect/registry.h"
 

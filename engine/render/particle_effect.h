@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "engine/base/affine2.h"
-#include "engine/base/math.h"
+#include "engine/base/color.h"
+#include "engine/base/vec.h"
 #include "engine/object/component.h"
 #include "engine/render/draw_list.h"
 

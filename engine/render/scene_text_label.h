@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/affine2.h"
-#include "engine/base/math.h"
+#include "engine/base/vec.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/rich_text_label.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/assets/resource.h"
-#include "engine/base/math.h"
+#include "engine/base/vec.h"
 #include "engine/render/image.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "engine/render/sprite_renderer.h"
 
+#include "engine/base/math.h"
 #include "engine/reflect/registry.h"
 
 namespace engine {

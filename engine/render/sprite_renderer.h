@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/base/math.h"
+#include "engine/base/color.h"
 #include "engine/object/component.h"
 #include "engine/render/sprite.h"
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/math.h"
+#include "engine/base/color.h"
+#include "engine/base/vec.h"
 #include "engine/text/font.h"
 #include "engine/text/markup.h"
 #include "engine/text/text_layout.h"

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/color.h"
+#include "engine/base/vec.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/markup.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/base/math.h"
+#include "engine/base/color.h"
+#include "engine/base/vec.h"
 #include "engine/tween/tween_manager.h"
 
 namespace engine {

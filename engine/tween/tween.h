@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/base/delegate.h"
-#include "engine/base/math.h"
+#include "engine/base/color.h"
+#include "engine/base/vec.h"
 #include "engine/object/object.h"
 #include "engine/tween/easing.h"
 #include "engine/tween/tween_state.h"

@@ -3,7 +3,8 @@
 #include <functional>
 #include <type_traits>
 
-#include "engine/base/math.h"
+#include "engine/base/color.h"
+#include "engine/base/vec.h"
 #include "engine/object/object.h"
 
 namespace engine {

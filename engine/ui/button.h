@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.h"
+#include "engine/base/color.h"
 #include "engine/object/callback_list.h"
 #include "engine/object/component.h"
 #include "engine/ui/pointer_handler.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/math.h"
+#include "engine/base/vec.h"
 #include "engine/object/component.h"
 #include "engine/reflect/json_value.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/vec.h"
 #include "engine/object/ref.h"
 #include "engine/render/draw_layer.h"
 #include "engine/render/draw_list.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/color.h"
 #include "engine/object/callback_list.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"

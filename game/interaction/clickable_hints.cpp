@@ -1,6 +1,7 @@
 #include "game/interaction/clickable_hints.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "engine/engine.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/base/math.h"
+#include "engine/base/vec.h"
 #include "engine/object/component.h"
 #include "engine/object/ref.h"
 #include "engine/ui/rect_transform.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/vec.h"
 #include "engine/object/callback_list.h"
 #include "engine/object/ref.h"
 #include "engine/reflect/registry.h"

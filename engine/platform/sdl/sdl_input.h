@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/base/math.h"
+#include "engine/base/vec.h"
 #include "engine/platform/input.h"
 
 union SDL_Event;

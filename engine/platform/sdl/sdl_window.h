@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/base/math.h"
+#include "engine/base/vec.h"
 #include "engine/platform/sdl/presented_frame.h"
 #include "engine/platform/sdl/sdl_input.h"
 #include "engine/platform/window_backend.h"

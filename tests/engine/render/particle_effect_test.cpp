@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/render/particle_effect.h"
 #include "support/render_world.h"
 
