@@ -496,14 +496,6 @@ void Engine::dontDestroyOnLoad(GameObject* object) {
   markOrderChanged();
 }
 
-std::vector<GameObject*> Engine::findWithTag(std::string_view tag) const {
-  std::vector<GameObject*> found;
-  forEachActiveObject([&](GameObject& o) {
-    if (o.compareTag(tag)) found.push_back(&o);
-  });
-  return found;
-}
-
 GameObject* Engine::findObject(std::string_view path) const {
   const size_t slash = path.find('/');
   if (slash == std::string_view::npos) return nullptr;

@@ -163,26 +163,8 @@ class Engine {
   /// Moves a root object (or the root above it) to the holding scene, so it survives unloads.
   void dontDestroyOnLoad(GameObject* object);
 
-  /// Every component that is a T on an object active in the hierarchy, over the loaded scenes in
-  /// load order and then the holding scene; depth first, then component order.
-  template <typename T>
-  std::vector<T*> findAll() const {
-    std::vector<T*> found;
-    forEachActiveObject([&found](GameObject& o) {
-      for (const auto& c : o.components())
-        if (!c->destroyed())
-          if (T* t = c->template as<T>()) found.push_back(t);
-    });
-    return found;
-  }
-  /// The first component that is a T on an active object, in the same order, or null.
-  template <typename T>
-  T* findFirst() const {
-    std::vector<T*> all = findAll<T>();
-    return all.empty() ? nullptr : all.front();
-  }
-  /// Every active object with that tag, in the same order.
-  std::vector<GameObject*> findWithTag(std::string_view tag) const;
+  // Finding components and tagged objects over the scenes: engine/scene/scene_query.h.
+
   /// The object at "Scene/Path/To/Object" (active or not), or null.
   GameObject* findObject(std::string_view path) const;
 

@@ -18,6 +18,7 @@
 
 namespace engine {
 
+class Engine;
 class Registry;
 class WorkerPool;
 
@@ -29,6 +30,10 @@ class WorkerPool;
 /// wait for it. Loaders are added while one thread sets the content up, before any load.
 class Resources {
  public:
+  /// The engine's resources, for code that reaches them without including the engine (only
+  /// engines started without resources, in small tests, lack them).
+  static Resources& of(Engine& engine);
+
   /// Makes a resource from its file; `label` names the file in error lines. On failure returns
   /// null and sets `error` to one line naming the file, the place and the problem.
   using Loader = std::shared_ptr<Resource> (*)(const std::filesystem::path& file, std::string_view label,

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Engine;
+
 struct AudioClip;
 
 /// One sound started on a device; `Voice::None` is no sound. Ids are not reused while a device
@@ -30,6 +32,9 @@ struct VoiceSettings {
 /// come from the main thread.
 class AudioDevice {
  public:
+  /// The engine's audio device, for code that reaches it without including the engine.
+  static AudioDevice& of(Engine& engine);
+
   virtual ~AudioDevice() = default;
 
   /// Starts `clip` from its beginning on a new voice, keeping the clip alive while it sounds;

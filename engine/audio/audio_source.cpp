@@ -5,14 +5,15 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
 #include "engine/base/log.h"
-#include "engine/engine.h"
 #include "engine/reflect/codec.h"
 #include "engine/reflect/registry.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 
-AudioDevice& AudioSource::device() const { return engine().audio(); }
+AudioDevice& AudioSource::device() const { return AudioDevice::of(engine()); }
 
 void AudioSource::setVolume(float volume) {
   volume_ = volume >= 0 ? std::min(volume, 1.0f) : 0;  // NaN reads as silence
@@ -31,7 +32,7 @@ void AudioSource::play() {
   if (!clip || !canPlay()) return;
   const std::string output = objectPath(*gameObject());
   main_ = device().play(clip, {volume_, loop, output, false});
-  mainStart_ = engine().clock().unscaledTime();
+  mainStart_ = Clock::of(engine()).unscaledTime();
   mainLength_ = clip->length();
   mainLoops_ = loop;
 }
@@ -57,7 +58,7 @@ bool AudioSource::isPlaying() const { return main_ != Voice::None && device().is
 
 double AudioSource::time() const {
   if (!isPlaying()) return 0;
-  const double elapsed = engine().clock().unscaledTime() - mainStart_;
+  const double elapsed = Clock::of(engine()).unscaledTime() - mainStart_;
   return mainLoops_ ? std::fmod(elapsed, mainLength_) : elapsed;
 }
 

@@ -4,10 +4,15 @@
 
 namespace engine {
 
+class Engine;
+
 /// The engine's seeded random generator (xoshiro256**): shakes and random effects draw from it,
 /// so a run with the same seed and input repeats exactly. Tests and the runner's --seed set it.
 class Random {
  public:
+  /// The engine's seeded generator, for code that reaches it without including the engine.
+  static Random& of(Engine& engine);
+
   /// Seed of a generator nobody seeded: headless runs are reproducible by default.
   static constexpr uint64_t kDefaultSeed = 0x5eedULL;
 

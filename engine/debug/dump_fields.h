@@ -21,6 +21,9 @@ class Engine;
 /// saveExists.
 class DumpFields {
  public:
+  /// The engine's dump fields, for code that reaches them without including the engine.
+  static DumpFields& of(Engine& engine);
+
   /// Returns the current value of one field.
   using Provider = Delegate<nlohmann::ordered_json()>;
 

@@ -18,6 +18,9 @@ class SpriteRenderer;
 /// scenes.
 class Physics2D {
  public:
+  /// The engine's point queries, for code that reaches them without including the engine.
+  static Physics2D& of(Engine& engine);
+
   /// The physics of `engine`'s loaded scenes (the engine owns one).
   explicit Physics2D(Engine& engine) : engine_(engine) {}
 

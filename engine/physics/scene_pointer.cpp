@@ -1,8 +1,9 @@
 #include "engine/physics/scene_pointer.h"
 
-#include "engine/engine.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 namespace {
@@ -21,9 +22,9 @@ bool hasHandlers(const GameObject& object) {
 }  // namespace
 
 BoxCollider2D* ScenePointer::colliderAt(Vec2 screen) {
-  Camera* camera = engine_.renderer().mainCamera();
-  if (!camera || !engine_.renderer().viewport().contains(screen)) return nullptr;
-  return engine_.physics().overlapPoint(camera->screenToWorld(screen));
+  Camera* camera = Renderer::of(engine_).mainCamera();
+  if (!camera || !Renderer::of(engine_).viewport().contains(screen)) return nullptr;
+  return Physics2D::of(engine_).overlapPoint(camera->screenToWorld(screen));
 }
 
 GameObject* ScenePointer::handlerAt(Vec2 screen) {

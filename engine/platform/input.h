@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Engine;
+
 /// Keys the game and its tools read.
 enum class Key {
   Space,
@@ -81,6 +83,9 @@ std::string_view keyName(Key key);
 /// both happen between two steps are still seen (pressed and released in the same frame).
 class Input {
  public:
+  /// The engine's input, for code that reaches it without including the engine.
+  static Input& of(Engine& engine);
+
   /// Pointer position in screen pixels (origin top left).
   Vec2 pointer() const { return pointer_; }
   /// The primary button (or a touch) went down during this frame.

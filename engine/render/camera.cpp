@@ -1,25 +1,25 @@
 #include "engine/render/camera.h"
 
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
-Camera* Camera::main(Engine& engine) { return engine.renderer().mainCamera(); }
+Camera* Camera::main(Engine& engine) { return Renderer::of(engine).mainCamera(); }
 
 // Cameras tell the renderer themselves, so finding the main camera never walks the scenes.
-void Camera::onEnable() { engine().renderer().addCamera(*this); }
+void Camera::onEnable() { Renderer::of(engine()).addCamera(*this); }
 
-void Camera::onDisable() { engine().renderer().removeCamera(*this); }
+void Camera::onDisable() { Renderer::of(engine()).removeCamera(*this); }
 
 float Camera::pixelsPerUnit() const {
   const float size = orthographicSize > 0 ? orthographicSize : 1e-6f;
-  return engine().renderer().viewport().size.y / (2 * size);
+  return Renderer::of(engine()).viewport().size.y / (2 * size);
 }
 
 Affine2 Camera::worldToScreenMatrix() const {
   const Vec3 centre = transform().position();
-  const Vec2 middle = engine().renderer().viewport().centre();
+  const Vec2 middle = Renderer::of(engine()).viewport().centre();
   const float k = pixelsPerUnit();
   return {k, 0, 0, -k, middle.x - centre.x * k, middle.y + centre.y * k};
 }
@@ -28,7 +28,7 @@ Vec2 Camera::worldToScreen(Vec2 world) const { return worldToScreenMatrix().appl
 
 Vec2 Camera::screenToWorld(Vec2 pixels) const {
   const Vec3 centre = transform().position();
-  const Vec2 middle = engine().renderer().viewport().centre();
+  const Vec2 middle = Renderer::of(engine()).viewport().centre();
   const float k = pixelsPerUnit();
   return {centre.x + (pixels.x - middle.x) / k, centre.y - (pixels.y - middle.y) / k};
 }

@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "engine/base/math.h"
-#include "engine/engine.h"
+#include "engine/base/random.h"
 #include "engine/reflect/registry.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ void ParticleEffect::reserve() {
 }
 
 void ParticleEffect::update() {
-  const float dt = engine().clock().deltaTime();
+  const float dt = Clock::of(engine()).deltaTime();
   for (Particle& p : particles_) {
     p.age += dt;
     p.position = p.position + p.velocity * dt;
@@ -41,7 +42,7 @@ void ParticleEffect::update() {
   const Vec3 origin = transform().position();
   // The engine's seeded generator and its own distribution: the same seed gives the same
   // sparks on every platform and standard library.
-  Random& random = engine().random();
+  Random& random = Random::of(engine());
   while (pending_ >= 1) {
     pending_ -= 1;
     particles_.push_back({{origin.x, origin.y}, rotateDegrees({speed, 0}, random.range(0.0f, 360.0f)), 0});

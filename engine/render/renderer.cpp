@@ -57,6 +57,8 @@ void appendBars(DrawList& list, const Viewport& view, Color colour) {
 
 }  // namespace
 
+Vec2 Renderer::screenSize() const { return engine_.screenSize(); }
+
 Viewport Renderer::viewport() const { return fitViewport(engine_.screenSize(), engine_.config().referenceResolution); }
 
 void Renderer::refresh() {

@@ -22,6 +22,9 @@ class Engine;
 /// Without a main camera the scene draws nothing, but the layers still draw.
 class Renderer {
  public:
+  /// The engine's renderer, for code that reaches it without including the engine.
+  static Renderer& of(Engine& engine);
+
   /// The renderer of `engine`'s loaded scenes (the engine owns one).
   explicit Renderer(Engine& engine) : engine_(engine) {}
 
@@ -34,6 +37,8 @@ class Renderer {
   /// Where the reference area lands on the screen this frame (see `Viewport`): the one transform
   /// the camera, the canvases and the pointer share.
   Viewport viewport() const;
+  /// The size in pixels of the screen it draws on (the window's, or the headless screen's).
+  Vec2 screenSize() const;
   /// The first enabled camera on an active object, in hierarchy order, or null.
   Camera* mainCamera();
   /// An enabled camera joins the list it chooses the main camera from; a disabled one leaves it.

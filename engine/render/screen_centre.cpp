@@ -1,8 +1,9 @@
 #include "engine/render/screen_centre.h"
 
-#include "engine/engine.h"
+#include "engine/object/game_object.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 
@@ -29,7 +30,7 @@ std::optional<Vec2> screenCentreOf(const GameObject& object) {
   if (auto* rect = object.getComponent<ui::RectTransform>()) {
     const ui::Rect r = rect->rect();
     const Vec2 world = object.transform().worldMatrix().apply(r.min + r.size * 0.5f);
-    return Vec2{world.x, object.engine().screenSize().y - world.y};
+    return Vec2{world.x, Renderer::of(object.engine()).screenSize().y - world.y};
   }
   const std::optional<Vec2> local = localCentre(object);
   Camera* camera = Camera::main(object.engine());

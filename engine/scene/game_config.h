@@ -7,8 +7,14 @@
 
 namespace engine {
 
+class Engine;
+
 /// The application's settings from content/game.json.
 struct GameConfig {
+  /// The settings the engine was started with, for code that reaches them without including the
+  /// engine.
+  static const GameConfig& of(const Engine& engine);
+
   /// Application name; it names the private data folder.
   std::string name;
   /// Scene names in order; each is the file scenes/NAME.scene.json. The first is persistent.

@@ -4,9 +4,14 @@
 
 namespace engine {
 
+class Engine;
+
 /// The engine's clocks, advanced once per frame step.
 class Clock {
  public:
+  /// The engine's clock, for code that reaches it without including the engine.
+  static Clock& of(Engine& engine);
+
   /// Longest frame time a step may take; a stall beyond it is not caught up.
   static constexpr float kMaxFrameTime = 0.1f;
 

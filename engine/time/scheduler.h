@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Engine;
+
 class Component;
 
 /// Runs the routines of components. A started routine runs at once up to its first wait; each
@@ -15,6 +17,9 @@ class Component;
 /// frame times of the frames after the wait began.
 class Scheduler {
  public:
+  /// The engine's routines, for code that reaches them without including the engine.
+  static Scheduler& of(Engine& engine);
+
   explicit Scheduler(const Clock& clock) : clock_(clock) {}
   ~Scheduler();
   Scheduler(const Scheduler&) = delete;

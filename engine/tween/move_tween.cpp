@@ -1,14 +1,14 @@
 #include "engine/tween/move_tween.h"
 
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
+#include "engine/tween/tween_manager.h"
 
 namespace engine {
 
 void MoveTween::Play() {
   GameObject* object = gameObject();
-  engine().tweens().kill(object);
-  engine().tweens().localMove(object, transform().localPosition() + by, duration);
+  TweenManager::of(engine()).kill(object);
+  TweenManager::of(engine()).localMove(object, transform().localPosition() + by, duration);
 }
 
 void registerMoveTween(Registry& registry) {

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Engine;
+
 class GameObject;
 
 /// An axis of a vector.
@@ -31,6 +33,9 @@ enum class Axis : unsigned char { X, Y, Z };
 /// one allocates only when every slot is taken (one new block).
 class TweenManager {
  public:
+  /// The engine's tweens, sequences and delayed calls, for code that reaches them without including the engine.
+  static TweenManager& of(Engine& engine);
+
   explicit TweenManager(Random& random);
   ~TweenManager();
   TweenManager(const TweenManager&) = delete;

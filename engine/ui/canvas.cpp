@@ -1,16 +1,16 @@
 #include "engine/ui/canvas.h"
 
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine::ui {
 
 void Canvas::place() {
-  const Viewport view = engine().renderer().viewport();
+  const Viewport view = Renderer::of(engine()).viewport();
   const float scale = view.scale;
   // The viewport's centre in user-interface world space (origin bottom left, y up).
-  const Vec2 centre{view.centre().x, engine().screenSize().y - view.centre().y};
+  const Vec2 centre{view.centre().x, Renderer::of(engine()).screenSize().y - view.centre().y};
   Transform& t = transform();
   // Each value is written only when it changes: every transform write makes the point query's
   // cache stale, and the layout runs every frame.
@@ -29,16 +29,16 @@ void Canvas::place() {
 void Canvas::setSortingOrder(int order) {
   if (sortingOrder_ == order) return;
   sortingOrder_ = order;
-  if (gameObject()) engine().ui().reorder();
+  if (gameObject()) ui::UiSystem::of(engine()).reorder();
 }
 
 void Canvas::fieldsWritten() {
-  if (gameObject()) engine().ui().reorder();
+  if (gameObject()) ui::UiSystem::of(engine()).reorder();
 }
 
-void Canvas::onEnable() { engine().ui().add(*this); }
+void Canvas::onEnable() { ui::UiSystem::of(engine()).add(*this); }
 
-void Canvas::onDisable() { engine().ui().remove(*this); }
+void Canvas::onDisable() { ui::UiSystem::of(engine()).remove(*this); }
 
 void registerCanvas(Registry& registry) {
   registry.component<Canvas>("Canvas").field<&Canvas::sortingOrder_>(

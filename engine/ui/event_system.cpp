@@ -1,14 +1,13 @@
 #include "engine/ui/event_system.h"
 
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine::ui {
 
-void EventSystem::onEnable() { engine().ui().addEventSystem(); }
+void EventSystem::onEnable() { ui::UiSystem::of(engine()).addEventSystem(); }
 
-void EventSystem::onDisable() { engine().ui().removeEventSystem(); }
+void EventSystem::onDisable() { ui::UiSystem::of(engine()).removeEventSystem(); }
 
 void registerEventSystem(Registry& registry) { registry.component<EventSystem>("EventSystem"); }
 

@@ -2,11 +2,12 @@
 
 #include <simdjson.h>
 
-#include "engine/engine.h"
 #include "engine/reflect/codec.h"
 #include "engine/reflect/json_file.h"
 #include "engine/reflect/read_context.h"
 #include "engine/reflect/registry.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/game_config.h"
 #include "engine/ui/canvas.h"
 
 namespace engine::ui {
@@ -14,7 +15,7 @@ namespace {
 
 Vec2 times(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 
-Vec2 referenceSize(const GameObject& object) { return object.engine().config().referenceResolution; }
+Vec2 referenceSize(const GameObject& object) { return GameConfig::of(object.engine()).referenceResolution; }
 
 Frame parentFrame(const GameObject& object) {
   return object.parent() ? frameOf(*object.parent()) : Frame{referenceSize(object)};
@@ -98,7 +99,7 @@ void RectTransform::place(const Frame& parent) {
 
 void RectTransform::setScreenPosition(Vec2 screen) {
   const Vec3 world = transform().position();
-  transform().setPosition({screen.x, engine().screenSize().y - screen.y, world.z});
+  transform().setPosition({screen.x, Renderer::of(engine()).screenSize().y - screen.y, world.z});
 }
 
 bool readRect(GameObject& object, const JsonValue& value, ReadContext& ctx) {

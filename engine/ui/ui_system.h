@@ -47,6 +47,9 @@ class TextLabel;
 /// element changed.
 class UiSystem final : public DrawLayer {
  public:
+  /// The engine's user-interface layer, for code that reaches it without including the engine.
+  static UiSystem& of(Engine& engine);
+
   /// Registers itself as a draw layer of `engine`.
   explicit UiSystem(Engine& engine);
   ~UiSystem() override;

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
 #include "engine/reflect/codec.h"
 #include "engine/reflect/registry.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/game_config.h"
+#include "engine/time/clock.h"
 #include "engine/ui/image.h"
 #include "engine/video/video_clip.h"
 #include "engine/video/video_decoder.h"
@@ -38,7 +39,7 @@ void VideoPlayer::play() {
   }
   preparePicture();
   playing_ = current_->frameCount > 0;
-  startTime_ = engine().clock().time();
+  startTime_ = Clock::of(engine()).time();
   broken_ = false;
 }
 
@@ -63,13 +64,13 @@ void VideoPlayer::preparePicture() {
   sprite_->image = image_;
   sprite_->width = current_->width;
   sprite_->height = current_->height;
-  sprite_->pixelsPerUnit = engine().config().pixelsPerUnit;
+  sprite_->pixelsPerUnit = GameConfig::of(engine()).pixelsPerUnit;
 }
 
 void VideoPlayer::update() {
   if (!playing_) return;
   const int count = current_->frameCount;
-  const double elapsed = engine().clock().time() - startTime_;
+  const double elapsed = Clock::of(engine()).time() - startTime_;
   const double position = std::floor(elapsed * current_->frameRate + kFrameSlack);
   if (position < count) {
     frame_ = static_cast<int>(position);

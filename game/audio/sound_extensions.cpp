@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/engine.h"
+#include "engine/time/clock.h"
 
 void SoundExtensions::PlayWithFadeIn(engine::AudioSource& source, std::shared_ptr<const engine::AudioClip> clip,
                                      float volume, float duration) {
@@ -25,7 +25,7 @@ void SoundExtensions::AudioFade(engine::AudioSource& source, float start, float 
 }
 
 engine::Routine SoundExtensions::Fade(engine::AudioSource& source, float start, float end, float duration) {
-  const engine::Clock& clock = source.engine().clock();
+  const engine::Clock& clock = engine::Clock::of(source.engine());
   double elapsed = 0;
   for (;;) {
     co_await engine::NextFrame{};

@@ -4,6 +4,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
+#include "engine/debug/dump_fields.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/codec.h"
 #include "engine/reflect/registry.h"
@@ -21,12 +22,13 @@ void SoundManager::awake() {
 }
 
 void SoundManager::onEnable() {
-  engine().dumpFields().add(std::string(kMusicField), engine::DumpFields::Provider::bind<&SoundManager::music>(this));
+  engine::DumpFields::of(engine()).add(std::string(kMusicField),
+                                       engine::DumpFields::Provider::bind<&SoundManager::music>(this));
 }
 
 void SoundManager::onDisable() {
   // A later manager may have taken the field over; leave its provider in place.
-  engine::DumpFields& fields = engine().dumpFields();
+  engine::DumpFields& fields = engine::DumpFields::of(engine());
   if (fields.find(kMusicField) == engine::DumpFields::Provider::bind<&SoundManager::music>(this))
     fields.remove(kMusicField);
 }
@@ -34,7 +36,7 @@ void SoundManager::onDisable() {
 std::shared_ptr<const engine::AudioClip> SoundManager::LoadAudio(std::string_view path) {
   // No cache of its own: the engine's resources decode each file once and share it, so a fresh
   // lookup costs a map search.
-  return engine().resources().load<engine::AudioClip>(path);
+  return engine::Resources::of(engine()).load<engine::AudioClip>(path);
 }
 
 std::shared_ptr<const engine::AudioClip> SoundManager::GetAudio(std::string_view path) {

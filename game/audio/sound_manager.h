@@ -10,7 +10,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/engine.h"
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
 
 namespace engine {
 class Registry;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "engine/object/component.h"
+#include "engine/object/ref.h"
 
 namespace engine {
 class Registry;

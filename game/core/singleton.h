@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "engine/object/component.h"
+#include "engine/object/lifetime.h"
+#include "engine/object/ref.h"
 
 /// Base of the manager components that exist once; `T` is the deriving class. The first
 /// instance to wake registers itself; a later one destroys its own scene object when it wakes,
@@ -17,7 +19,7 @@ class Singleton : public engine::Component {
   /// Registers this instance, or destroys this duplicate's object. Derived classes run it first.
   void awake() override {
     if (IsInitialized()) {
-      engine().destroy(gameObject());
+      engine::destroy(gameObject());
       return;
     }
     instance = static_cast<T*>(this);

@@ -1,7 +1,7 @@
 #include "game/dialog/dialog_reader.h"
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
+#include "engine/platform/input.h"
 #include "engine/reflect/codec.h"
 #include "engine/reflect/registry.h"
 #include "engine/text/utf8.h"
@@ -70,7 +70,7 @@ void DialogReader::onDisable() {
 }
 
 void DialogReader::update() {
-  const engine::Input& input = engine().input();
+  const engine::Input& input = engine::Input::of(engine());
   if (input.keyPressed(engine::Key::Space)) Advance();
   // The click is a second, independent advance; once the first one ended the dialog the reader
   // is inactive, and a second end would resume the game and run `diaFinish` twice.

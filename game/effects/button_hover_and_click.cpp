@@ -1,7 +1,7 @@
 #include "game/effects/button_hover_and_click.h"
 
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/event_trigger.h"
 #include "game/audio/globals.h"
 #include "game/audio/sound_manager.h"
@@ -51,8 +51,7 @@ void ButtonHoverAndClick::OnHoverEnter() {
     t.setLocalScale(breathRest);
   }
   breathRest = t.localScale();
-  breath = engine()
-               .tweens()
+  breath = engine::TweenManager::of(engine())
                .scale(gameObject(), breathRest * (1 + scaleMultiplier), animationDuration * 0.5f)
                .ease(engine::Ease::InOutQuad)
                .loops(-1, engine::LoopType::Yoyo);
@@ -65,7 +64,7 @@ void ButtonHoverAndClick::OnHoverExit() {
     return;
   }
   // The transform's tweens only: as an Object, the scene object stands for its transform.
-  engine().tweens().kill(static_cast<const engine::Object*>(gameObject()));
+  engine::TweenManager::of(engine()).kill(static_cast<const engine::Object*>(gameObject()));
   transform().setLocalScale({1, 1, 1});
 }
 
@@ -87,8 +86,7 @@ void ButtonHoverAndClick::startPulse(Half half) {
   Pulse& p = pulse(half);
   p.target = target;
   p.rest = target->transform().localScale();
-  p.step = engine()
-               .tweens()
+  p.step = engine::TweenManager::of(engine())
                .scale(target, p.rest * (1 + scaleMultiplier), animationDuration)
                .onComplete(engine::Callback::bind<&ButtonHoverAndClick::pulseGrown>(this, half));
 }
@@ -97,8 +95,7 @@ void ButtonHoverAndClick::pulseGrown(Half half) {
   Pulse& p = pulse(half);
   engine::GameObject* target = p.target.get();
   if (!target) return pulseEnded(half);
-  p.step = engine()
-               .tweens()
+  p.step = engine::TweenManager::of(engine())
                .scale(target, p.rest, animationDuration)
                .onComplete(engine::Callback::bind<&ButtonHoverAndClick::pulseEnded>(this, half));
 }

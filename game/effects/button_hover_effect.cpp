@@ -1,7 +1,7 @@
 #include "game/effects/button_hover_effect.h"
 
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
+#include "engine/tween/tween_manager.h"
 
 namespace {
 constexpr float kStepSeconds = 0.1f;
@@ -17,7 +17,7 @@ bool ButtonHoverEffect::handlesPointer(engine::ui::PointerEvent event) const {
 }
 
 void ButtonHoverEffect::onPointer(engine::ui::PointerEvent event) {
-  engine::TweenManager& tweens = engine().tweens();
+  engine::TweenManager& tweens = engine::TweenManager::of(engine());
   if (event == engine::ui::PointerEvent::Enter) {
     // Every step aims at a fixed scale, so an enter over running steps replaces them without drift.
     pulse.kill();
@@ -33,7 +33,8 @@ void ButtonHoverEffect::onPointer(engine::ui::PointerEvent event) {
 }
 
 void ButtonHoverEffect::zoomBack() {
-  pulse = engine().tweens().scale(gameObject(), originalScale, kStepSeconds).ease(engine::Ease::InOutQuad);
+  pulse =
+      engine::TweenManager::of(engine()).scale(gameObject(), originalScale, kStepSeconds).ease(engine::Ease::InOutQuad);
 }
 
 void registerButtonHoverEffect(engine::Registry& reg) {

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
+#include "engine/time/clock.h"
+#include "engine/tween/tween_manager.h"
 #include "game/core/missing_reference.h"
 
 void CalmWaterEffect::start() {
@@ -18,8 +19,7 @@ void CalmWaterEffect::start() {
 }
 
 void CalmWaterEffect::moveUp() {
-  move = engine()
-             .tweens()
+  move = engine::TweenManager::of(engine())
              .localMoveAxis(gameObject(), engine::Axis::Y, verticalAmplitude, movePeriod * 0.5f)
              .ease(engine::Ease::InOutSine)
              .onComplete(engine::Callback::bind<&CalmWaterEffect::moveDown>(this));
@@ -27,8 +27,7 @@ void CalmWaterEffect::moveUp() {
 }
 
 void CalmWaterEffect::moveDown() {
-  move = engine()
-             .tweens()
+  move = engine::TweenManager::of(engine())
              .localMoveAxis(gameObject(), engine::Axis::Y, -verticalAmplitude, movePeriod * 0.5f)
              .ease(engine::Ease::InOutSine)
              .onComplete(engine::Callback::bind<&CalmWaterEffect::moveUp>(this));
@@ -38,7 +37,7 @@ void CalmWaterEffect::moveDown() {
 // with r = t mod 2L. It only ever adds, so the alpha creeps up to opaque over the cycles.
 void CalmWaterEffect::pulseAlpha() {
   if (!spriteRenderer) return;
-  const double t = engine().clock().time() / movePeriod * 2 * std::numbers::pi;
+  const double t = engine::Clock::of(engine()).time() / movePeriod * 2 * std::numbers::pi;
   const double length = transparencyAmplitude;
   double p = 0;
   if (length > 0) {

@@ -1,14 +1,16 @@
 #include "game/effects/dia_cursor_tik.h"
 
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
+#include "engine/tween/tween_manager.h"
 #include "game/core/missing_reference.h"
 
 void DiaCursorTik::start() {
   if (!dialogueIndexButton) return reportMissing(*this, "DiaCursorTik", "dialogueIndexButton");
   engine::GameObject* cursor = dialogueIndexButton->gameObject();
   restPosition = cursor->transform().localPosition();
-  bob = engine().tweens().localMove(cursor, {endPosition.x, endPosition.y, 0}, 1).loops(-1, engine::LoopType::Yoyo);
+  bob = engine::TweenManager::of(engine())
+            .localMove(cursor, {endPosition.x, endPosition.y, 0}, 1)
+            .loops(-1, engine::LoopType::Yoyo);
 }
 
 // The button may live on after the bobbing component; it is left where the bob began.

@@ -1,9 +1,9 @@
 #include "game/effects/fade_in_out_then_disable.h"
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
 #include "engine/tween/presentation_tweens.h"
+#include "engine/tween/tween_manager.h"
 
 void FadeInOutThenDisable::awake() { imageToFade = gameObject()->getComponent<engine::ui::Image>(); }
 
@@ -14,13 +14,13 @@ void FadeInOutThenDisable::onEnable() {
   }
   // An enabling while the last fade still runs starts the fade afresh instead of a second one.
   fade.kill();
-  fade = engine::tweens::fade(engine().tweens(), *imageToFade, 1, fadeDuration)
+  fade = engine::tweens::fade(engine::TweenManager::of(engine()), *imageToFade, 1, fadeDuration)
              .onComplete(engine::Callback::bind<&FadeInOutThenDisable::fadeOut>(this));
 }
 
 void FadeInOutThenDisable::fadeOut() {
   if (!imageToFade) return;
-  fade = engine::tweens::fade(engine().tweens(), *imageToFade, 0, fadeDuration)
+  fade = engine::tweens::fade(engine::TweenManager::of(engine()), *imageToFade, 0, fadeDuration)
              .onComplete(engine::Callback::bind<&FadeInOutThenDisable::finish>(this));
 }
 

@@ -1,7 +1,8 @@
 #include "game/effects/fade_pic.h"
 
-#include "engine/engine.h"
+#include "engine/object/lifetime.h"
 #include "engine/tween/presentation_tweens.h"
+#include "engine/tween/tween_manager.h"
 #include "game/core/missing_reference.h"
 
 void FadePic::awake() {
@@ -17,12 +18,12 @@ void FadePic::FadeDestroy() {
     reportMissing(reportedRenderer, *this, "FadePic", "spriteRenderer");
     return;
   }
-  engine::tweens::fade(engine().tweens(), *renderer, 0, 2)
+  engine::tweens::fade(engine::TweenManager::of(engine()), *renderer, 0, 2)
       .onComplete(engine::Callback::bind<&FadePic::destroyFaded>(this));
 }
 
 void FadePic::destroyFaded() {
-  if (engine::GameObject* picture = fadepic.get()) engine().destroy(picture);
+  if (engine::GameObject* picture = fadepic.get()) engine::destroy(picture);
   onfinish.invoke();
 }
 

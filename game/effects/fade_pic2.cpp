@@ -1,7 +1,8 @@
 #include "game/effects/fade_pic2.h"
 
-#include "engine/engine.h"
+#include "engine/object/lifetime.h"
 #include "engine/tween/presentation_tweens.h"
+#include "engine/tween/tween_manager.h"
 #include "game/core/missing_reference.h"
 
 void FadePic2::awake() {
@@ -24,12 +25,12 @@ void FadePic2::FadeDestroy() {
     reportMissing(reportedRenderer, *this, "FadePic2", "Spritefadepic");
     return;
   }
-  engine::tweens::fade(engine().tweens(), *renderer, 0, 3);
-  engine().tweens().delayedCall(3, engine::Callback::bind<&FadePic2::destroyFaded>(this));
+  engine::tweens::fade(engine::TweenManager::of(engine()), *renderer, 0, 3);
+  engine::TweenManager::of(engine()).delayedCall(3, engine::Callback::bind<&FadePic2::destroyFaded>(this));
 }
 
 void FadePic2::destroyFaded() {
-  if (engine::GameObject* picture = fadepic.get()) engine().destroy(picture);
+  if (engine::GameObject* picture = fadepic.get()) engine::destroy(picture);
 }
 
 void registerFadePic2(engine::Registry& reg) {

@@ -1,7 +1,7 @@
 #include "game/effects/fade_ui_element.h"
 
-#include "engine/engine.h"
 #include "engine/tween/presentation_tweens.h"
+#include "engine/tween/tween_manager.h"
 #include "game/core/missing_reference.h"
 
 // The listener is bound to this component: once it is destroyed the button skips it.
@@ -13,7 +13,7 @@ void FadeUIElement::start() {
 void FadeUIElement::FadeAndShowNext() {
   currentFadeOutTween.kill();
   nextFadeInTween.kill();
-  engine::TweenManager& tweens = engine().tweens();
+  engine::TweenManager& tweens = engine::TweenManager::of(engine());
   if (engine::ui::Image* image = fadeImage.get())
     currentFadeOutTween = engine::tweens::fade(tweens, *image, 0, 1);
   else

@@ -1,8 +1,8 @@
 #include "game/effects/image_flash.h"
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
 #include "engine/tween/presentation_tweens.h"
+#include "engine/tween/tween_manager.h"
 
 void ImageFlash::awake() { spriteImage = gameObject()->getComponent<engine::ui::Image>(); }
 
@@ -13,7 +13,7 @@ void ImageFlash::start() {
     engine::log::error("SpriteFlash: Image component is not assigned.");
     return;
   }
-  engine::TweenManager& tweens = engine().tweens();
+  engine::TweenManager& tweens = engine::TweenManager::of(engine());
   const float half = flashDuration * 0.5f;
   flashSequence = tweens.sequence();
   flashSequence.append(engine::tweens::fade(tweens, *image, 1, half).ease(engine::Ease::InQuad))

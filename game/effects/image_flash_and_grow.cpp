@@ -1,9 +1,11 @@
 #include "game/effects/image_flash_and_grow.h"
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
+#include "engine/base/random.h"
 #include "engine/reflect/registry.h"
+#include "engine/time/scheduler.h"
 #include "engine/tween/presentation_tweens.h"
+#include "engine/tween/tween_manager.h"
 #include "game/core/missing_reference.h"
 
 namespace {
@@ -22,14 +24,14 @@ void ImageFlashAndGrow::flashEff() {
     return;
   }
   // A call while a flash runs starts over from the colour the image had before it.
-  if (engine().scheduler().running(flashRoutine)) {
+  if (engine::Scheduler::of(engine()).running(flashRoutine)) {
     stopRoutine(flashRoutine);
     flashSequence.kill();
     imageComponent->setColor(restColor);
   }
   restColor = imageComponent->color();
-  const engine::Color chosen = flashColors[engine().random().range(0, static_cast<int>(flashColors.size()))];
-  engine::TweenManager& tweens = engine().tweens();
+  const engine::Color chosen = flashColors[engine::Random::of(engine()).range(0, static_cast<int>(flashColors.size()))];
+  engine::TweenManager& tweens = engine::TweenManager::of(engine());
   flashSequence = tweens.sequence();
   flashSequence.append(engine::tweens::color(tweens, *imageComponent, chosen, flashDuration)).loops(kFlashes);
   flashRoutine = startRoutine(growAfterFlash());
@@ -39,7 +41,9 @@ engine::Routine ImageFlashAndGrow::growAfterFlash() {
   co_await engine::WaitSeconds(kGrowAfterSeconds);
   flashSequence.kill();
   if (imageComponent)
-    engine().tweens().scale(imageComponent->gameObject(), kGrownScale, growDuration).ease(engine::Ease::InOutQuad);
+    engine::TweenManager::of(engine())
+        .scale(imageComponent->gameObject(), kGrownScale, growDuration)
+        .ease(engine::Ease::InOutQuad);
   onfinish.invoke();
 }
 

@@ -1,9 +1,10 @@
 #include "game/effects/image_random_movement.h"
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
+#include "engine/base/random.h"
 #include "engine/reflect/registry.h"
 #include "engine/tween/presentation_tweens.h"
+#include "engine/tween/tween_manager.h"
 
 void ImageRandomMovement::start() {
   rectTransform = gameObject()->getComponent<engine::ui::RectTransform>();
@@ -23,9 +24,10 @@ engine::Routine ImageRandomMovement::wander() {
     co_await engine::WaitSeconds(movementInterval);
     if (!rectTransform || !parentRectTransform) co_return;
     const engine::Vec2 size = parentRectTransform->rectSize();
-    engine::Random& random = engine().random();
+    engine::Random& random = engine::Random::of(engine());
     const engine::Vec2 to{random.range(-size.x / 2, size.x / 2), random.range(-size.y / 2, size.y / 2)};
-    engine::tweens::anchorMove(engine().tweens(), *rectTransform, to, moveDuration).ease(engine::Ease::InOutQuad);
+    engine::tweens::anchorMove(engine::TweenManager::of(engine()), *rectTransform, to, moveDuration)
+        .ease(engine::Ease::InOutQuad);
   }
 }
 

@@ -1,8 +1,8 @@
 #include "game/effects/image_shake.h"
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
+#include "engine/tween/tween_manager.h"
 
 void ImageShake::start() {
   if (!imageToShake) {
@@ -17,7 +17,9 @@ void ImageShake::start() {
   settings.snapping = false;
   settings.fadeOut = true;
   settings.mode = engine::ShakeMode::Full;
-  shake = engine().tweens().shakeRotation(imageToShake->gameObject(), settings).loops(-1, engine::LoopType::Restart);
+  shake = engine::TweenManager::of(engine())
+              .shakeRotation(imageToShake->gameObject(), settings)
+              .loops(-1, engine::LoopType::Restart);
 }
 
 void ImageShake::StopShake() {
@@ -25,7 +27,7 @@ void ImageShake::StopShake() {
   engine::GameObject* image = imageToShake->gameObject();
   // The transform's tweens only (a fade of the image goes on): as an Object, the scene object
   // stands for its transform.
-  engine().tweens().kill(static_cast<const engine::Object*>(image));
+  engine::TweenManager::of(engine()).kill(static_cast<const engine::Object*>(image));
   image->transform().setLocalEulerAngles({0, 0, 0});
 }
 

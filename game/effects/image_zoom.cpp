@@ -1,8 +1,8 @@
 #include "game/effects/image_zoom.h"
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
+#include "engine/tween/tween_manager.h"
 #include "game/core/missing_reference.h"
 
 namespace {
@@ -32,8 +32,7 @@ void ImageZoom::OnPointerClick() {
   zoom.kill();
   image->transform().setLocalPosition({0, 0, 0});
   const engine::Vec3 zoomed{originalScale.x * zoomScale, originalScale.y * zoomScale, originalScale.z};
-  zoom = engine()
-             .tweens()
+  zoom = engine::TweenManager::of(engine())
              .scale(image, zoomed, kZoomSeconds)
              .ease(engine::Ease::InOutQuad)
              .onComplete(engine::Callback::bind<&ImageZoom::zoomed>(this));
@@ -47,7 +46,7 @@ void ImageZoom::RestoreOriginalScale() {
   if (!image || !started) return;
   zoom.kill();
   image->transform().setPosition(originalPosition);
-  zoom = engine().tweens().scale(image, originalScale, kZoomSeconds).ease(engine::Ease::InOutQuad);
+  zoom = engine::TweenManager::of(engine()).scale(image, originalScale, kZoomSeconds).ease(engine::Ease::InOutQuad);
 }
 
 void registerImageZoom(engine::Registry& reg) {

@@ -1,10 +1,10 @@
 #include "game/effects/sequential_activation.h"
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/presentation_tweens.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/image.h"
 #include "game/core/missing_reference.h"
 
@@ -14,7 +14,7 @@ void SequentialActivation::start() {
 }
 
 engine::Tween SequentialActivation::fadePicture(engine::GameObject& object, float alpha) {
-  engine::TweenManager& tweens = engine().tweens();
+  engine::TweenManager& tweens = engine::TweenManager::of(engine());
   if (auto* image = object.getComponent<engine::ui::Image>())
     return engine::tweens::fade(tweens, *image, alpha, fadeDuration);
   if (auto* sprite = object.getComponent<engine::SpriteRenderer>())

@@ -1,10 +1,10 @@
 #include "game/effects/smooth_breathing.h"
 
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
+#include "engine/tween/tween_manager.h"
 
 void SmoothBreathing::start() {
-  engine::TweenManager& tweens = engine().tweens();
+  engine::TweenManager& tweens = engine::TweenManager::of(engine());
   restScale = transform().localScale();
   const float half = period * 0.5f;
   breathSequence = tweens.sequence();

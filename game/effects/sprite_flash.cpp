@@ -1,8 +1,8 @@
 #include "game/effects/sprite_flash.h"
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
 #include "engine/tween/presentation_tweens.h"
+#include "engine/tween/tween_manager.h"
 
 void SpriteFlash::start() {
   engine::SpriteRenderer* renderer = spriteRenderer.get();
@@ -11,7 +11,7 @@ void SpriteFlash::start() {
     return;
   }
   renderer->materialColor = {1, 1, 1, alpha};
-  engine::TweenManager& tweens = engine().tweens();
+  engine::TweenManager& tweens = engine::TweenManager::of(engine());
   const float half = flashDuration * 0.5f;
   flashSequence = tweens.sequence();
   flashSequence.append(engine::tweens::fade(tweens, *renderer, 0, half).ease(engine::Ease::InQuad))

@@ -1,12 +1,11 @@
 #include "game/effects/sprite_move_left.h"
 
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
+#include "engine/tween/tween_manager.h"
 
 void SpriteMoveLeft::start() {
   const float targetX = -transform().localPosition().x - moveDistance;
-  engine()
-      .tweens()
+  engine::TweenManager::of(engine())
       .moveX(gameObject(), targetX, duration)
       .onComplete(engine::Callback::bind<&SpriteMoveLeft::moveEnded>(this));
 }

@@ -1,8 +1,9 @@
 #include "game/effects/sprite_shake.h"
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
+#include "engine/time/clock.h"
+#include "engine/time/scheduler.h"
 
 void SpriteShake::awake() {
   if (!spriteRenderer) return engine::log::error("SpriteShake: SpriteRenderer component is not assigned.");
@@ -18,7 +19,7 @@ void SpriteShake::start() {
 // A shake stopped by disabling leaves the picture at rest, and enabling again starts it anew
 // from there: the jolts never stack or drift.
 void SpriteShake::onEnable() {
-  if (started && configured && !engine().scheduler().running(shaking)) shaking = startRoutine(shake());
+  if (started && configured && !engine::Scheduler::of(engine()).running(shaking)) shaking = startRoutine(shake());
 }
 
 void SpriteShake::onDisable() {
@@ -33,7 +34,7 @@ void SpriteShake::place(engine::Vec3 localPosition) {
 
 // Each half is timed by adding the frame time after each frame until the sum reaches it.
 engine::Routine SpriteShake::shake() {
-  const engine::Clock& clock = engine().clock();
+  const engine::Clock& clock = engine::Clock::of(engine());
   for (;;) {
     const float half = shakeDuration * 0.5f;
     for (float elapsed = 0; elapsed < half; elapsed += clock.deltaTime()) {

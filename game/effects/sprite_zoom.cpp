@@ -1,8 +1,8 @@
 #include "game/effects/sprite_zoom.h"
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
+#include "engine/tween/tween_manager.h"
 
 namespace {
 constexpr float kZoomSeconds = 0.5f;
@@ -18,8 +18,7 @@ void SpriteZoom::start() {
 void SpriteZoom::EmptyClicked() {
   zoom.kill();
   transform().setPosition({0, 0, 0});
-  zoom = engine()
-             .tweens()
+  zoom = engine::TweenManager::of(engine())
              .scale(gameObject(), originalScale * zoomScale, kZoomSeconds)
              .ease(engine::Ease::InOutQuad)
              .onComplete(engine::Callback::bind<&SpriteZoom::zoomed>(this));
@@ -31,7 +30,8 @@ void SpriteZoom::zoomed() { onZoom.invoke(); }
 void SpriteZoom::RestoreOriginalScale() {
   zoom.kill();
   transform().setPosition(originalPosition);
-  zoom = engine().tweens().scale(gameObject(), originalScale, kZoomSeconds).ease(engine::Ease::InOutQuad);
+  zoom =
+      engine::TweenManager::of(engine()).scale(gameObject(), originalScale, kZoomSeconds).ease(engine::Ease::InOutQuad);
 }
 
 void registerSpriteZoom(engine::Registry& reg) {

@@ -1,8 +1,8 @@
 #include "game/effects/swing_then_disable.h"
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
+#include "engine/tween/tween_manager.h"
 
 namespace {
 constexpr std::string_view kMissingPicture = "SpriteRendererToSwing is not assigned.";
@@ -18,8 +18,7 @@ void SwingThenDisable::onEnable() {
   // An enabling during a swing starts it again from the place of rest, not from mid-swing.
   putBack();
   const float side = swingDistance >= 0 ? 1.0f : -1.0f;
-  swing = engine()
-              .tweens()
+  swing = engine::TweenManager::of(engine())
               .localMove(spriteRendererToSwing->gameObject(), originalPosition + engine::Vec3{side, 0, 0},
                          swingDuration * 0.5f)
               .onComplete(engine::Callback::bind<&SwingThenDisable::swingBack>(this));
@@ -27,8 +26,7 @@ void SwingThenDisable::onEnable() {
 
 void SwingThenDisable::swingBack() {
   if (!spriteRendererToSwing) return;
-  swing = engine()
-              .tweens()
+  swing = engine::TweenManager::of(engine())
               .localMove(spriteRendererToSwing->gameObject(), originalPosition, swingDuration * 0.5f)
               .onComplete(engine::Callback::bind<&SwingThenDisable::finish>(this));
 }

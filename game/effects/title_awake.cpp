@@ -1,7 +1,7 @@
 #include "game/effects/title_awake.h"
 
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
+#include "engine/tween/tween_manager.h"
 
 namespace {
 constexpr float kStepSeconds = 0.1f;
@@ -9,15 +9,14 @@ constexpr float kStepSeconds = 0.1f;
 
 void TitleAwake::start() {
   originalScale = transform().localScale();
-  engine()
-      .tweens()
+  engine::TweenManager::of(engine())
       .scale(gameObject(), originalScale * zoomScale, kStepSeconds)
       .ease(engine::Ease::InOutQuad)
       .onComplete(engine::Callback::bind<&TitleAwake::popBack>(this));
 }
 
 void TitleAwake::popBack() {
-  engine().tweens().scale(gameObject(), originalScale, kStepSeconds).ease(engine::Ease::InOutQuad);
+  engine::TweenManager::of(engine()).scale(gameObject(), originalScale, kStepSeconds).ease(engine::Ease::InOutQuad);
 }
 
 void registerTitleAwake(engine::Registry& reg) {

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/reflect/registry.h"
+#include "engine/scene/scene_query.h"
 #include "engine/ui/button.h"
 #include "game/dialog/dialog_reader.h"
 #include "game/flow/menu.h"
@@ -37,14 +38,14 @@ void BackKey::update() {
 
 bool BackKey::closePanel() {
   // Leaving the scene in the middle of a conversation would lose what its end runs.
-  for (DialogReader* reader : engine().findAll<DialogReader>()) {
+  for (DialogReader* reader : engine::findAll<DialogReader>(engine())) {
     if (!reader->isActiveAndEnabled()) continue;
     reader->Advance();
     return true;
   }
   // Of several open panels, the one found last is drawn over the others.
   engine::ui::Button* close = nullptr;
-  for (engine::ui::Button* button : engine().findAll<engine::ui::Button>())
+  for (engine::ui::Button* button : engine::findAll<engine::ui::Button>(engine()))
     if (button->isActiveAndEnabled() && button->isInteractable() && closesItsPanel(*button)) close = button;
   if (close) {
     close->onClick.invoke();

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/debug/dump_fields.h"
+#include "engine/engine.h"
+#include "engine/scene/scene_query.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/event_handler.h"
 #include "game/puzzles/mini_game.h"
@@ -14,7 +17,7 @@ void GameManager::onEnable() {
   EventHandler::StartNewGameEvent.subscribe<&GameManager::OnStartNewGameEvent>(this);
   // Watches the state only to report it; it comes last so no listener's order changes.
   EventHandler::GameStateChangeEvent.subscribe<&GameManager::OnGameStateChangeEvent>(this);
-  engine::DumpFields& fields = engine().dumpFields();
+  engine::DumpFields& fields = engine::DumpFields::of(engine());
   fields.add("gameState", engine::DumpFields::Provider::bind<&GameManager::dumpGameState>(this));
   fields.add("miniGameStateDict", engine::DumpFields::Provider::bind<&GameManager::dumpMiniGames>(this));
   fields.add("gameWeek", engine::DumpFields::Provider::bind<&GameManager::dumpGameWeek>(this));
@@ -25,7 +28,7 @@ void GameManager::onDisable() {
   EventHandler::GamePassEvent.unsubscribe<&GameManager::OnGamePassEvent>(this);
   EventHandler::StartNewGameEvent.unsubscribe<&GameManager::OnStartNewGameEvent>(this);
   EventHandler::GameStateChangeEvent.unsubscribe<&GameManager::OnGameStateChangeEvent>(this);
-  engine::DumpFields& fields = engine().dumpFields();
+  engine::DumpFields& fields = engine::DumpFields::of(engine());
   if (fields.find("gameState") == engine::DumpFields::Provider::bind<&GameManager::dumpGameState>(this)) {
     fields.remove("gameState");
     fields.remove("miniGameStateDict");
@@ -49,7 +52,7 @@ void GameManager::OnGamePassEvent(const std::string& gameName) { miniGameStateDi
 
 void GameManager::OnAfterSceneLoadedEvent() {
   // A mini-game without an entry keeps its authored state and is not updated.
-  for (MiniGame* miniGame : engine().findAll<MiniGame>()) {
+  for (MiniGame* miniGame : engine::findAll<MiniGame>(engine())) {
     if (miniGame->destroyed()) continue;  // an earlier one's follow-up actions removed it
     if (const bool* passed = miniGameStateDict.find(miniGame->gameName)) {
       miniGame->isPass = *passed;

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/engine.h"
+#include "engine/object/component.h"
 #include "engine/reflect/registry.h"
 #include "game/flow/isaveable.h"
 #include "game/flow/ordered_dict.h"

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/reflect/registry.h"
+#include "engine/scene/scene_query.h"
 #include "game/core/event_handler.h"
 #include "game/interaction/interactive.h"
 #include "game/interaction/item.h"
@@ -35,13 +36,13 @@ void ObjectManager::onDisable() {
 void ObjectManager::start() { SaveableRegister(); }
 
 void ObjectManager::recordInteractives() {
-  for (Interactive* interactive : engine().findAll<Interactive>())
+  for (Interactive* interactive : engine::findAll<Interactive>(engine()))
     interactiveStateDict[interactive->gameObject()->name()] = interactive->isDone;
 }
 
 void ObjectManager::OnBeforeSceneUnloadEvent() {
   // Picked-up items are inactive and not found, so their false entries stay.
-  for (Item* item : engine().findAll<Item>())
+  for (Item* item : engine::findAll<Item>(engine()))
     if (!itemAvailableDict.contains(item->itemName)) itemAvailableDict[item->itemName] = true;
   recordInteractives();
 }
@@ -71,13 +72,13 @@ std::vector<T*> findHidden(const std::vector<engine::Scene*>& scenes) {
 }  // namespace
 
 void ObjectManager::OnAfterSceneLoadedEvent() {
-  for (Item* item : engine().findAll<Item>()) {
+  for (Item* item : engine::findAll<Item>(engine())) {
     if (const bool* available = itemAvailableDict.find(item->itemName))
       item->gameObject()->setActive(*available);
     else
       itemAvailableDict[item->itemName] = true;
   }
-  for (Interactive* interactive : engine().findAll<Interactive>()) {
+  for (Interactive* interactive : engine::findAll<Interactive>(engine())) {
     if (const bool* done = interactiveStateDict.find(interactive->gameObject()->name()))
       interactive->isDone = *done;
     else

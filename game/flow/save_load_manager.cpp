@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/assets/file_bytes.h"
+#include "engine/engine.h"
 #include "engine/platform/durable_file.h"
 #include "engine/base/log.h"
 #include "game/core/event_handler.h"

@@ -1,7 +1,7 @@
 #include "game/flow/set_manager.h"
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
+#include "engine/tween/tween_manager.h"
 
 void SetManager::awake() {
   instance = this;
@@ -34,8 +34,8 @@ void SetManager::setStart() {
   engine::ShakeSettings rotation = position;
   rotation.duration = 1;
   rotation.strength = {3, 3, 3};
-  positionShake = engine().tweens().shakePosition(gameObject(), position);
-  rotationShake = engine().tweens().shakeRotation(gameObject(), rotation);
+  positionShake = engine::TweenManager::of(engine()).shakePosition(gameObject(), position);
+  rotationShake = engine::TweenManager::of(engine()).shakeRotation(gameObject(), rotation);
 }
 
 void registerSetManager(engine::Registry& reg) {

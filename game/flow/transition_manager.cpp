@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "game/core/event_handler.h"
 #include "game/core/scene_name_attribute.h"
 #include "game/flow/save_load_manager.h"

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_query.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void ClickableHints::onDisable() { engine().removeDrawLayer(*this); }
 
 void ClickableHints::collect() {
   colliders_.clear();
-  for (engine::BoxCollider2D* collider : engine().findAll<engine::BoxCollider2D>())
+  for (engine::BoxCollider2D* collider : engine::findAll<engine::BoxCollider2D>(engine()))
     for (std::string_view tag : kClickableTags)
       if (collider->gameObject()->tag() == tag) colliders_.emplace_back(collider);
   collectedAt_ = engine().orderVersion();

@@ -6,7 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/quote.h"
-#include "engine/engine.h"
+#include "engine/debug/dump_fields.h"
 #include "engine/reflect/registry.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/event_handler.h"
@@ -18,7 +18,8 @@ void InventoryManager::onEnable() {
   EventHandler::ChangeItemEvent.subscribe<&InventoryManager::OnChangeItemEvent>(this);
   EventHandler::AfterSceneLoadedEvent.subscribe<&InventoryManager::OnAfterSceneLoadedEvent>(this);
   EventHandler::StartNewGameEvent.subscribe<&InventoryManager::OnStartNewGameEvent>(this);
-  engine().dumpFields().add("heldItems", engine::DumpFields::Provider::bind<&InventoryManager::dumpHeldItems>(this));
+  engine::DumpFields::of(engine()).add("heldItems",
+                                       engine::DumpFields::Provider::bind<&InventoryManager::dumpHeldItems>(this));
 }
 
 void InventoryManager::onDisable() {
@@ -26,7 +27,7 @@ void InventoryManager::onDisable() {
   EventHandler::ChangeItemEvent.unsubscribe<&InventoryManager::OnChangeItemEvent>(this);
   EventHandler::AfterSceneLoadedEvent.unsubscribe<&InventoryManager::OnAfterSceneLoadedEvent>(this);
   EventHandler::StartNewGameEvent.unsubscribe<&InventoryManager::OnStartNewGameEvent>(this);
-  engine().dumpFields().remove("heldItems");
+  engine::DumpFields::of(engine()).remove("heldItems");
 }
 
 void InventoryManager::start() { SaveableRegister(); }

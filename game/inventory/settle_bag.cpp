@@ -1,8 +1,8 @@
 #include "game/inventory/settle_bag.h"
 
-#include "engine/engine.h"
 #include "engine/object/game_object.h"
 #include "engine/reflect/registry.h"
+#include "engine/tween/tween_manager.h"
 #include "game/audio/globals.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/missing_reference.h"
@@ -24,7 +24,7 @@ bool SettleBag::hasPanel() {
 // plays, which in normal use is where the first left the panel.
 void SettleBag::start() {
   if (!hasPanel()) return;
-  engine::TweenManager& tweens = engine().tweens();
+  engine::TweenManager& tweens = engine::TweenManager::of(engine());
   tweens.localMove(panelTransform->gameObject(), {-400, 0, 0}, 1.0f);
   tweens.localMove(panelTransform->gameObject(), {-90, 0, 0}, 0.3f).autoKill(false).pause();
 }
@@ -33,15 +33,15 @@ void SettleBag::OnClick() {
   if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound(Globals::sound_uiitem, 1);
   if (!hasPanel()) return;
   if (isIn)
-    engine().tweens().playBackwards(panelTransform->gameObject());
+    engine::TweenManager::of(engine()).playBackwards(panelTransform->gameObject());
   else
-    engine().tweens().playForward(panelTransform->gameObject());
+    engine::TweenManager::of(engine()).playForward(panelTransform->gameObject());
   isIn = !isIn;
 }
 
 void SettleBag::onDepart() {
   if (!hasPanel()) return;
-  engine().tweens().playBackwards(panelTransform->gameObject());
+  engine::TweenManager::of(engine()).playBackwards(panelTransform->gameObject());
   isIn = false;
 }
 

@@ -1,8 +1,9 @@
 #include "game/puzzles/puzzle_piece_button.h"
 
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
+#include "engine/scene/scene_query.h"
 #include "engine/tween/presentation_tweens.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/ui/rect_transform.h"
 #include "game/audio/globals.h"
 #include "game/audio/sound_manager.h"
@@ -17,7 +18,7 @@ void PuzzlePieceButton::start() {
 }
 
 void PuzzlePieceButton::OnButtonClick() {
-  if (SequenceEqualJigSaw* puzzle = engine().findFirst<SequenceEqualJigSaw>())
+  if (SequenceEqualJigSaw* puzzle = engine::findFirst<SequenceEqualJigSaw>(engine()))
     puzzle->OnPieceClick(gameObject());
   else
     reportMissing(reportedPuzzle, *this, "PuzzlePieceButton", "SequenceEqualJigSaw of the loaded scenes");
@@ -46,7 +47,8 @@ void PuzzlePieceButton::moveTo(engine::Vec2 to) {
   }
   glide.kill();
   target = to;
-  glide = engine::tweens::anchorMove(engine().tweens(), *rect, to, kMoveSeconds).ease(engine::Ease::OutBack);
+  glide = engine::tweens::anchorMove(engine::TweenManager::of(engine()), *rect, to, kMoveSeconds)
+              .ease(engine::Ease::OutBack);
 }
 
 void registerPuzzlePieceButton(engine::Registry& reg) {

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
 #include "engine/reflect/registry.h"
+#include "engine/scene/scene_query.h"
 #include "game/core/missing_reference.h"
 #include "game/puzzles/content_error.h"
 
 void SequenceEqualJigSaw::awake() {
-  for (engine::GameObject* object : engine().findWithTag("PuzzlePiece")) {
+  for (engine::GameObject* object : engine::findWithTag(engine(), "PuzzlePiece")) {
     if (auto* piece = object->getComponent<PuzzlePieceButton>()) {
       piecesButtons.emplace_back(piece);
       piecesTransforms.emplace_back(object);

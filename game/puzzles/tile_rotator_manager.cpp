@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
+#include "engine/object/lifetime.h"
 #include "engine/reflect/registry.h"
 #include "game/audio/globals.h"
 #include "game/audio/sound_manager.h"
@@ -12,13 +12,13 @@
 void TileRotatorManager::awake() {
   if (TileRotatorManager* current = Instance.get(); current && current != this) {
     if (current->hasLiveTile()) {
-      engine().destroy(gameObject());
+      engine::destroy(gameObject());
       return;
     }
-    engine().destroy(current->gameObject());
+    engine::destroy(current->gameObject());
   }
   Instance = this;
-  engine().dontDestroyOnLoad(gameObject());
+  engine::dontDestroyOnLoad(gameObject());
 }
 
 bool TileRotatorManager::hasLiveTile() const {

@@ -1,13 +1,13 @@
 #include "game/scenes/bmtobg.h"
 
-#include "engine/engine.h"
+#include "engine/tween/tween_manager.h"
 #include "game/audio/globals.h"
 #include "game/audio/sound_manager.h"
 
 void Bmtobg::changebm() {
-  engine().tweens().scale(gameObject(), {2, 2, 2}, 2);
+  engine::TweenManager::of(engine()).scale(gameObject(), {2, 2, 2}, 2);
   if (SoundManager* sound = SoundManager::instance.get()) sound->PlaySound(Globals::sound_firelose, 1);
-  engine().tweens().delayedCall(3, engine::Callback::bind<&Bmtobg::finish>(this));
+  engine::TweenManager::of(engine()).delayedCall(3, engine::Callback::bind<&Bmtobg::finish>(this));
 }
 
 void Bmtobg::finish() { onFinish.invoke(); }

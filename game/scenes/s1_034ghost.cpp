@@ -1,9 +1,9 @@
 #include "game/scenes/s1_034ghost.h"
 
-#include "engine/engine.h"
+#include "engine/tween/tween_manager.h"
 
 void S1_034ghost::pressghost() {
-  engine().tweens().localMove(gameObject(), {0, 0, 0}, 1).ease(engine::Ease::InOutQuad);
+  engine::TweenManager::of(engine()).localMove(gameObject(), {0, 0, 0}, 1).ease(engine::Ease::InOutQuad);
   onfinish.invoke();
 }
 

@@ -1,13 +1,13 @@
 #include "game/scenes/s1_door_click.h"
 
-#include "engine/engine.h"
+#include "engine/tween/tween_manager.h"
 #include "game/audio/globals.h"
 #include "game/audio/sound_manager.h"
 #include "game/inventory/settle_bag.h"
 
 void S1_DoorClick::EmptyClicked() {
-  engine().tweens().scale(gameObject(), {2, 2, 2}, 2);
-  engine().tweens().delayedCall(2, engine::Callback::bind<&S1_DoorClick::open>(this));
+  engine::TweenManager::of(engine()).scale(gameObject(), {2, 2, 2}, 2);
+  engine::TweenManager::of(engine()).delayedCall(2, engine::Callback::bind<&S1_DoorClick::open>(this));
 }
 
 void S1_DoorClick::open() {

@@ -1,7 +1,7 @@
 #include "game/scenes/s1_final_space.h"
 
-#include "engine/engine.h"
 #include "engine/tween/presentation_tweens.h"
+#include "engine/tween/tween_manager.h"
 #include "game/core/missing_reference.h"
 
 void S1_FinalSpace::awake() {
@@ -21,7 +21,7 @@ void S1_FinalSpace::FadeThis() {
     reportMissing(reportedPicture, *this, "S1_FinalSpace", "Spritefadepic");
     return;
   }
-  engine::tweens::fade(engine().tweens(), *picture, 3, 0);
+  engine::tweens::fade(engine::TweenManager::of(engine()), *picture, 3, 0);
 }
 
 void registerS1_FinalSpace(engine::Registry& reg) {

@@ -1,7 +1,8 @@
 #include "game/scenes/s1_heart_break.h"
 
-#include "engine/engine.h"
+#include "engine/object/lifetime.h"
 #include "engine/tween/presentation_tweens.h"
+#include "engine/tween/tween_manager.h"
 #include "game/audio/globals.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/missing_reference.h"
@@ -13,16 +14,16 @@ void S1_heartBreak::heartshow() {
     reportMissing(reportedPicture, *this, "S1_heartBreak", "fadepic");
     return;
   }
-  engine::tweens::fade(engine().tweens(), *picture, 0, fadeDuration)
+  engine::tweens::fade(engine::TweenManager::of(engine()), *picture, 0, fadeDuration)
       .onComplete(engine::Callback::bind<&S1_heartBreak::fadeBackIn>(this));
 }
 
 void S1_heartBreak::fadeBackIn() {
   if (engine::SpriteRenderer* picture = fadepic.get())
-    engine::tweens::fade(engine().tweens(), *picture, 2, fadeDuration);
+    engine::tweens::fade(engine::TweenManager::of(engine()), *picture, 2, fadeDuration);
 }
 
-void S1_heartBreak::EmptyClicked() { engine().destroy(gameObject()); }
+void S1_heartBreak::EmptyClicked() { engine::destroy(gameObject()); }
 
 void registerS1_heartBreak(engine::Registry& reg) {
   registerInteractiveBase<S1_heartBreak>(reg, "S1_heartBreak")

@@ -1,10 +1,10 @@
 #include "game/scenes/s1_scissor.h"
 
-#include "engine/engine.h"
+#include "engine/tween/tween_manager.h"
 
 void S1_Scissor::Scissorcut() {
-  engine().tweens().localMove(gameObject(), {300, 440, 0}, 1).ease(engine::Ease::InOutQuad);
-  engine().tweens().delayedCall(1.5f, engine::Callback::bind<&S1_Scissor::cut>(this));
+  engine::TweenManager::of(engine()).localMove(gameObject(), {300, 440, 0}, 1).ease(engine::Ease::InOutQuad);
+  engine::TweenManager::of(engine()).delayedCall(1.5f, engine::Callback::bind<&S1_Scissor::cut>(this));
 }
 
 void S1_Scissor::cut() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_query.h"
 #include "support/code_scenes.h"
 #include "support/recorder.h"
 
@@ -144,7 +145,7 @@ class WakeAtLoad : public testing::TestWithParam<WakeCase> {};
 // Writes the names of the objects active in the hierarchy, in the stable order, into the journal.
 void journalActive(Recorder& r, Journal& journal) {
   std::string names = "found";
-  for (Recorder* found : r.engine().findAll<Recorder>()) names += " " + found->gameObject()->name();
+  for (Recorder* found : findAll<Recorder>(r.engine())) names += " " + found->gameObject()->name();
   journal.push_back(names);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/ref.h"
+#include "engine/scene/scene_query.h"
 #include "support/code_scenes.h"
 #include "support/recorder.h"
 
@@ -143,10 +144,10 @@ TEST(Lookup, ComponentsOfAClassAndTagsOnActiveObjectsInStableOrder) {
   EXPECT_EQ(first->getComponent<Base>(), d);  // subclasses count
   EXPECT_EQ(first->getComponent<Other>(), nullptr);
   EXPECT_EQ(first->getComponentInChildren<Base>(), d);
-  EXPECT_EQ(w.engine.findAll<Base>(), (std::vector<Base*>{d, b, l}));
-  EXPECT_EQ(w.engine.findWithTag("Item"), (std::vector<GameObject*>{first}));
+  EXPECT_EQ(findAll<Base>(w.engine), (std::vector<Base*>{d, b, l}));
+  EXPECT_EQ(findWithTag(w.engine, "Item"), (std::vector<GameObject*>{first}));
   w.engine.destroy(d);
-  EXPECT_EQ(w.engine.findAll<Base>(), (std::vector<Base*>{b, l}));
+  EXPECT_EQ(findAll<Base>(w.engine), (std::vector<Base*>{b, l}));
   EXPECT_EQ(w.engine.findObject("Test/First/Child"), child);
   EXPECT_EQ(w.engine.findObject("Nowhere/First"), nullptr);
 }
@@ -169,7 +170,7 @@ TEST(Lookup, ClassesInterfacesAndLateClassesByComponentOrder) {
   EXPECT_EQ(o->getComponent<Derived>(), nullptr);
   EXPECT_EQ(base->as<Tappable>(), nullptr);
   EXPECT_EQ(static_cast<engine::Component*>(tappable)->as<Other>(), tappable);
-  EXPECT_EQ(w.engine.findAll<Tappable>(), (std::vector<Tappable*>{tappable}));
+  EXPECT_EQ(findAll<Tappable>(w.engine), (std::vector<Tappable*>{tappable}));
   w.engine.destroy(other);
   EXPECT_EQ(o->getComponent<Other>(), tappable);  // destroyed ones are passed over
 }
