@@ -6,6 +6,7 @@
 
 #include "../tests/support/code_scenes.h"
 #include "../tests/support/temp_folder.h"
+#include "engine/engine.h"
 #include "game/core/event_handler.h"
 #include "game/flow/save_document.h"
 #include "game/flow/save_load_manager.h"

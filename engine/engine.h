@@ -16,6 +16,7 @@
 #include "engine/base/event.h"
 #include "engine/base/random.h"
 #include "engine/debug/dump_fields.h"
+#include "engine/engine_settings.h"
 #include "engine/object/game_object.h"
 #include "engine/object/ref.h"
 #include "engine/physics/physics_2d.h"
@@ -24,7 +25,6 @@
 #include "engine/platform/system.h"
 #include "engine/render/draw_layer.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/game_config.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_source.h"
 #include "engine/time/async_operation.h"
@@ -38,25 +38,6 @@ class Resources;
 namespace ui {
 class UiSystem;
 }
-
-/// What an engine is started with.
-struct EngineSettings {
-  GameConfig game;
-  /// The persistent data folder (the save goes below it).
-  std::filesystem::path dataFolder;
-  /// The system language as a BCP-47 tag.
-  std::string language = "en";
-  /// Seed of the random generator, so that runs with the same seed repeat.
-  uint64_t seed = 0;
-  /// How long, in seconds, each frame step may spend building scenes that load in the background.
-  /// Zero finishes each such load whole in the step after it was asked for, waiting for its
-  /// files, so that scripted and headless runs repeat frame for frame; a player's window run
-  /// gives it a slice (`kLoadSliceSeconds`), so that a large scene never stalls a frame.
-  double loadSliceSeconds = 0;
-};
-
-/// The time a player's window run lets each frame step build loading scenes.
-constexpr double kLoadSliceSeconds = 0.002;
 
 /// Owns the scenes and everything in them, the clocks, input and routines, and runs the frame
 /// step. Everything happens on the thread that calls `step`; only the reading of scene files and

@@ -12,6 +12,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/recording_audio_device.h"
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/reflect/engine_components.h"
 #include "engine/physics/box_collider_2d.h"

@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "engine/tween/presentation_tweens.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "support/code_scenes.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "support/code_scenes.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/object/lifetime.h"
 #include "game/effects/button_hover_and_click.h"
 #include "game/effects/button_hover_effect.h"
 #include "tests/game/effect_world.h"
@@ -138,7 +139,7 @@ TEST(ButtonHoverAndClick, AnObjectDestroyedDuringTheSequenceEndsItQuietly) {
   ButtonScene b;
   b.world.click(100, 50);
   b.world.run(0.1);
-  b.world.engine.destroy(b.hidden);
+  engine::destroy(b.hidden);
   b.world.run(0.7);
   EXPECT_EQ(b.finished, 0);
   EXPECT_TRUE(b.shown->activeSelf());

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "engine/object/lifetime.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween_manager.h"
 #include "game/effects/button_hover_and_click.h"
 #include "game/effects/button_hover_effect.h"
 #include "game/effects/calm_water_effect.h"
@@ -221,7 +223,7 @@ TEST(EffectDrift, EndlessEffectsRemovedInMidMovementLeaveTheirObjectsAtRest) {
   });
   for (int i = 0; i < kRestarts; ++i) {
     world.frames(gap(i));
-    for (int k = 0; k < 4; ++k) world.engine.destroy(effects[i * 4 + k]);
+    for (int k = 0; k < 4; ++k) engine::destroy(effects[i * 4 + k]);
   }
   world.frames(60);
   for (int i = 0; i < kRestarts; ++i) {
@@ -231,7 +233,7 @@ TEST(EffectDrift, EndlessEffectsRemovedInMidMovementLeaveTheirObjectsAtRest) {
     EXPECT_EQ(cursors[i]->getComponent<engine::ui::RectTransform>()->anchoredPosition(), (engine::Vec2{5, 5})) << i;
     EXPECT_EQ(shaken[i]->transform().localEulerAngles(), (Vec3{0, 0, 0})) << i;
   }
-  EXPECT_EQ(world.engine.tweens().count(), 0u) << "no endless tween outlives its effect";
+  EXPECT_EQ(engine::TweenManager::of(*world.engine).count(), 0u) << "no endless tween outlives its effect";
 }
 
 }  // namespace

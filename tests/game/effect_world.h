@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/recording_audio_device.h"
 #include "engine/base/log.h"
-#include "engine/engine.h"
+#include "engine/engine_settings.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -21,6 +22,10 @@
 #include "engine/ui/rect_transform.h"
 #include "game/audio/sound_manager.h"
 #include "support/code_scenes.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace test {
 
@@ -33,9 +38,12 @@ struct EffectWorld {
   engine::log::Capture log;
   engine::Resources resources{CONTENT_DIR};
   CodeScenes scenes;
-  engine::Engine engine{settings(), scenes, &resources};
+  std::unique_ptr<engine::Engine> engine;
   engine::Scene* scene = nullptr;
   engine::GameObject* canvas = nullptr;
+
+  EffectWorld();
+  ~EffectWorld();
 
   static engine::EngineSettings settings() {
     engine::EngineSettings s = settingsWithScenes({"FX"});
@@ -44,19 +52,7 @@ struct EffectWorld {
   }
 
   /// Builds the scene with `content` (called with the scene and the canvas) and launches it.
-  void launch(const std::function<void(engine::Scene&, engine::GameObject& canvas)>& content) {
-    scenes.add("FX", [&](engine::Scene& s) {
-      scene = &s;
-      engine::GameObject* sound = s.createObject("Sound");
-      sound->addComponent<engine::AudioSource>()->playOnAwake = false;
-      sound->addComponent<SoundManager>();
-      s.createObject("Events")->addComponent<engine::ui::EventSystem>();
-      canvas = s.createObject("Canvas");
-      canvas->addComponent<engine::ui::Canvas>();
-      content(s, *canvas);
-    });
-    ASSERT_TRUE(engine.launch());
-  }
+  void launch(const std::function<void(engine::Scene&, engine::GameObject& canvas)>& content);
 
   /// A rectangle with an image under `parent`, centred `anchored` pixels off the parent's centre.
   static engine::GameObject* box(engine::Scene& s, const std::string& name, engine::GameObject* parent,
@@ -76,30 +72,16 @@ struct EffectWorld {
     return o;
   }
 
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) engine.step(kFrame);
-  }
+  void frames(int n);
   /// Runs the frames that make up `seconds` (rounded to whole frames).
   void run(double seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
   /// Moves the pointer to screen pixel (x, y) (origin top left) and runs a frame.
-  void pointer(float x, float y) {
-    engine.input().movePointer({x, y});
-    frames(1);
-  }
+  void pointer(float x, float y);
   /// A press and release at (x, y) in one frame: a click.
-  void click(float x, float y) {
-    engine.input().movePointer({x, y});
-    engine.input().buttonDown();
-    engine.input().buttonUp();
-    frames(1);
-  }
+  void click(float x, float y);
 
   /// The clips started so far, in order.
-  std::vector<std::string> sounds() {
-    std::vector<std::string> clips;
-    for (const auto& p : dynamic_cast<engine::RecordingAudioDevice&>(engine.audio()).played()) clips.push_back(p.clip);
-    return clips;
-  }
+  std::vector<std::string> sounds();
   /// How many log lines contain `text`.
   int logCount(std::string_view text) const {
     int n = 0;

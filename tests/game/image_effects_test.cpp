@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/object/lifetime.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/effects/fade_in_out_then_disable.h"
 #include "game/effects/image_flash_and_grow.h"
@@ -294,7 +295,7 @@ TEST(EffectRemovedMidway, ItsCompletionsAreDroppedSilently) {
   world.frames(1);
   static_cast<ImageZoom*>(effects[3])->OnPointerClick();
   world.run(0.2);
-  for (engine::Component* effect : effects) world.engine.destroy(effect);
+  for (engine::Component* effect : effects) engine::destroy(effect);
   world.run(3);
   EXPECT_EQ(calls.calls, 0);
   EXPECT_TRUE(fader->activeSelf());

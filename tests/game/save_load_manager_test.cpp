@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "game/flow/save_load_manager.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "game/core/singleton.h"
 
 #include <gtest/gtest.h>

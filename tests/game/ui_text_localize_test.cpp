@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/object/lifetime.h"
 #include "game/localization/change_view.h"
 #include "game/localization/set_text_alignment.h"
 #include "game/localization/ui_text_localize.h"
@@ -108,7 +109,7 @@ TEST(UITextLocalize, ADestroyedLabelLeavesTheChangeEvent) {
   menu.world.step();
   const size_t subscribed = LocalizationSys::ChangeCurLanguageTypeEvent().size();
   EXPECT_EQ(subscribed, 4u);
-  menu.world.engine->destroy(&menu.world.object("P/Canvas/Static"));
+  engine::destroy(&menu.world.object("P/Canvas/Static"));
   menu.world.step();
   EXPECT_EQ(LocalizationSys::ChangeCurLanguageTypeEvent().size(), subscribed - 1);
   menu.view->OnChangeLanguage(1);  // reaches the three left; the sanitizers watch the destroyed one

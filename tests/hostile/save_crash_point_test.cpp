@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "game/core/event_handler.h"
 #include "game/flow/game_manager.h"
 #include "engine/platform/durable_file.h"

@@ -4,7 +4,9 @@
 #include <map>
 #include <string>
 
-#include "engine/engine.h"
+#include "engine/engine_settings.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_source.h"
 
 namespace test {
 

@@ -6,7 +6,6 @@
 
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
-#include "engine/engine.h"
 #include "engine/reflect/engine_components.h"
 #include "engine/reflect/registry.h"
 #include "engine/text/rich_text_label.h"
@@ -17,6 +16,10 @@
 #include "game/localization/localization_sys.h"
 #include "support/bus_journal.h"
 #include "support/code_scenes.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace test {
 
@@ -42,40 +45,21 @@ struct LocalizationWorld {
   CodeScenes scenes;
   std::unique_ptr<engine::Engine> engine;
 
-  LocalizationWorld(const std::string& language, CodeScenes::Builder build) {
-    engine::registerEngineComponents(registry);
-    registerGameComponents(registry);
-    addGameResourceLoaders(resources);
-    Lexora::LocalizationSys::Connect(&resources, language);
-    EventHandler::GameStateChangeEvent.subscribe<&LocalizationWorld::OnGameStateChangeEvent>(this);
-    scenes.add("P", [build = std::move(build)](engine::Scene& s) {
-      engine::GameObject* sound = s.createObject("Sound");
-      sound->addComponent<engine::AudioSource>()->playOnAwake = false;
-      sound->addComponent<SoundManager>();
-      build(s);
-    });
-    engine::EngineSettings settings = settingsWithScenes({"P"});
-    settings.language = language;
-    engine = std::make_unique<engine::Engine>(settings, scenes, &resources);
-    engine->setAudio(std::make_unique<BusJournal::Audio>(journal));
-    engine->launch();
-  }
-  ~LocalizationWorld() { engine.reset(); }
+  LocalizationWorld(const std::string& language, CodeScenes::Builder build);
+  ~LocalizationWorld();
 
   void OnGameStateChangeEvent(GameState state) {
     journal.add("GameStateChangeEvent(" + std::string(enumName(state)) + ")");
   }
 
-  void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine->step(1.0 / 60);
-  }
+  void step(int frames = 1);
   /// Space goes down in the next frame step.
-  void space() { engine->input().pressKey(engine::Key::Space); }
+  void space();
   /// The primary button goes down in the next frame step (and up in the one after).
-  void press() { engine->input().buttonDown(); }
-  void release() { engine->input().buttonUp(); }
+  void press();
+  void release();
 
-  engine::GameObject& object(std::string_view path) const { return *engine->findObject(path); }
+  engine::GameObject& object(std::string_view path) const;
   /// The text of the label on the object at `path`.
   std::string text(std::string_view path) const { return object(path).getComponent<engine::RichTextLabel>()->text(); }
   /// A label object under `parent` with `text`.

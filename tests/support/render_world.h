@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/code_scenes.h"

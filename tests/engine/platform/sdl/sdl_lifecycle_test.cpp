@@ -12,6 +12,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "game/flow/save_load_manager.h"

@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "engine/platform/sdl/sdl_platform.h"
 
 #include <gtest/gtest.h>
