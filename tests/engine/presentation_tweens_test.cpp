@@ -1,8 +1,8 @@
-#include "engine/engine.h"
 #include "engine/tween/presentation_tweens.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
 #include "engine/ui/canvas_group.h"
 #include "game/flow/save_load_manager.h"
 #include "game/flow/transition_manager.h"
@@ -173,7 +174,7 @@ TEST(TeleportTap, TheTransitionManagerTakesTheGameFromOneSceneToTheOther) {
     w.object(std::string("Room/") + c.teleport).getComponent<Teleport>()->TeleportToScene();
     for (int i = 0; i < 20; ++i) w.step();
     Lines loaded;
-    for (const engine::Scene* scene : w.engine.loadedScenes()) loaded.push_back(scene->name());
+    for (const engine::Scene* scene : w.engine->loadedScenes()) loaded.push_back(scene->name());
     EXPECT_EQ(loaded, c.loaded);
   }
 }

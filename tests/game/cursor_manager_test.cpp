@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/engine.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -99,13 +100,13 @@ struct CursorWorld : test::GameWorld {
     journal.take();
   }
 
-  engine::Vec2 screenOf(engine::Vec2 world) { return engine::Camera::main(engine)->worldToScreen(world); }
+  engine::Vec2 screenOf(engine::Vec2 world) { return engine::Camera::main(*engine)->worldToScreen(world); }
   /// Presses and releases the pointer over the world point; returns the journal of both frames.
   Lines tapAt(engine::Vec2 world) {
-    engine.input().movePointer(screenOf(world));
-    engine.input().buttonDown();
+    engine->input().movePointer(screenOf(world));
+    engine->input().buttonDown();
     step();
-    engine.input().buttonUp();
+    engine->input().buttonUp();
     step();
     return journal.take();
   }
@@ -164,7 +165,7 @@ class VanishingPiece : public engine::Component, public engine::ScenePointerHand
 // The press the piece took is its alone: the lock it uncovers does not take it too.
 TEST(CursorDispatch, APressAPieceTookDoesNotReachWhatTheVanishedPieceUncovers) {
   CursorWorld w;
-  engine::GameObject* piece = w.engine.findScene("Room")->createObject("Piece");
+  engine::GameObject* piece = w.engine->findScene("Room")->createObject("Piece");
   piece->transform().setLocalPosition({-4, 0, 0});
   piece->addComponent<engine::BoxCollider2D>();
   piece->addComponent<VanishingPiece>();
@@ -186,7 +187,7 @@ TEST(CursorDispatch, ATeleportTapPlaysTheClickAndTheGameMovesToItsScene) {
   CursorWorld w;
   EXPECT_EQ(w.tap("Door").front(), kClick);
   for (int i = 0; i < 10; ++i) w.step();
-  EXPECT_EQ(w.engine.activeScene()->name(), "Hall");
+  EXPECT_EQ(w.engine->activeScene()->name(), "Hall");
 }
 
 TEST(CursorDispatch, TheRightItemHeldIsAcceptedAndTheHandEmpties) {
@@ -207,8 +208,8 @@ TEST(CursorDispatch, NothingHappensOverTheBarNorWhereNoColliderIsNorWhileTheButt
   CursorWorld w;
   EXPECT_EQ(w.tapAt({0, -4.5f}), Lines{}) << "the bar strip covers the collider";
   EXPECT_EQ(w.tapAt({-7, 3}), Lines{}) << "no collider";
-  w.engine.input().movePointer(w.screenOf({-4, 0}));
-  w.engine.input().buttonDown();
+  w.engine->input().movePointer(w.screenOf({-4, 0}));
+  w.engine->input().buttonDown();
   w.step();
   EXPECT_EQ(w.journal.take(), (Lines{kClick, "log 空点"}));
   for (int i = 0; i < 3; ++i) w.step();
@@ -220,7 +221,7 @@ TEST(CursorDispatch, NothingHappensOverTheBarNorWhereNoColliderIsNorWhileTheButt
 // moved to reach past the area's top edge (world y 5), takes taps inside it and none on the bar.
 TEST(CursorDispatch, TheBarsAroundTheReferenceAreaReachNoSceneObject) {
   CursorWorld w;
-  w.engine.setScreenSize({1440, 1200});
+  w.engine->setScreenSize({1440, 1200});
   w.object("Room/Lock").transform().setLocalPosition({-4, 5.4f, 0});
   w.step();
   EXPECT_NEAR(w.screenOf({-4, 5}).y, 195, 1e-3f);
@@ -230,7 +231,7 @@ TEST(CursorDispatch, TheBarsAroundTheReferenceAreaReachNoSceneObject) {
 
 TEST(CursorDispatch, WithoutAnEventSystemTheBarDoesNotStopTheTap) {
   CursorWorld w;
-  w.engine.destroy(&w.object("P/EventSystem"));
+  w.engine->destroy(&w.object("P/EventSystem"));
   w.step();
   EXPECT_EQ(w.tapAt({0, -4.5f}), (Lines{kClick, "log 空点"}));
 }
@@ -239,7 +240,7 @@ TEST(CursorHand, FollowsThePointerWhileShownAndJumpsToItWhenShownAgain) {
   CursorWorld w;
   auto* rect = w.hand->getComponent<engine::ui::RectTransform>();
   const engine::Vec3 hidden = rect->transform().position();
-  w.engine.input().movePointer({300, 200});
+  w.engine->input().movePointer({300, 200});
   w.step();
   EXPECT_EQ(rect->transform().position().x, hidden.x) << "a hidden hand is not moved";
 
@@ -248,14 +249,14 @@ TEST(CursorHand, FollowsThePointerWhileShownAndJumpsToItWhenShownAgain) {
   // User-interface world space has its origin at the bottom left; the pointer's at the top left.
   EXPECT_EQ(rect->transform().position().x, 300);
   EXPECT_EQ(rect->transform().position().y, 1080 - 200);
-  w.engine.input().movePointer({500, 700});
+  w.engine->input().movePointer({500, 700});
   w.step();
   EXPECT_EQ(rect->transform().position().x, 500);
   EXPECT_EQ(rect->transform().position().y, 1080 - 700);
 
   EventHandler::CallItemSelectedEvent(nullptr, false);
   EXPECT_FALSE(w.hand->activeSelf());
-  w.engine.input().movePointer({50, 60});
+  w.engine->input().movePointer({50, 60});
   w.step();
   EXPECT_EQ(rect->transform().position().x, 500);
 }
@@ -280,7 +281,7 @@ TEST(CursorHand, ANewGameAContinueAndTheMenuDropTheItemWhileAStorySceneKeepsIt) 
     w.hold(ItemName::Heart);
     c.act(w);
     EXPECT_EQ(w.hand->activeSelf(), c.held);
-    EXPECT_EQ(w.engine.dumpFields().find("cursorItem")(), c.held ? nlohmann::ordered_json("Heart") : nullptr);
+    EXPECT_EQ(w.engine->dumpFields().find("cursorItem")(), c.held ? nlohmann::ordered_json("Heart") : nullptr);
   }
 }
 

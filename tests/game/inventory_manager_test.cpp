@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/debug/dump_fields.h"
 #include "game/flow/save_load_manager.h"
 #include "support/bus_journal.h"
 #include "support/game_world.h"
@@ -230,11 +231,11 @@ TEST(InventoryFaults, AnUnsetSlotAndCatalogueLogOneLineEachOnceAndTheRestGoesOn)
 TEST(InventoryDump, HeldItemsAreAFieldOfTheDumpWhileEnabled) {
   InventoryWorld w;
   w.add({C, A});
-  engine::DumpFields::Provider held = w.engine.dumpFields().find("heldItems");
+  engine::DumpFields::Provider held = engine::DumpFields::of(*w.engine).find("heldItems");
   ASSERT_TRUE(held);
   EXPECT_EQ(held(), nlohmann::ordered_json({"BoxButtom", "Heart"}));
   w.inventory->setEnabled(false);
-  EXPECT_FALSE(w.engine.dumpFields().find("heldItems"));
+  EXPECT_FALSE(engine::DumpFields::of(*w.engine).find("heldItems"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/engine.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/flow/game_manager.h"

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/debug/dump_fields.h"
 #include "game/flow/save_load_manager.h"
 #include "game/interaction/interactive.h"
 #include "game/interaction/item.h"
@@ -91,8 +92,8 @@ struct RegistryWorld : test::GameWorld {
     });
     launch();
   }
-  Json items() { return engine.dumpFields().find("itemAvailableDict")(); }
-  Json interactives() { return engine.dumpFields().find("interactiveStateDict")(); }
+  Json items() { return engine::DumpFields::of(*engine).find("itemAvailableDict")(); }
+  Json interactives() { return engine::DumpFields::of(*engine).find("interactiveStateDict")(); }
   Interactive& interactive(std::string_view path) const { return *object(path).getComponent<Interactive>(); }
   Json savedRegistry() const {
     std::ifstream in(folder.path() / "SAVE" / "data.sav");
@@ -225,8 +226,8 @@ TEST(ObjectRegistry, TheRecordIsTheLiveMapsAndARestoreAppliesAtTheNextLoad) {
   w.registry->RestoreGameData(GameSaveData{});
   EXPECT_EQ(w.items(), Json::object());
   w.registry->setEnabled(false);
-  EXPECT_FALSE(w.engine.dumpFields().find("itemAvailableDict"));
-  EXPECT_FALSE(w.engine.dumpFields().find("interactiveStateDict"));
+  EXPECT_FALSE(engine::DumpFields::of(*w.engine).find("itemAvailableDict"));
+  EXPECT_FALSE(engine::DumpFields::of(*w.engine).find("interactiveStateDict"));
 }
 
 }  // namespace

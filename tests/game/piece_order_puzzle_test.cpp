@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -142,7 +143,7 @@ TEST(SequenceEqualJigSaw, SwapsGlideToExactPlacesHoweverQuicklyTheyFollow) {
 
 TEST(SequenceEqualJigSaw, APieceThatAppearsLaterSwapsButDoesNotCount) {
   PieceWorld w({{2}, {1}}, {1, 2});
-  engine::GameObject& late = *w.engine.findScene("Panel")->createObject("Late", &w.object("Panel/Canvas"));
+  engine::GameObject& late = *w.engine->findScene("Panel")->createObject("Late", &w.object("Panel/Canvas"));
   late.setTag("PuzzlePiece");
   late.addComponent<engine::ui::RectTransform>()->setAnchoredPosition({500, 0});
   late.addComponent<engine::ui::Button>();

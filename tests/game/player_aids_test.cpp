@@ -34,11 +34,11 @@ TEST(BackKey, ClosesOneOpenPanelPerPressAndInTheMenuAsksWhetherToQuit) {
     s.createObject("SetManager")->addComponent<SetManager>()->setui = settings;
   });
   w.launch();
-  addPlayerAids(w.engine);
-  ASSERT_TRUE(w.engine.loadScene("Menu"));
+  addPlayerAids(*w.engine);
+  ASSERT_TRUE(w.engine->loadScene("Menu"));
   w.step();
-  engine::Scene& menu = *w.engine.findScene("Menu");
-  w.engine.setActiveScene(&menu);
+  engine::Scene& menu = *w.engine->findScene("Menu");
+  w.engine->setActiveScene(&menu);
   // A photo with its own close button, and a button elsewhere that hides something it is not on.
   engine::GameObject* photo = menu.createObject("Photo");
   hidingButton(menu, registry, "Close", photo, photo);
@@ -54,31 +54,31 @@ TEST(BackKey, ClosesOneOpenPanelPerPressAndInTheMenuAsksWhetherToQuit) {
   for (const Step& step : {Step{"the photo closes through its own button", false, true, false},
                            Step{"then the settings panel", false, false, false},
                            Step{"nothing open in the menu: the player is asked", false, false, true}}) {
-    w.engine.input().pressKey(Key::Escape);
+    w.engine->input().pressKey(Key::Escape);
     w.step();
     EXPECT_EQ(photo->activeSelf(), step.photoOpen) << step.what;
     EXPECT_EQ(settings->activeSelf(), step.settingsOpen) << step.what;
-    EXPECT_EQ(w.engine.takeQuitQuestion(), step.asked) << step.what;
+    EXPECT_EQ(w.engine->takeQuitQuestion(), step.asked) << step.what;
   }
   EXPECT_TRUE(lamp->activeSelf()) << "a button that closes no panel of its own is never pressed";
-  EXPECT_FALSE(w.engine.quitRequested()) << "asked, not quit";
+  EXPECT_FALSE(w.engine->quitRequested()) << "asked, not quit";
 }
 
 TEST(SaveOnBackground, SavesAStorySceneButNeverTheMenu) {
   test::GameWorld w({"Room"}, [](engine::Scene& s) { s.createObject("Saves")->addComponent<SaveLoadManager>(); });
   w.room("Room", [](engine::Scene&) {});
   w.launch();
-  addPlayerAids(w.engine);
+  addPlayerAids(*w.engine);
   const std::filesystem::path save = w.folder.path() / "SAVE" / "data.sav";
-  ASSERT_TRUE(w.engine.loadScene("Menu"));
+  ASSERT_TRUE(w.engine->loadScene("Menu"));
   w.step();
-  w.engine.setActiveScene(w.engine.findScene("Menu"));
-  w.engine.backgrounded().raise();
+  w.engine->setActiveScene(w.engine->findScene("Menu"));
+  w.engine->backgrounded().raise();
   EXPECT_FALSE(std::filesystem::exists(save)) << "the menu would save the empty state of a launch";
 
   w.enter("Menu", "Room");
   w.journal.take();
-  w.engine.backgrounded().raise();
+  w.engine->backgrounded().raise();
   EXPECT_TRUE(std::filesystem::exists(save));
   EXPECT_EQ(w.journal.take(), std::vector<std::string>{"log Save success"});
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -132,12 +133,12 @@ TEST(TileRotatorManager, TheFirstStaysWhileItsTilesLiveAndLaterOnesDestroyTheirO
   RotationWorld w({{0, 90}});
   TileRotatorManager* first = TileRotatorManager::Instance.get();
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(&first->gameObject()->scene(), &w.engine.holdingScene()) << "it survives scene unloads";
-  engine::GameObject* second = w.engine.findScene("Panel")->createObject("Second");
+  EXPECT_EQ(&first->gameObject()->scene(), &w.engine->holdingScene()) << "it survives scene unloads";
+  engine::GameObject* second = w.engine->findScene("Panel")->createObject("Second");
   second->addComponent<TileRotatorManager>();
   w.step();
   EXPECT_EQ(TileRotatorManager::Instance.get(), first);
-  EXPECT_EQ(w.engine.findObject("Panel/Second"), nullptr);
+  EXPECT_EQ(w.engine->findObject("Panel/Second"), nullptr);
 }
 
 TEST(TileRotatorManager, AManagerBeforeThePanelInItsSceneLeavesThePanelAwake) {
@@ -160,7 +161,7 @@ TEST(TileRotatorManager, ASecondVisitCompletesWithTheNewScenesManager) {
   TileRotatorManager* second = TileRotatorManager::Instance.get();
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, first);
-  EXPECT_EQ(w.engine.holdingScene().roots().size(), 1u) << "the old manager's object is gone";
+  EXPECT_EQ(w.engine->holdingScene().roots().size(), 1u) << "the old manager's object is gone";
   EXPECT_EQ(w.tile(0).currentAngle, 0) << "the fresh scene starts at the authored angle";
   w.journal.take();
   w.click(0);

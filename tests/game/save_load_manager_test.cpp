@@ -1,4 +1,3 @@
-#include "engine/engine.h"
 #include "game/flow/save_load_manager.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "game/core/event_handler.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_document.h"

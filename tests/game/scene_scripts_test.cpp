@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/recording_audio_device.h"
+#include "engine/engine.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -150,7 +151,7 @@ TEST(SceneScriptTimings, TimedCallsWaitInRealTime) {
   });
   w.at<S1_Scissor>("Scissor").B = &w.at("B");
   w.at<S1_DoorClick>("Door").onopen.addListener(opened.delegate());
-  w.engine.clock().setTimeScale(0.5f);
+  w.engine->clock().setTimeScale(0.5f);
   w.at<S1_DoorClick>("Door").EmptyClicked();
   w.at<S1_Scissor>("Scissor").Scissorcut();
   w.run(1.5);
@@ -209,7 +210,7 @@ TEST(DoorClick, TimedCallsOfAnObjectDestroyedMeanwhileAreDropped) {
     s.createObject("Scissor")->addComponent<S1_Scissor>();
     s.createObject("Picture")->addComponent<Bmtobg>();
   });
-  engine::GameObject* survivor = w.engine.findScene("P")->createObject("Survivor");
+  engine::GameObject* survivor = w.engine->findScene("P")->createObject("Survivor");
   survivor->setActive(false);
   w.at<S1_Scissor>("Scissor").B = survivor;
   w.at<S1_DoorClick>("Door").onopen.addListener(opened.delegate());
@@ -219,7 +220,7 @@ TEST(DoorClick, TimedCallsOfAnObjectDestroyedMeanwhileAreDropped) {
   w.at<Bmtobg>("Picture").changebm();
   w.journal.take();
   w.run(1);
-  w.engine.unloadSceneAsync("Room");
+  w.engine->unloadSceneAsync("Room");
   w.run(3);
   EXPECT_EQ(opened.runs, 0);
   EXPECT_EQ(grown.runs, 0);
@@ -264,7 +265,7 @@ TEST(HeartBreak, FlickersOutAndBackAboveFullOpacityAndATapDestroysIt) {
   w.run(0.25);
   heart.EmptyClicked();
   w.step();
-  EXPECT_EQ(w.engine.findObject("Room/Heart"), nullptr);
+  EXPECT_EQ(w.engine->findObject("Room/Heart"), nullptr);
   w.run(1);
   EXPECT_EQ(w.journal.take(), Lines{"PlaySound(Music/SE/sound_laughhorri, 1)"});
 }
@@ -312,9 +313,9 @@ TEST(BoxKeyGet, RaisesThePassOfItsMiniGameEachTimeAndTheGameManagerKeepsOneMark)
 
 TEST(PlayBGM01, StopsTheMusicAndPlaysTheSongAsAnEffect) {
   SceneWorld w([](engine::Scene& s) { s.createObject("Song")->addComponent<S1_PlayBGM01>(); });
-  auto device = std::make_unique<engine::RecordingAudioDevice>(w.engine.clock());
+  auto device = std::make_unique<engine::RecordingAudioDevice>(w.engine->clock());
   const engine::RecordingAudioDevice& audio = *device;
-  w.engine.setAudio(std::move(device));
+  w.engine->setAudio(std::move(device));
   SoundManager::instance->PlayBGM("Music/BGM/Bgm_corridor", 1);
   w.step();
   w.at<S1_PlayBGM01>("Song").BGMStart();
@@ -428,7 +429,7 @@ TEST(FindAllThree, AnActiveGateHidesTransAsSoonAsOneObjectIsHiddenBySomethingEls
   w.at("OB02").setActive(false);
   w.step();
   EXPECT_FALSE(w.at("Trans").activeSelf());
-  w.engine.destroy(&w.at("OB03"));
+  w.engine->destroy(&w.at("OB03"));
   w.at<ActiveThreeObjectt>("Gate").clickOB02();
   w.step();
   EXPECT_FALSE(w.at("Trans").activeSelf()) << "a destroyed object is never found";
@@ -475,7 +476,7 @@ struct EndingWorld : SceneWorld {
   int menuLoads = 0;
   int unloads = 0;
   void OnAfterSceneLoadedEvent() {
-    if (engine.activeScene()->name() == "Menu") ++menuLoads;
+    if (engine->activeScene()->name() == "Menu") ++menuLoads;
   }
   void OnBeforeSceneUnloadEvent() { ++unloads; }
 
@@ -505,8 +506,8 @@ struct EndingWorld : SceneWorld {
     EventHandler::BeforeSceneUnloadEvent.unsubscribe<&EndingWorld::OnBeforeSceneUnloadEvent>(this);
   }
   bool inMenu() const {
-    return engine.activeScene()->name() == "Menu" && !TransitionManager::Instance()->fading() &&
-           !engine.findScene("Room");
+    return engine->activeScene()->name() == "Menu" && !TransitionManager::Instance()->fading() &&
+           !engine->findScene("Room");
   }
 };
 
@@ -516,7 +517,7 @@ TEST(EndingVideo, ReturnsToTheMenuWithExactlyOneTransition) {
   EndingWorld w;
   EventHandler::CallGameStateChangeEvent(GameState::GamePlay);
   int frames = 0, endedFrames = 0;
-  const auto ended = [&] { return w.engine.findObject("Room/Logic") && !w.at("VideoHolder").activeSelf(); };
+  const auto ended = [&] { return w.engine->findObject("Room/Logic") && !w.at("VideoHolder").activeSelf(); };
   for (; frames < 600 && !w.inMenu(); ++frames) {
     w.step();
     endedFrames += ended();
@@ -527,7 +528,7 @@ TEST(EndingVideo, ReturnsToTheMenuWithExactlyOneTransition) {
   w.run(2);
   EXPECT_EQ(w.unloads, 1);
   EXPECT_EQ(w.menuLoads, 1);
-  EXPECT_EQ(w.engine.loadedScenes().size(), 2u);
+  EXPECT_EQ(w.engine->loadedScenes().size(), 2u);
 }
 
 // A request refused because the game is paused (a dialog open) is made again once it goes on.
@@ -536,7 +537,7 @@ TEST(EndingVideo, ARefusedRequestIsRepeatedUntilTheTransitionStarts) {
   EventHandler::CallGameStateChangeEvent(GameState::Pause);
   w.run(4);
   EXPECT_FALSE(w.at("VideoHolder").activeSelf());
-  EXPECT_EQ(w.engine.activeScene()->name(), "Room");
+  EXPECT_EQ(w.engine->activeScene()->name(), "Room");
   EventHandler::CallGameStateChangeEvent(GameState::GamePlay);
   for (int i = 0; i < 600 && !w.inMenu(); ++i) w.step();
   EXPECT_TRUE(w.inMenu());

@@ -1,8 +1,8 @@
-#include "engine/engine.h"
 #include "game/core/singleton.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
 #include "support/code_scenes.h"
 
 namespace {

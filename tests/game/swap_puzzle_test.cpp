@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/reflect/engine_components.h"
 #include "engine/reflect/registry.h"
@@ -328,7 +329,7 @@ TEST(JigSawPuzzleBox, OverAtTheSceneLoadRunsOnFinishAndTakesNoTaps) {
 
 TEST(JigSawPuzzleBox, EnabledAfterTheSceneLoadStartsAtTheNextOne) {
   SwapWorld w({{1, 2}, "999", Kind::Color});
-  engine::GameObject* late = w.engine.findScene("Room")->createObject("Late");
+  engine::GameObject* late = w.engine->findScene("Room")->createObject("Late");
   auto* box = late->addComponent<JigSawPuzzleBox>();
   box->tiles.emplace_back(w.tileObject(0).getComponent<PositionController>());
   box->correctString = "999";
@@ -393,7 +394,7 @@ TEST(SwapPuzzle, AStarterWithoutItsPuzzleAndAPuzzleWithAnUnsetTileSaySoAndDoNoth
 TEST(SwapPuzzle, ATileWhoseSiblingIndexIsNoListPositionIsRefused) {
   SwapWorld w({{1, 2, 3}, "999"});
   // A stray object before the tiles pushes the last one past the list.
-  engine::GameObject* stray = w.engine.findScene("Room")->createObject("Stray", &w.object("Room/Board"));
+  engine::GameObject* stray = w.engine->findScene("Room")->createObject("Stray", &w.object("Room/Board"));
   stray->setSiblingIndex(0);
   w.tap(2);
   EXPECT_EQ(w.journal.take(),
@@ -442,7 +443,7 @@ namespace {
 
 TEST(SwapPuzzle, ATileThatOutlivesItsPuzzleReportsToNoOne) {
   SwapWorld w({{1, 2}, "21"});
-  w.engine.destroy(&w.object("Room/Puzzle"));
+  w.engine->destroy(&w.object("Room/Puzzle"));
   w.step();
   w.tap(0);
   w.tap(1);

@@ -1,4 +1,3 @@
-#include "engine/engine.h"
 #include "game/flow/transition_manager.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +18,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/recording_audio_device.h"
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "engine/ui/canvas_group.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/event_handler.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -8,12 +9,16 @@
 #include "engine/base/log.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_source.h"
-#include "engine/engine.h"
+#include "engine/engine_settings.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/event_handler.h"
 #include "support/bus_journal.h"
 #include "support/code_scenes.h"
 #include "support/temp_folder.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace test {
 
@@ -30,51 +35,26 @@ struct GameWorld {
   TempFolder folder;
   CodeScenes scenes;
   engine::Resources resources{CONTENT_DIR};
-  engine::Engine engine;
+  std::unique_ptr<engine::Engine> engine;
 
   /// The persistent scene holds, before what `persistent` adds, the object "Sound" with an output
   /// and the sound manager, whose sounds go into the journal.
-  explicit GameWorld(std::vector<std::string> rooms, CodeScenes::Builder persistent)
-      : engine(settings(folder.path(), std::move(rooms)), scenes, &resources) {
-    engine.setAudio(std::make_unique<BusJournal::Audio>(journal));
-    scenes.add("P", [persistent = std::move(persistent)](engine::Scene& s) {
-      engine::GameObject* sound = s.createObject("Sound");
-      sound->addComponent<engine::AudioSource>()->playOnAwake = false;
-      sound->addComponent<SoundManager>();
-      persistent(s);
-    });
-    scenes.add("Menu", [](engine::Scene&) {});
-  }
+  explicit GameWorld(std::vector<std::string> rooms, CodeScenes::Builder persistent);
+  ~GameWorld();
 
   /// Adds the builder of a room.
   void room(std::string name, CodeScenes::Builder builder) { scenes.add(std::move(name), std::move(builder)); }
 
   /// Launches and runs the first frame (start-up: the menu is loaded).
-  void launch() {
-    engine.launch();
-    step();
-  }
-  void step() { engine.step(1.0 / 60); }
+  void launch();
+  void step();
 
   /// Leaves `from` (empty: nothing is left) for `to`: records, unloads, loads, makes `to` active
   /// and raises the after-load event.
-  void enter(const std::string& from, const std::string& to) {
-    if (!from.empty()) {
-      EventHandler::CallBeforeSceneUnloadEvent();
-      engine.unloadSceneAsync(from);
-    }
-    engine::AsyncOperationPtr load = engine.loadSceneAsync(to);
-    for (int i = 0; i < 10 && !load->isDone(); ++i) step();
-    engine.setActiveScene(engine.findScene(to));
-    EventHandler::CallAfterSceneLoadedEvent();
-  }
+  void enter(const std::string& from, const std::string& to);
 
   /// The object at "Scene/Path".
-  engine::GameObject& object(std::string_view path) const {
-    engine::GameObject* found = engine.findObject(path);
-    if (!found) throw std::runtime_error("no object " + std::string(path));
-    return *found;
-  }
+  engine::GameObject& object(std::string_view path) const;
 
   static engine::EngineSettings settings(const std::filesystem::path& dataFolder, std::vector<std::string> rooms) {
     rooms.insert(rooms.begin(), {"P", "Menu"});

@@ -1,4 +1,3 @@
-#include "engine/engine.h"
 #include "engine/platform/sdl/sdl_platform.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include <thread>
 
 #include "engine/audio/audio_device.h"
+#include "engine/engine.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "support/code_scenes.h"
 #include "support/sdl_events.h"
