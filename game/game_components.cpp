@@ -31,6 +31,7 @@
 #include "engine/engine.h"
 #include "game/flow/back_key.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/hidden_in_scenes.h"
 #include "game/flow/menu.h"
 #include "game/flow/object_manager.h"
 #include "game/flow/save_load_manager.h"
@@ -106,6 +107,7 @@ void registerGameComponents(engine::Registry& reg) {
   registerMenu(reg);
   registerSetManager(reg);
   registerSetDrag(reg);
+  registerHiddenInScenes(reg);
   registerSoundManager(reg);
   registerSoundMethods(reg);
   registerObjectManager(reg);
