@@ -11,6 +11,7 @@
 #include "game/effects/calm_water_effect.h"
 #include "game/effects/dia_cursor_tik.h"
 #include "game/effects/fade_in_out_then_disable.h"
+#include "game/effects/fade_with_image.h"
 #include "game/effects/fade_pic.h"
 #include "game/effects/fade_pic2.h"
 #include "game/effects/fade_ui_element.h"
@@ -156,6 +157,7 @@ void registerGameComponents(engine::Registry& reg) {
   registerButtonHoverAndClick(reg);
   registerButtonHoverEffect(reg);
   registerFadeInOutThenDisable(reg);
+  registerFadeWithImage(reg);
   registerImageFlashAndGrow(reg);
   registerImageRandomMovement(reg);
   registerImageShake(reg);
