@@ -62,7 +62,9 @@ bool clearStaleTemp(const fs::path& temp, std::string& problem) {
 }  // namespace
 
 bool syncFolder(FileCalls& files, const fs::path& folder, std::string& problem) {
-  const int fd = files.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  // The parent of a relative path's first folder ("DATA" of "DATA/SAVE") is empty: the current folder.
+  const fs::path open = folder.empty() ? fs::path(".") : folder;
+  const int fd = files.open(open.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) {
     problem = "cannot open the folder " + folder.string() + ": " + systemError();
     return false;

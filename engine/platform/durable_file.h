@@ -34,15 +34,16 @@ class FileCalls {
 
 /// Replaces `file` with `text` so that at any moment it holds the old text or the new one, never
 /// a part: a temporary file beside it is written, synced and renamed over it, then the folder is
-/// synced. False with one line in `problem`; the old file is then untouched.
+/// synced. False with one line in `problem`; the old file is then untouched, unless only the
+/// folder's sync failed, when the new text is in place but may not outlast a power cut.
 bool replaceFile(FileCalls& files, const std::filesystem::path& file, std::string_view text, std::string& problem);
 
 /// Creates `folder` and the missing folders above it, syncing the folder each new one is made
 /// in. False with one line in `problem`.
 bool createFolders(FileCalls& files, const std::filesystem::path& folder, std::string& problem);
 
-/// Makes the entries of `folder` (a file created, renamed or removed in it) durable. False with
-/// one line in `problem`.
+/// Makes the entries of `folder` (a file created, renamed or removed in it) durable; an empty
+/// `folder` is the current one. False with one line in `problem`.
 bool syncFolder(FileCalls& files, const std::filesystem::path& folder, std::string& problem);
 
 }  // namespace engine
