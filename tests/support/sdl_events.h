@@ -1,11 +1,22 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
+#include "engine/object/component.h"
+#include "engine/platform/sdl/sdl_platform.h"
+#include "engine/platform/sdl/sdl_window.h"
 
 namespace test {
 
@@ -44,5 +55,37 @@ struct PauseLog : engine::AudioDevice {
   bool isSounding(engine::Voice) const override { return false; }
   void setPaused(bool paused) override { calls->push_back(paused); }
 };
+
+/// Opens a 64 × 36 window of SDL's dummy driver, which needs no display; null with `error` when
+/// it cannot. `closeDummyWindow` closes it and lets the driver go.
+inline std::unique_ptr<engine::SdlWindow> openDummyWindow(std::string& error) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  return engine::SdlWindow::open("test", {64, 36}, {}, error);
+}
+
+inline void closeDummyWindow(std::unique_ptr<engine::SdlWindow>& window) {
+  window.reset();
+  unsetenv("SDL_VIDEODRIVER");
+}
+
+/// Queues `events` and runs the real-time loop of `engine` in `window` until it ends: the loop
+/// takes them in order, as it would from a player.
+inline void runLoop(engine::Engine& engine, engine::SdlWindow& window, std::initializer_list<SDL_Event> events) {
+  for (SDL_Event e : events) ASSERT_EQ(SDL_PushEvent(&e), 1);
+  engine::SdlPlatform(engine, window).run();
+}
+
+/// Counts the frame steps, for a thread that watches the loop from outside.
+struct StepCounter : engine::Component {
+  std::atomic<uint64_t>* steps = nullptr;
+  void update() override { ++*steps; }
+};
+
+/// Waits until `done()` holds, five seconds at most, so that a loop that never gets there fails
+/// its test instead of hanging it.
+template <typename Done>
+void waitUntil(Done done) {
+  for (int i = 0; i < 5000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 }  // namespace test

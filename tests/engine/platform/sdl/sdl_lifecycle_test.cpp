@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -25,13 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::PauseLog;
+using test::waitUntil;
 using test::windowEvent;
-
-// Counts the frame steps, for a thread that watches the loop from outside.
-struct StepCounter : engine::Component {
-  std::atomic<uint64_t>* steps = nullptr;
-  void update() override { ++*steps; }
-};
 
 // The game's save manager and its background save in the persistent scene "P", a menu and a
 // story scene "Room", run by the real-time loop in a window of SDL's dummy driver; the sound goes
@@ -39,9 +33,8 @@ struct StepCounter : engine::Component {
 class SdlLifecycleTest : public testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::string error;
-    window = engine::SdlWindow::open("test", {64, 36}, {}, error);
+    window = test::openDummyWindow(error);
     ASSERT_TRUE(window) << error;
     scenes.add("P", [](engine::Scene& s) {
       engine::GameObject* saves = s.createObject("Saves");
@@ -49,24 +42,19 @@ class SdlLifecycleTest : public testing::Test {
       saves->addComponent<SaveOnBackground>();
     });
     scenes.add("Menu", [](engine::Scene&) {});
-    scenes.add("Room",
-               [this](engine::Scene& s) { s.createObject("Counter")->addComponent<StepCounter>()->steps = &steps; });
+    scenes.add("Room", [this](engine::Scene& s) {
+      s.createObject("Counter")->addComponent<test::StepCounter>()->steps = &steps;
+    });
     ASSERT_TRUE(game.launch());
     game.setAudio(std::make_unique<PauseLog>(&pauses));
   }
-  void TearDown() override {
-    window.reset();
-    unsetenv("SDL_VIDEODRIVER");
-  }
+  void TearDown() override { test::closeDummyWindow(window); }
   void enter(const char* scene) {
     ASSERT_TRUE(game.loadScene(scene));
     game.step(1.0 / 60);
     ASSERT_TRUE(game.setActiveScene(game.findScene(scene)));
   }
-  void run(std::initializer_list<SDL_Event> events) {
-    for (SDL_Event e : events) ASSERT_EQ(SDL_PushEvent(&e), 1);
-    engine::SdlPlatform(game, *window).run();
-  }
+  void run(std::initializer_list<SDL_Event> events) { test::runLoop(game, *window, events); }
   fs::path saveFile() const { return folder.path() / "SAVE" / "data.sav"; }
 
   test::TempFolder folder;
@@ -121,9 +109,6 @@ TEST_F(SdlLifecycleTest, TheSaveIsWrittenBeforeTheAppIsHeldAndTheGameGoesOnWhenI
   bool savedWhileAway = false;
   uint64_t atSave = 0, atReturn = 0;
   std::thread player([&] {
-    auto waitUntil = [](auto done) {
-      for (int i = 0; i < 5000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    };
     waitUntil([&] { return steps >= 3; });
     SDL_Event e = test::sdlEvent(SDL_APP_WILLENTERBACKGROUND);
     SDL_PushEvent(&e);

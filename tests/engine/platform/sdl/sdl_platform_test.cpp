@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 #include "engine/audio/audio_device.h"
@@ -29,21 +28,14 @@ SDL_Event quit() { return test::sdlEvent(SDL_QUIT); }
 class SdlPlatformTest : public testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     std::string error;
-    window = engine::SdlWindow::open("test", {64, 36}, {}, error);
+    window = test::openDummyWindow(error);
     ASSERT_TRUE(window) << error;
     scenes.add("Main", [](engine::Scene&) {});
     ASSERT_TRUE(game.launch());
   }
-  void TearDown() override {
-    window.reset();
-    unsetenv("SDL_VIDEODRIVER");
-  }
-  void run(std::initializer_list<SDL_Event> events) {
-    for (SDL_Event e : events) ASSERT_EQ(SDL_PushEvent(&e), 1);
-    engine::SdlPlatform(game, *window).run();
-  }
+  void TearDown() override { test::closeDummyWindow(window); }
+  void run(std::initializer_list<SDL_Event> events) { test::runLoop(game, *window, events); }
 
   test::TempFolder folder;
   test::CodeScenes scenes;
@@ -67,12 +59,6 @@ TEST_F(SdlPlatformTest, AWindowWithoutFocusRunsNoStepAndPausesTheSound) {
   EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 }
 
-// Counts the frame steps, for a thread that watches the loop from outside.
-struct StepCounter : engine::Component {
-  std::atomic<uint64_t>* steps = nullptr;
-  void update() override { ++*steps; }
-};
-
 struct BackgroundCount {
   int times = 0;
   void count() { ++times; }
@@ -81,9 +67,7 @@ struct BackgroundCount {
 TEST_F(SdlPlatformTest, GoingToTheBackgroundIsTheMomentToSaveAndTheGameHoldsStill) {
   BackgroundCount background;
   game.backgrounded().subscribe<&BackgroundCount::count>(&background);
-  SDL_Event e{};
-  e.type = SDL_APP_WILLENTERBACKGROUND;
-  run({e, quit()});
+  run({test::sdlEvent(SDL_APP_WILLENTERBACKGROUND), quit()});
   EXPECT_EQ(background.times, 1);
   EXPECT_EQ(game.clock().frameCount(), 0u);
   game.backgrounded().unsubscribe<&BackgroundCount::count>(&background);
@@ -91,12 +75,10 @@ TEST_F(SdlPlatformTest, GoingToTheBackgroundIsTheMomentToSaveAndTheGameHoldsStil
 
 TEST_F(SdlPlatformTest, AMinimisedWindowSleepsUntilItIsRestoredAndThenStepsAgain) {
   std::atomic<uint64_t> steps{0};
-  game.activeScene()->createObject("Counter")->addComponent<StepCounter>()->steps = &steps;
+  game.activeScene()->createObject("Counter")->addComponent<test::StepCounter>()->steps = &steps;
   uint64_t atMinimise = 0, afterSleep = 0;
   std::thread player([&] {
-    auto waitFor = [&steps](uint64_t n) {
-      while (steps < n) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    };
+    auto waitFor = [&steps](uint64_t n) { test::waitUntil([&] { return steps >= n; }); };
     waitFor(3);
     SDL_Event e = windowEvent(SDL_WINDOWEVENT_MINIMIZED);
     SDL_PushEvent(&e);
