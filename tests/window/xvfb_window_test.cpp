@@ -56,6 +56,13 @@ class XvfbWindow : public testing::Test {
         std::vector<std::string>{"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
   }
 
+  // Runs `script` in the window on `content`: the runner's exit status, -1 when it did not start.
+  int play(const std::string& script, std::string content = WINDOW_FIXTURE) {
+    std::ofstream(folder.path() / "s.script") << script;
+    auto run = start({"--script", (folder.path() / "s.script").string()}, std::move(content));
+    return run->started() ? run->wait(std::chrono::seconds(60)) : -1;
+  }
+
   static inline pid_t server = -1;
   static inline std::string display;
   test::TempFolder folder;
@@ -64,6 +71,14 @@ class XvfbWindow : public testing::Test {
 std::string readText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The screenshot in `file`; null, with the reason reported as a failure, when it cannot be read.
+std::shared_ptr<engine::Image> readShot(const fs::path& file) {
+  std::string error;
+  std::shared_ptr<engine::Image> image = engine::readPng(file, error);
+  if (!image) ADD_FAILURE() << file.string() << ": " << error;
+  return image;
 }
 
 void expectPixel(const engine::Image& image, int x, int y, int r, int g, int b) {
@@ -76,14 +91,9 @@ void expectPixel(const engine::Image& image, int x, int y, int r, int g, int b) 
 
 TEST_F(XvfbWindow, AScriptRunsInTheWindowAndItsScreenshotShowsTheFrame) {
   const fs::path shot = folder.path() / "shot.png";
-  std::ofstream(folder.path() / "s.script") << "frames 3\nscreenshot " << shot.string() << "\nframes 2\nquit\n";
-  auto run = start({"--script", (folder.path() / "s.script").string()});
-  ASSERT_TRUE(run->started());
-  ASSERT_EQ(run->wait(std::chrono::seconds(60)), 0);
-
-  std::string error;
-  const std::shared_ptr<engine::Image> image = engine::readPng(shot, error);
-  ASSERT_TRUE(image) << error;
+  ASSERT_EQ(play("frames 3\nscreenshot " + shot.string() + "\nframes 2\nquit\n"), 0);
+  const std::shared_ptr<engine::Image> image = readShot(shot);
+  ASSERT_TRUE(image);
   // The window has the fixture's reference size (it fits the virtual screen).
   ASSERT_EQ(image->width, 320);
   ASSERT_EQ(image->height, 180);
@@ -101,14 +111,11 @@ TEST_F(XvfbWindow, AScriptRunsInTheWindowAndItsScreenshotShowsTheFrame) {
 // video draw, all seen in the window's own pixels.
 TEST_F(XvfbWindow, TheSandboxRunsInTheWindow) {
   const fs::path shot = folder.path() / "sandbox.png";
-  std::ofstream(folder.path() / "s.script")
-      << "frames 2\ntap-object Sandbox/Canvas/MoveButton\nwait 1\nscreenshot " << shot.string() << "\nquit\n";
-  auto run = start({"--script", (folder.path() / "s.script").string()}, SANDBOX_CONTENT);
-  ASSERT_TRUE(run->started());
-  ASSERT_EQ(run->wait(std::chrono::seconds(60)), 0);
-  std::string error;
-  const std::shared_ptr<engine::Image> image = engine::readPng(shot, error);
-  ASSERT_TRUE(image) << error;
+  ASSERT_EQ(play("frames 2\ntap-object Sandbox/Canvas/MoveButton\nwait 1\nscreenshot " + shot.string() + "\nquit\n",
+                 SANDBOX_CONTENT),
+            0);
+  const std::shared_ptr<engine::Image> image = readShot(shot);
+  ASSERT_TRUE(image);
   ASSERT_EQ(image->width, 960);
   ASSERT_EQ(image->height, 540);
   expectPixel(*image, 5, 5, 0x20, 0x30, 0x40);
@@ -135,16 +142,13 @@ TEST_F(XvfbWindow, AScreenshotThatCannotBeWrittenFailsTheScript) {
 // over the picture and a stronger outline along its edges; let go, the square is plain again.
 TEST_F(XvfbWindow, HoldingHMarksWhatCanBeClickedForAsLongAsItIsHeld) {
   const fs::path held = folder.path() / "held.png", released = folder.path() / "released.png";
-  std::ofstream(folder.path() / "s.script") << "frames 2\nhold h\nframes 2\nscreenshot " << held.string()
-                                            << "\nrelease h\nframes 2\nscreenshot " << released.string() << "\nquit\n";
-  auto run = start({"--script", (folder.path() / "s.script").string()});
-  ASSERT_TRUE(run->started());
-  ASSERT_EQ(run->wait(std::chrono::seconds(60)), 0);
-  std::string error;
-  const std::shared_ptr<engine::Image> marked = engine::readPng(held, error);
-  ASSERT_TRUE(marked) << error;
-  const std::shared_ptr<engine::Image> plain = engine::readPng(released, error);
-  ASSERT_TRUE(plain) << error;
+  ASSERT_EQ(play("frames 2\nhold h\nframes 2\nscreenshot " + held.string() + "\nrelease h\nframes 2\nscreenshot " +
+                 released.string() + "\nquit\n"),
+            0);
+  const std::shared_ptr<engine::Image> marked = readShot(held);
+  ASSERT_TRUE(marked);
+  const std::shared_ptr<engine::Image> plain = readShot(released);
+  ASSERT_TRUE(plain);
   // The square (#E03010) under a fill of #FFD94C at 18%, and along its edges the outline at 85%
   // over that fill; the background untouched.
   expectPixel(*marked, 160, 90, 0xE6, 0x4E, 0x1B);
@@ -162,11 +166,6 @@ TEST_F(XvfbWindow, TheFullScreenIsToggledByItsKeysAndRememberedBetweenRuns) {
     std::string error;
     const std::shared_ptr<engine::Image> image = engine::readPng(file, error);
     return image ? std::to_string(image->width) + "x" + std::to_string(image->height) : error;
-  };
-  auto play = [this](const std::string& script) {
-    std::ofstream(folder.path() / "s.script") << script;
-    auto run = start({"--script", (folder.path() / "s.script").string()});
-    return run->started() ? run->wait(std::chrono::seconds(60)) : -1;
   };
   const fs::path first = folder.path() / "first.png", second = folder.path() / "second.png";
   ASSERT_EQ(play("frames 2\nkey f11\nframes 5\nscreenshot " + first.string() + "\nquit\n"), 0);
