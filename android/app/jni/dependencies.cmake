@@ -48,23 +48,23 @@ configure_file(${ogg_types}.new ${ogg_types} COPYONLY)
 add_library(adventure_ogg STATIC ${OGG_SOURCE}/src/bitwise.c ${OGG_SOURCE}/src/framing.c)
 target_include_directories(adventure_ogg PUBLIC ${OGG_SOURCE}/include ${CMAKE_CURRENT_BINARY_DIR}/ogg/include)
 
-set(vorbis_parts mdct smallft block envelope window lsp lpc analysis synthesis psy info floor1 floor0 res0 mapping0
-                 registry codebook sharedbook lookup bitrate vorbisfile)
-list(TRANSFORM vorbis_parts PREPEND ${VORBIS_SOURCE}/lib/)
-list(TRANSFORM vorbis_parts APPEND .c)
-add_library(adventure_vorbis STATIC ${vorbis_parts})
-target_include_directories(adventure_vorbis PUBLIC ${VORBIS_SOURCE}/include PRIVATE ${VORBIS_SOURCE}/lib)
-target_link_libraries(adventure_vorbis PUBLIC adventure_ogg)
-add_library(PkgConfig::VORBISFILE ALIAS adventure_vorbis)
+# A static library NAME over Ogg from the files SOURCE/lib/PART.c of the parts that follow, with
+# SOURCE/include public and SOURCE/lib private, known to the game as ALIAS.
+function(ogg_codec_library name alias source)
+  set(parts ${ARGN})
+  list(TRANSFORM parts PREPEND ${source}/lib/)
+  list(TRANSFORM parts APPEND .c)
+  add_library(${name} STATIC ${parts})
+  target_include_directories(${name} PUBLIC ${source}/include PRIVATE ${source}/lib)
+  target_link_libraries(${name} PUBLIC adventure_ogg)
+  add_library(${alias} ALIAS ${name})
+endfunction()
 
-set(theora_parts apiwrapper bitpack decapiwrapper decinfo decode dequant fragment huffdec idct info internal quant
-                 state)
-list(TRANSFORM theora_parts PREPEND ${THEORA_SOURCE}/lib/)
-list(TRANSFORM theora_parts APPEND .c)
-add_library(adventure_theora STATIC ${theora_parts})
-target_include_directories(adventure_theora PUBLIC ${THEORA_SOURCE}/include PRIVATE ${THEORA_SOURCE}/lib)
-target_link_libraries(adventure_theora PUBLIC adventure_ogg)
-add_library(PkgConfig::THEORADEC ALIAS adventure_theora)
+ogg_codec_library(adventure_vorbis PkgConfig::VORBISFILE ${VORBIS_SOURCE} mdct smallft block envelope window lsp lpc
+                  analysis synthesis psy info floor1 floor0 res0 mapping0 registry codebook sharedbook lookup bitrate
+                  vorbisfile)
+ogg_codec_library(adventure_theora PkgConfig::THEORADEC ${THEORA_SOURCE} apiwrapper bitpack decapiwrapper decinfo
+                  decode dequant fragment huffdec idct info internal quant state)
 
 # The JSON library is headers only.
 set(JSON_BuildTests OFF CACHE BOOL "" FORCE)
