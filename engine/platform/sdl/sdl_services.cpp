@@ -41,8 +41,10 @@ bool SdlContentFiles::readInto(const std::filesystem::path& file, std::uintmax_t
     problem = std::to_string(size) + " bytes, " + tooLarge;
     return false;
   }
-  // A stream that does not know its size is read in pieces, never much past the limit.
-  bytes.resize(size > 0 ? static_cast<size_t>(size) : 0);
+  // A stream that does not know its size is read in pieces, never much past the limit. One byte
+  // of room past a known size lets the read that finds the end go without a larger buffer
+  // (growing one would copy the whole file).
+  bytes.resize(size > 0 ? static_cast<size_t>(size) + 1 : 0);
   size_t filled = 0;
   while (true) {
     if (filled == bytes.size()) {
@@ -55,6 +57,13 @@ bool SdlContentFiles::readInto(const std::filesystem::path& file, std::uintmax_t
   }
   if (filled > maxBytes) {
     problem = "grew while it was read, " + tooLarge;
+    return false;
+  }
+  // SDL reports a failed read as the end: a stream that ends before its size is a failure, never
+  // a shorter file.
+  if (size >= 0 && filled < static_cast<size_t>(size)) {
+    problem =
+        "cannot read the file: it ended after " + std::to_string(filled) + " of its " + std::to_string(size) + " bytes";
     return false;
   }
   bytes.resize(filled);

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -94,6 +95,23 @@ SDL_RWops* openFromMemory(const char* path) {
   static const std::string picture(300, 'p');
   if (std::string_view(path) == "content/picture.png")
     return SDL_RWFromConstMem(picture.data(), static_cast<int>(picture.size()));
+  if (std::string_view(path) == "content/broken.png") {
+    // A stream of 300 bytes whose reads fail after the first 100, as SDL reports it: a read of none.
+    SDL_RWops* stream = SDL_AllocRW();
+    stream->hidden.unknown.data1 = nullptr;
+    stream->size = [](SDL_RWops*) -> Sint64 { return 300; };
+    stream->read = [](SDL_RWops* self, void* into, size_t size, size_t count) -> size_t {
+      if (self->hidden.unknown.data1 || size * count < 100) return 0;
+      self->hidden.unknown.data1 = self;
+      std::memset(into, 'b', 100);
+      return 100 / size;
+    };
+    stream->close = [](SDL_RWops* self) {
+      SDL_FreeRW(self);
+      return 0;
+    };
+    return stream;
+  }
   return nullptr;
 }
 
@@ -110,9 +128,11 @@ TEST(SdlContentFiles, ReadWhatTheirOpenerGivesAndRefuseTheRest) {
     std::uintmax_t maxBytes;
     const char* problem;
   };
-  for (const Refusal& r : {Refusal{"content/missing.png", 1000, "cannot open the file"},
-                           Refusal{"content/picture.png", 299, "300 bytes, larger than the 299 bytes allowed"},
-                           Refusal{"content/picture.png\n", 1000, "the name holds a control character"}}) {
+  for (const Refusal& r :
+       {Refusal{"content/missing.png", 1000, "cannot open the file"},
+        Refusal{"content/picture.png", 299, "300 bytes, larger than the 299 bytes allowed"},
+        Refusal{"content/picture.png\n", 1000, "the name holds a control character"},
+        Refusal{"content/broken.png", 1000, "cannot read the file: it ended after 100 of its 300 bytes"}}) {
     std::string text;
     EXPECT_FALSE(files.read(r.file, r.maxBytes, text, problem)) << r.file;
     EXPECT_EQ(problem, r.problem) << r.file;
