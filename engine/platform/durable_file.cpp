@@ -46,13 +46,14 @@ bool writeAll(FileCalls& files, int fd, std::string_view text) {
   return true;
 }
 
-// A temporary file left by a crash is reused; one that is a folder or a link, which the game
-// never makes, is removed (a link itself, never what it points to) so that it cannot block
-// every later write.
+// A temporary file left by a crash is removed, so that the new one is made afresh: a folder or a
+// link there, which the game never makes, cannot block every later write (a link goes itself,
+// never what it points to), and a file sharing its data with another through a hard link is
+// not truncated.
 bool clearStaleTemp(const fs::path& temp, std::string& problem) {
   std::error_code ec;
   const fs::file_status status = fs::symlink_status(temp, ec);
-  if (ec || status.type() == fs::file_type::not_found || status.type() == fs::file_type::regular) return true;
+  if (ec || status.type() == fs::file_type::not_found) return true;
   fs::remove_all(temp, ec);
   if (!ec) return true;
   problem = "cannot remove the stale " + temp.string() + ": " + ec.message();
@@ -80,11 +81,11 @@ bool syncFolder(FileCalls& files, const fs::path& folder, std::string& problem) 
 
 // Writes a temporary file beside `file`, syncs it and renames it over `file`, then syncs the
 // folder: at any moment the folder holds the old file or the new one, never a partial one. The
-// temporary file has a fixed name, so one left behind by a crash is reused, never piled up.
+// temporary file has a fixed name, so one left behind by a crash is replaced, never piled up.
 bool replaceFile(FileCalls& files, const fs::path& file, std::string_view text, std::string& problem) {
   const fs::path temp = file.string() + ".tmp";
   if (!clearStaleTemp(temp, problem)) return false;
-  const int fd = files.open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+  const int fd = files.open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
     problem = "cannot create " + temp.string() + ": " + systemError();
     return false;

@@ -43,4 +43,19 @@ TEST(DurableFile, RelativeFoldersAreCreatedAndWrittenInto) {
   EXPECT_FALSE(fs::exists(folder.path() / "top.txt.tmp"));
 }
 
+// A crash can leave the temporary file behind, even as a hard link to a file of the player's:
+// the new text goes to a file of its own, and the other file keeps what it held.
+TEST(DurableFile, AStaleTemporaryFileIsReplacedWithoutTouchingWhatItIsLinkedTo) {
+  test::TempFolder folder;
+  const fs::path file = folder.path() / "data.sav", outside = folder.path() / "backup.sav";
+  std::ofstream(file) << "old";
+  std::ofstream(outside) << "the player's";
+  fs::create_hard_link(outside, file.string() + ".tmp");
+  std::string problem;
+  ASSERT_TRUE(engine::replaceFile(FileCalls::system(), file, "new", problem)) << problem;
+  EXPECT_EQ(readText(file), "new");
+  EXPECT_EQ(readText(outside), "the player's");
+  EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+}
+
 }  // namespace
