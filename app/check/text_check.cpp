@@ -34,21 +34,14 @@ constexpr std::string_view kLanguages[] = {"Chinese", "English"};
 // How many missing characters one line lists before it says "and N more".
 constexpr size_t kListedCharacters = 8;
 
+// A line that is a portrait marker ("A" to "F", blanks around it) shows no text of its own; the
+// reader trims the same blanks before it compares.
 bool isMarker(std::string_view line) {
-  while (!line.empty() && (line.front() == ' ' || line.front() == '\t' || line.front() == '\r')) line.remove_prefix(1);
-  while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.remove_suffix(1);
+  constexpr std::string_view kBlanks = " \t\n\r\v\f";
+  const size_t first = line.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return false;
+  line = line.substr(first, line.find_last_not_of(kBlanks) - first + 1);
   return line.size() == 1 && line[0] >= 'A' && line[0] <= 'F';
-}
-
-std::vector<std::string_view> scriptLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return lines;
-    start = end + 1;
-  }
 }
 
 class TextCheck {
@@ -113,7 +106,7 @@ class TextCheck {
     const std::string file = content_.resourceFile(reader.textFile->resourcePath());
     const engine::RichTextLabel* label = reader.textLabel.get();
     engine::Font* font = fontOf(label ? label->font() : nullptr);
-    const std::vector<std::string_view> lines = scriptLines(reader.textFile->text());
+    const std::vector<std::string> lines = DialogReader::SplitLines(reader.textFile->text());
     for (size_t i = 0; i < lines.size(); ++i) {
       if (isMarker(lines[i])) continue;
       const std::string at = "line " + std::to_string(i + 1);
