@@ -107,8 +107,14 @@ class TextCheck {
     const engine::RichTextLabel* label = reader.textLabel.get();
     engine::Font* font = fontOf(label ? label->font() : nullptr);
     const std::vector<std::string> lines = DialogReader::SplitLines(reader.textFile->text());
+    // The reader shows one line a step: a marker that starts a step changes the portrait and the
+    // line after it is shown as text, whatever it holds.
     for (size_t i = 0; i < lines.size(); ++i) {
-      if (isMarker(lines[i])) continue;
+      if (isMarker(lines[i]) && ++i == lines.size()) {
+        report_.add(file, "line " + std::to_string(i),
+                    "the dialog's last line is a marker with no text line after it: the reader shows nothing for it");
+        break;
+      }
       const std::string at = "line " + std::to_string(i + 1);
       if (std::optional<TextKey> key = Lexora::ParseTextKey(lines[i]))
         use(*key, file, at, "a dialog line of the reader at " + scene.file + ": " + locationOf(reader));
