@@ -29,21 +29,19 @@ namespace {
 
 std::string itemText(ItemName item) { return engine::quote(enumName(item)); }
 
-// The first pick-up at or below `object`.
-const engine::GameObject* findPickUp(const engine::GameObject& object) {
-  if (object.getComponent<Item>()) return &object;
+// The first object at or below `object`, parents before children, for which `wanted` holds.
+template <typename Wanted>
+const engine::GameObject* findAtOrBelow(const engine::GameObject& object, const Wanted& wanted) {
+  if (wanted(object)) return &object;
   for (size_t i = 0; i < object.childCount(); ++i)
-    if (const engine::GameObject* found = findPickUp(*object.child(i))) return found;
+    if (const engine::GameObject* found = findAtOrBelow(*object.child(i), wanted)) return found;
   return nullptr;
 }
 
-// Whether anything at or below `object` is a pick-up or an interactive object.
-const engine::GameObject* findKept(const engine::GameObject& object) {
-  if (object.getComponent<Item>() || object.getComponent<Interactive>()) return &object;
-  for (size_t i = 0; i < object.childCount(); ++i)
-    if (const engine::GameObject* found = findKept(*object.child(i))) return found;
-  return nullptr;
-}
+bool isPickUp(const engine::GameObject& object) { return object.getComponent<Item>() != nullptr; }
+
+// Objects whose state the registry keeps: pick-ups and interactive objects.
+bool isKept(const engine::GameObject& object) { return isPickUp(object) || object.getComponent<Interactive>(); }
 
 class ObjectCheck {
  public:
@@ -124,7 +122,7 @@ class ObjectCheck {
       return;
     }
     const engine::GameObject& child = *object.child(0);
-    const engine::GameObject* found = findPickUp(child);
+    const engine::GameObject* found = findAtOrBelow(child, isPickUp);
     if (!found) return;
     const std::string item = itemText(found->getComponent<Item>()->itemName);
     if (forgets)
@@ -147,7 +145,7 @@ class ObjectCheck {
     if (!gate) return;
     const engine::GameObject* trans = FieldReader(content_.registry(), *gate).object("trans");
     if (!trans || trans->activeSelf()) return;
-    if (const engine::GameObject* kept = findKept(*trans))
+    if (const engine::GameObject* kept = findAtOrBelow(*trans, isKept))
       report_.add(scene.file, locationOf(*gate, "trans"),
                   pathOf(*trans) + " is authored hidden but holds " + pathOf(*kept) +
                       ", whose state the registry restores only on shown objects: author it shown (the gate "
