@@ -72,7 +72,7 @@ int Interpreter::run(const Script& script) {
     if (!isExpectation(c.op)) {
       logWindowStart_ = s_.log.lines().size();
       logWindowLine_ = c.line;
-      if (s_.sounds) soundWindowStart_ = static_cast<uint32_t>(s_.sounds->nextVoice());
+      if (s_.sounds) soundWindowStart_ = s_.sounds->nextVoice();
     }
     CrashReport::noteScriptLine(c.line);
     if (!execute(c)) return 1;
@@ -335,7 +335,7 @@ std::string Interpreter::windowName() const {
 
 bool Interpreter::expectSound(const Command& c) {
   if (!s_.sounds) return fail(c, "this run plays its sounds on a sound device, which keeps no record of them");
-  const std::vector<std::string> clips = s_.sounds->clipsSince(static_cast<engine::Voice>(soundWindowStart_));
+  const std::vector<std::string> clips = s_.sounds->clipsSince(soundWindowStart_);
   if (std::find(clips.begin(), clips.end(), c.words[0]) != clips.end()) return true;
   std::string started;
   for (const std::string& clip : clips) started += (started.empty() ? "" : ", ") + clip;
