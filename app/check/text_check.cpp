@@ -46,7 +46,11 @@ bool isMarker(std::string_view line) {
 
 class TextCheck {
  public:
-  TextCheck(const CheckedContent& content, CheckReport& report) : content_(content), report_(report) {
+  TextCheck(const CheckedContent& content, CheckReport& report)
+      : content_(content),
+        report_(report),
+        languages_(content.registry().findEnum(typeid(Lexora::LanguageType))),
+        changeView_(content.registry().componentOfClass(typeid(ChangeView))) {
     std::string ignored;
     table_ =
         content.resources().check<Lexora::LocalizationData>(Lexora::LocalizationExcelConfig::loadAssetPath, ignored);
@@ -126,14 +130,12 @@ class TextCheck {
   // A language control passes the number of a language; any other number makes every later
   // lookup fail.
   void languageChoices(const CheckedScene& scene, const engine::Component& component) {
-    const engine::EnumType* languages = content_.registry().findEnum(typeid(Lexora::LanguageType));
-    const engine::ComponentType* changeView = content_.registry().componentOfClass(typeid(ChangeView));
-    if (!languages || !changeView) return;
+    if (!languages_ || !changeView_) return;
     for (const BoundCall& bound : callsOf(content_.registry(), component)) {
       const int* number = std::get_if<int>(&bound.call->arg);
-      if (bound.call->component != changeView || !number || languages->nameOf(*number)) continue;
+      if (bound.call->component != changeView_ || !number || languages_->nameOf(*number)) continue;
       report_.add(scene.file, locationOf(component, bound.at) + ".arg",
-                  std::to_string(*number) + " is the number of no language (" + languageNumbers(*languages) +
+                  std::to_string(*number) + " is the number of no language (" + languageNumbers(*languages_) +
                       "): every text lookup after this choice fails");
     }
   }
@@ -212,6 +214,8 @@ class TextCheck {
 
   const CheckedContent& content_;
   CheckReport& report_;
+  const engine::EnumType* languages_;
+  const engine::ComponentType* changeView_;
   std::shared_ptr<Lexora::LocalizationData> table_;
   std::string tableFile_;
   std::set<TextKey> usedKeys_;
