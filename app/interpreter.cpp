@@ -356,7 +356,13 @@ bool Interpreter::expectSave(const Command& c) {
   } catch (const nlohmann::json::exception&) {
     return fail(c, engine::quote(c.words[0]) + " is not a JSON pointer (\"/Record/field/key\")");
   }
-  if (!document.contains(at)) return fail(c, "the save has nothing at " + c.words[0]);
+  bool found = false;
+  try {
+    found = document.contains(at);
+  } catch (const nlohmann::json::out_of_range&) {
+    // An array index too large to be a number names no place either.
+  }
+  if (!found) return fail(c, "the save has nothing at " + c.words[0]);
   const Json& actual = document.at(at);
   if (matches(actual, c.words[1])) return true;
   return fail(c, "the save's " + c.words[0] + " is " + actual.dump() + ", expected " + c.words[1]);
