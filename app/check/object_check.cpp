@@ -6,17 +6,15 @@
 #include "app/check/checked_content.h"
 #include "app/check/checks.h"
 #include "app/check/field_reader.h"
+#include "app/check/locks.h"
 #include "engine/base/quote.h"
 #include "engine/reflect/registry.h"
 #include "game/core/enums.h"
 #include "engine/physics/box_collider_2d.h"
-#include "game/interaction/changepic.h"
 #include "game/interaction/cursor_manager.h"
 #include "game/interaction/delete.h"
 #include "game/interaction/interactive.h"
 #include "game/interaction/item.h"
-#include "game/interaction/object_change.h"
-#include "game/interaction/object_in_sur_open.h"
 #include "game/interaction/openwithout_flash.h"
 #include "game/interaction/teleport.h"
 #include "game/inventory/item_data_list.h"
@@ -113,10 +111,9 @@ class ObjectCheck {
   // shows) a pick-up cannot be taken after the scene is loaded again; one that opens without a
   // restore hides the child for good.
   void opener(const CheckedScene& scene, const engine::GameObject& object) {
-    const bool restores = object.getComponent<ObjectInSurOpen>() || object.getComponent<ObjectChange>() ||
-                          object.getComponent<Changepic>();
-    const bool forgets = object.getComponent<OpenwithoutFlash>() != nullptr;
-    if (!restores && !forgets) return;
+    const Interactive* interactive = object.getComponent<Interactive>();
+    if (!interactive || !lockOf(*interactive).revealsFirstChild) return;
+    const bool forgets = interactive->as<OpenwithoutFlash>() != nullptr;
     if (object.childCount() == 0) {
       report_.add(scene.file, locationOf(object), "an opening object needs a first child: what it reveals");
       return;
