@@ -132,4 +132,12 @@ std::filesystem::path defaultContentDir(const std::filesystem::path& builtIn) {
   return builtIn / "sandbox";
 }
 
+std::string inContentFolder(const std::filesystem::path& dir, const std::string& error) {
+  const std::string folder = dir.string() + "/";
+  std::string lines = folder + error;
+  for (size_t at = lines.find('\n'); at != std::string::npos && at + 1 < lines.size(); at = lines.find('\n', at + 1))
+    lines.insert(at + 1, folder);
+  return lines;
+}
+
 }  // namespace runner

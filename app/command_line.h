@@ -65,4 +65,8 @@ bool parseCommandLine(int argc, const char* const* argv, Options& options, std::
 /// its sandbox (`builtIn`/sandbox), which shows the engine's pieces until the game is there.
 std::filesystem::path defaultContentDir(const std::filesystem::path& builtIn);
 
+/// The lines of `error`, met reading game.json of the content folder `dir`, each starting with
+/// the folder: a wrong or missing --content is the likely cause.
+std::string inContentFolder(const std::filesystem::path& dir, const std::string& error);
+
 }  // namespace runner

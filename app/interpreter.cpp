@@ -72,7 +72,7 @@ int Interpreter::run(const Script& script) {
     if (!isExpectation(c.op)) {
       logWindowStart_ = s_.log.lines().size();
       logWindowLine_ = c.line;
-      if (s_.sounds) soundWindowStart_ = static_cast<uint32_t>(s_.sounds->nextVoice());
+      if (s_.sounds) soundWindowStart_ = s_.sounds->nextVoice();
     }
     CrashReport::noteScriptLine(c.line);
     if (!execute(c)) return 1;
@@ -335,7 +335,7 @@ std::string Interpreter::windowName() const {
 
 bool Interpreter::expectSound(const Command& c) {
   if (!s_.sounds) return fail(c, "this run plays its sounds on a sound device, which keeps no record of them");
-  const std::vector<std::string> clips = s_.sounds->clipsSince(static_cast<engine::Voice>(soundWindowStart_));
+  const std::vector<std::string> clips = s_.sounds->clipsSince(soundWindowStart_);
   if (std::find(clips.begin(), clips.end(), c.words[0]) != clips.end()) return true;
   std::string started;
   for (const std::string& clip : clips) started += (started.empty() ? "" : ", ") + clip;
@@ -356,7 +356,13 @@ bool Interpreter::expectSave(const Command& c) {
   } catch (const nlohmann::json::exception&) {
     return fail(c, engine::quote(c.words[0]) + " is not a JSON pointer (\"/Record/field/key\")");
   }
-  if (!document.contains(at)) return fail(c, "the save has nothing at " + c.words[0]);
+  bool found = false;
+  try {
+    found = document.contains(at);
+  } catch (const nlohmann::json::out_of_range&) {
+    // An array index too large to be a number names no place either.
+  }
+  if (!found) return fail(c, "the save has nothing at " + c.words[0]);
   const Json& actual = document.at(at);
   if (matches(actual, c.words[1])) return true;
   return fail(c, "the save's " + c.words[0] + " is " + actual.dump() + ", expected " + c.words[1]);

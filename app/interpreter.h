@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@ class GameObject;
 class HeadlessPlatform;
 class RecordingAudioDevice;
 class Registry;
+enum class Voice : uint32_t;
 namespace log {
 class Capture;
 }
@@ -96,7 +98,7 @@ class Interpreter {
   size_t logWindowStart_ = 0;
   int logWindowLine_ = 0;
   // What expect-sound looks at: the voices started by that same command, from this id on.
-  uint32_t soundWindowStart_ = 0;
+  engine::Voice soundWindowStart_{};
 };
 
 }  // namespace runner

@@ -221,12 +221,7 @@ int run(const Options& options, Output output, engine::log::Capture& log) {
       options.contentDir.empty() ? defaultContentDir(builtInContentDir()) : options.contentDir;
   engine::GameConfig game;
   if (!engine::loadGameConfig(contentDir, game, error)) {
-    // The whole path on every line: a wrong or missing --content is the likely cause.
-    const std::string folder = contentDir.string() + "/";
-    std::string report = folder + error;
-    for (size_t at = report.find('\n'); at != report.npos; at = report.find('\n', at + 1))
-      report.insert(at + 1, folder);
-    engine::log::errorLines(report);
+    engine::log::errorLines(inContentFolder(contentDir, error));
     return 2;
   }
   GameContent wired(contentDir, game);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/check/check_report.h"
+#include "app/command_line.h"
 #include "engine/assets/resources.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -47,7 +48,7 @@ std::unique_ptr<CheckedContent> CheckedContent::load(const std::filesystem::path
   }
   std::unique_ptr<CheckedContent> content(new CheckedContent());
   if (!engine::loadGameConfig(dir, content->game_, error)) {
-    error = dir.string() + "/" + error;
+    error = runner::inContentFolder(dir, error);
     return nullptr;
   }
   content->wired_ = std::make_unique<GameContent>(dir, content->game_);

@@ -1,5 +1,6 @@
 #include "app/check/content_check.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/check/check_report.h"
@@ -13,7 +14,13 @@ CheckStatus checkContent(const std::filesystem::path& dir, runner::Output output
   std::string error;
   const std::unique_ptr<CheckedContent> content = CheckedContent::load(dir, report, error);
   if (!content) {
-    output("cannot read the content: " + error);
+    // One line for each problem, as for content that was read.
+    size_t start = 0;
+    do {
+      const size_t end = std::min(error.find('\n', start), error.size());
+      output("cannot read the content: " + error.substr(start, end - start));
+      start = end + 1;
+    } while (start < error.size());
     return CheckStatus::Unreadable;
   }
   checkNames(*content, report);

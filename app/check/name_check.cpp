@@ -69,9 +69,10 @@ class NameWalk {
     const engine::RecordType* type = content_.registry().findRecord(typeid(*data));
     if (!type) return;
     // Data assets are registered on their own class, which is what `typeid` names.
+    const bool outer = inAsset_;
     inAsset_ = true;
     fields(type->fields, dynamic_cast<const void*>(data), content_.resourceFile(data->resourcePath()), "");
-    inAsset_ = false;
+    inAsset_ = outer;
   }
 
   void name(const std::string& scene, const std::string& file, const std::string& at) {

@@ -6,17 +6,15 @@
 #include "app/check/checked_content.h"
 #include "app/check/checks.h"
 #include "app/check/field_reader.h"
+#include "app/check/locks.h"
 #include "engine/base/quote.h"
 #include "engine/reflect/registry.h"
 #include "game/core/enums.h"
 #include "engine/physics/box_collider_2d.h"
-#include "game/interaction/changepic.h"
 #include "game/interaction/cursor_manager.h"
 #include "game/interaction/delete.h"
 #include "game/interaction/interactive.h"
 #include "game/interaction/item.h"
-#include "game/interaction/object_change.h"
-#include "game/interaction/object_in_sur_open.h"
 #include "game/interaction/openwithout_flash.h"
 #include "game/interaction/teleport.h"
 #include "game/inventory/item_data_list.h"
@@ -29,21 +27,19 @@ namespace {
 
 std::string itemText(ItemName item) { return engine::quote(enumName(item)); }
 
-// The first pick-up at or below `object`.
-const engine::GameObject* findPickUp(const engine::GameObject& object) {
-  if (object.getComponent<Item>()) return &object;
+// The first object at or below `object`, parents before children, for which `wanted` holds.
+template <typename Wanted>
+const engine::GameObject* findAtOrBelow(const engine::GameObject& object, const Wanted& wanted) {
+  if (wanted(object)) return &object;
   for (size_t i = 0; i < object.childCount(); ++i)
-    if (const engine::GameObject* found = findPickUp(*object.child(i))) return found;
+    if (const engine::GameObject* found = findAtOrBelow(*object.child(i), wanted)) return found;
   return nullptr;
 }
 
-// Whether anything at or below `object` is a pick-up or an interactive object.
-const engine::GameObject* findKept(const engine::GameObject& object) {
-  if (object.getComponent<Item>() || object.getComponent<Interactive>()) return &object;
-  for (size_t i = 0; i < object.childCount(); ++i)
-    if (const engine::GameObject* found = findKept(*object.child(i))) return found;
-  return nullptr;
-}
+bool isPickUp(const engine::GameObject& object) { return object.getComponent<Item>() != nullptr; }
+
+// Objects whose state the registry keeps: pick-ups and interactive objects.
+bool isKept(const engine::GameObject& object) { return isPickUp(object) || object.getComponent<Interactive>(); }
 
 class ObjectCheck {
  public:
@@ -115,16 +111,15 @@ class ObjectCheck {
   // shows) a pick-up cannot be taken after the scene is loaded again; one that opens without a
   // restore hides the child for good.
   void opener(const CheckedScene& scene, const engine::GameObject& object) {
-    const bool restores = object.getComponent<ObjectInSurOpen>() || object.getComponent<ObjectChange>() ||
-                          object.getComponent<Changepic>();
-    const bool forgets = object.getComponent<OpenwithoutFlash>() != nullptr;
-    if (!restores && !forgets) return;
+    const Interactive* interactive = object.getComponent<Interactive>();
+    if (!interactive || !lockOf(*interactive).revealsFirstChild) return;
+    const bool forgets = interactive->as<OpenwithoutFlash>() != nullptr;
     if (object.childCount() == 0) {
       report_.add(scene.file, locationOf(object), "an opening object needs a first child: what it reveals");
       return;
     }
     const engine::GameObject& child = *object.child(0);
-    const engine::GameObject* found = findPickUp(child);
+    const engine::GameObject* found = findAtOrBelow(child, isPickUp);
     if (!found) return;
     const std::string item = itemText(found->getComponent<Item>()->itemName);
     if (forgets)
@@ -147,7 +142,7 @@ class ObjectCheck {
     if (!gate) return;
     const engine::GameObject* trans = FieldReader(content_.registry(), *gate).object("trans");
     if (!trans || trans->activeSelf()) return;
-    if (const engine::GameObject* kept = findKept(*trans))
+    if (const engine::GameObject* kept = findAtOrBelow(*trans, isKept))
       report_.add(scene.file, locationOf(*gate, "trans"),
                   pathOf(*trans) + " is authored hidden but holds " + pathOf(*kept) +
                       ", whose state the registry restores only on shown objects: author it shown (the gate "

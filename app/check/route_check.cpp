@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -108,7 +109,7 @@ class RouteSearch {
 
   bool reach(size_t scene, const engine::GameObject* teleport) {
     if (reached_.count(scene)) return false;
-    reached_.emplace(scene, teleport);
+    reached_.insert(scene);
     if (teleport) via_[scene] = nodes_[nodeOf_.at(teleport)].scene;
     return true;
   }
@@ -133,8 +134,7 @@ class RouteSearch {
         if (!node.available && shown(node)) node.available = changed = true;
       for (const Node& node : nodes_) {
         if (!node.available) continue;
-        if (const Item* item = node.object->getComponent<Item>())
-          changed |= held_.emplace(item->itemName, node.object).second;
+        if (const Item* item = node.object->getComponent<Item>()) changed |= held_.insert(item->itemName).second;
         if (const Teleport* teleport = node.object->getComponent<Teleport>())
           if (const size_t to = sceneIndex(teleport->sceneToGO); to != kNone) changed |= reach(to, node.object);
       }
@@ -229,9 +229,8 @@ class RouteSearch {
   std::unordered_map<const engine::GameObject*, int> nodeOf_;
   std::vector<LockNode> locks_;
   std::unordered_map<int, int> lockAt_;
-  std::map<ItemName, const engine::GameObject*> held_;
-  // Reached scenes, with the teleport that first led there (null for the scenes a play starts in).
-  std::map<size_t, const engine::GameObject*> reached_;
+  std::set<ItemName> held_;
+  std::set<size_t> reached_;
   // The scene a reached scene was first entered from.
   std::map<size_t, size_t> via_;
   std::string startScene_;

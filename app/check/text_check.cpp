@@ -34,26 +34,23 @@ constexpr std::string_view kLanguages[] = {"Chinese", "English"};
 // How many missing characters one line lists before it says "and N more".
 constexpr size_t kListedCharacters = 8;
 
+// A line that is a portrait marker ("A" to "F", blanks around it) shows no text of its own; the
+// reader trims the same blanks before it compares.
 bool isMarker(std::string_view line) {
-  while (!line.empty() && (line.front() == ' ' || line.front() == '\t' || line.front() == '\r')) line.remove_prefix(1);
-  while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.remove_suffix(1);
+  constexpr std::string_view kBlanks = " \t\n\r\v\f";
+  const size_t first = line.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return false;
+  line = line.substr(first, line.find_last_not_of(kBlanks) - first + 1);
   return line.size() == 1 && line[0] >= 'A' && line[0] <= 'F';
-}
-
-std::vector<std::string_view> scriptLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return lines;
-    start = end + 1;
-  }
 }
 
 class TextCheck {
  public:
-  TextCheck(const CheckedContent& content, CheckReport& report) : content_(content), report_(report) {
+  TextCheck(const CheckedContent& content, CheckReport& report)
+      : content_(content),
+        report_(report),
+        languages_(content.registry().findEnum(typeid(Lexora::LanguageType))),
+        changeView_(content.registry().componentOfClass(typeid(ChangeView))) {
     std::string ignored;
     table_ =
         content.resources().check<Lexora::LocalizationData>(Lexora::LocalizationExcelConfig::loadAssetPath, ignored);
@@ -113,9 +110,15 @@ class TextCheck {
     const std::string file = content_.resourceFile(reader.textFile->resourcePath());
     const engine::RichTextLabel* label = reader.textLabel.get();
     engine::Font* font = fontOf(label ? label->font() : nullptr);
-    const std::vector<std::string_view> lines = scriptLines(reader.textFile->text());
+    const std::vector<std::string> lines = DialogReader::SplitLines(reader.textFile->text());
+    // The reader shows one line a step: a marker that starts a step changes the portrait and the
+    // line after it is shown as text, whatever it holds.
     for (size_t i = 0; i < lines.size(); ++i) {
-      if (isMarker(lines[i])) continue;
+      if (isMarker(lines[i]) && ++i == lines.size()) {
+        report_.add(file, "line " + std::to_string(i),
+                    "the dialog's last line is a marker with no text line after it: the reader shows nothing for it");
+        break;
+      }
       const std::string at = "line " + std::to_string(i + 1);
       if (std::optional<TextKey> key = Lexora::ParseTextKey(lines[i]))
         use(*key, file, at, "a dialog line of the reader at " + scene.file + ": " + locationOf(reader));
@@ -127,14 +130,12 @@ class TextCheck {
   // A language control passes the number of a language; any other number makes every later
   // lookup fail.
   void languageChoices(const CheckedScene& scene, const engine::Component& component) {
-    const engine::EnumType* languages = content_.registry().findEnum(typeid(Lexora::LanguageType));
-    const engine::ComponentType* changeView = content_.registry().componentOfClass(typeid(ChangeView));
-    if (!languages || !changeView) return;
+    if (!languages_ || !changeView_) return;
     for (const BoundCall& bound : callsOf(content_.registry(), component)) {
       const int* number = std::get_if<int>(&bound.call->arg);
-      if (bound.call->component != changeView || !number || languages->nameOf(*number)) continue;
+      if (bound.call->component != changeView_ || !number || languages_->nameOf(*number)) continue;
       report_.add(scene.file, locationOf(component, bound.at) + ".arg",
-                  std::to_string(*number) + " is the number of no language (" + languageNumbers(*languages) +
+                  std::to_string(*number) + " is the number of no language (" + languageNumbers(*languages_) +
                       "): every text lookup after this choice fails");
     }
   }
@@ -213,6 +214,8 @@ class TextCheck {
 
   const CheckedContent& content_;
   CheckReport& report_;
+  const engine::EnumType* languages_;
+  const engine::ComponentType* changeView_;
   std::shared_ptr<Lexora::LocalizationData> table_;
   std::string tableFile_;
   std::set<TextKey> usedKeys_;

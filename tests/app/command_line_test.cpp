@@ -59,7 +59,7 @@ TEST(CommandLine, HelpDescribesEveryOption) {
       {"--content", "DIR"}, {"--data-dir", "DIR"}, {"--lang", "zh"}, {"--headless", "--script", "-"},
       {"--script", "FILE"}, {"--fps", "30"},       {"--seed", "7"},  {"--size", "100x200"},
       {"--record", "FILE"}, {"--trace"},           {"--verbose"},    {"--reference"},
-      {"--schema"},         {"--version"},         {"--help"}};
+      {"--schema"},         {"--version"},         {"--help"},       {"--check"}};
   const std::string help = runner::kHelp;
   for (const std::vector<const char*>& args : accepted) {
     runner::Options options;
@@ -80,6 +80,10 @@ TEST(CommandLine, HeadlessNeedsAScriptUnlessItOnlyPrints) {
   runner::Options helpOptions;
   EXPECT_TRUE(runner::parseCommandLine(2, help, helpOptions, error));
   EXPECT_TRUE(helpOptions.help);
+  const char* check[] = {"--headless", "--check"};
+  runner::Options checkOptions;
+  EXPECT_TRUE(runner::parseCommandLine(2, check, checkOptions, error)) << error;
+  EXPECT_TRUE(checkOptions.check);
 }
 
 // The built-in content is the game once its folder has a game.json, its sandbox until then.

@@ -289,6 +289,8 @@ TEST(Interpreter, ExpectSaveLooksIntoTheSaveFileByJsonPointer) {
       << game.log.text();
   const std::pair<const char*, const char*> failures[] = {
       {"expect-save /A/map/Door true", "script:1: expect-save: the save has nothing at /A/map/Door"},
+      {"expect-save /A/list/99999999999999999999 1",
+       "script:1: expect-save: the save has nothing at /A/list/99999999999999999999"},
       {"expect-save /A/name Hall", "script:1: expect-save: the save's /A/name is \"Room\", expected Hall"},
       {"expect-save A/name Room", "script:1: expect-save: \"A/name\" is not a JSON pointer (\"/Record/field/key\")"},
   };
