@@ -453,9 +453,9 @@ void UiSystem::drawElement(uint32_t index, GroupState inherited, std::vector<Dra
   element.groups = apply(object, inherited);
   // A root is a canvas, whose rectangle needs no parent's frame.
   const Frame& parent = element.parent == index ? element.frame : elements_[element.parent].frame;
-  element.hasRect = elementRect(object, parent, element.rect);
-  element.takesPointer = element.hasRect && takesPointer(object);
-  if (!element.hasRect) return;
+  const bool hasRect = elementRect(object, parent, element.rect);
+  element.takesPointer = hasRect && takesPointer(object);
+  if (!hasRect) return;
   const Rect& r = element.rect;
   // The rectangle's corners serve every image on the object and the hit test's box.
   Vec2 world[4];

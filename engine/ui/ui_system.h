@@ -116,7 +116,6 @@ class UiSystem final : public DrawLayer {
     GroupState groups{};  // with its own groups applied
     Frame frame{};        // what its children are laid out in
     Rect rect{};
-    bool hasRect = false;
     bool takesPointer = false;
     bool marked = false;            // waits in `marked_`, or is being laid out
     Vec2 boundsMin{}, boundsMax{};  // world box around its rectangle, for the hit test
