@@ -62,6 +62,7 @@ struct World : test::UiWorld {
   World() {
     panel->addComponent<ui::CanvasGroup>();
     stage->addComponent<ui::CanvasGroup>();
+    stage->transform().setLocalPosition({100, 50, 0});  // where the canvas stands: a turn leaves it there
     auto* rect = label->getComponent<ui::RectTransform>();
     rect->setAnchorMin({0, 0});
     rect->setAnchorMax({1, 0});
@@ -93,6 +94,15 @@ const Write kWrites[] = {
     {"group above a canvas: opacity", [](World& w) { w.stage->getComponent<ui::CanvasGroup>()->setAlpha(0.5f); }},
     {"group above a canvas lets the pointer through",
      [](World& w) { w.stage->getComponent<ui::CanvasGroup>()->setBlocksRaycasts(false); }},
+    {"canvas's parent turned",
+     [](World& w) {
+       w.stage->transform().setLocalEulerAngles({0, 0, 30});
+     }},
+    {"canvas's parent moved and scaled",
+     [](World& w) {
+       w.stage->transform().setLocalPosition({7, -3, 0});
+       w.stage->transform().setLocalScale({0.5f, 2, 1});
+     }},
     {"parent size",
      [](World& w) {
        w.panel->getComponent<ui::RectTransform>()->setSize({160, 80});
