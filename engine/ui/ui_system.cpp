@@ -48,6 +48,11 @@ bool elementRect(const GameObject& object, const Frame& parent, Rect& out) {
   return false;
 }
 
+/// Whether two maps are the same, to the bit: the same transforms always give the same map.
+bool sameMap(const Affine2& x, const Affine2& y) {
+  return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
 /// Whether a world point lies in the rectangle `r` of `object`.
 bool contains(const GameObject& object, const Rect& r, Vec2 world) {
   // A rectangle scaled to nothing covers nothing (the inverse mapping would put every point at
@@ -188,9 +193,13 @@ void UiSystem::refresh() {
   }
   for (CanvasSpan& span : spans_) {
     span.canvas->place();  // marks the root when the screen or an ancestor moved it
-    const GroupState outer = enclosing(span.canvas->gameObject()->parent());
-    if (span.first < span.end && !(outer == span.outer)) {
+    const GameObject& root = *span.canvas->gameObject();
+    const GroupState outer = enclosing(root.parent());
+    // An ancestor's turn leaves the root's own values as they are, yet turns everything on it.
+    const Affine2 placed = root.transform().worldMatrix();
+    if (span.first < span.end && (!(outer == span.outer) || !sameMap(placed, span.placed))) {
       span.outer = outer;
+      span.placed = placed;
       markElement(build_, span.first);
     }
   }
@@ -226,7 +235,8 @@ void UiSystem::relist() {
     GameObject& root = *canvas->gameObject();
     const auto first = static_cast<uint32_t>(elements_.size());
     if (root.activeInHierarchy()) collect(root, root, first);
-    spans_.push_back({canvas, first, static_cast<uint32_t>(elements_.size()), enclosing(root.parent())});
+    spans_.push_back({canvas, first, static_cast<uint32_t>(elements_.size()), enclosing(root.parent()),
+                      root.transform().worldMatrix()});
   }
   for (const CanvasSpan& span : spans_) layOut(span.first, span.end);
   for (const CanvasSpan& span : spans_) {
@@ -453,9 +463,9 @@ void UiSystem::drawElement(uint32_t index, GroupState inherited, std::vector<Dra
   element.groups = apply(object, inherited);
   // A root is a canvas, whose rectangle needs no parent's frame.
   const Frame& parent = element.parent == index ? element.frame : elements_[element.parent].frame;
-  element.hasRect = elementRect(object, parent, element.rect);
-  element.takesPointer = element.hasRect && takesPointer(object);
-  if (!element.hasRect) return;
+  const bool hasRect = elementRect(object, parent, element.rect);
+  element.takesPointer = hasRect && takesPointer(object);
+  if (!hasRect) return;
   const Rect& r = element.rect;
   // The rectangle's corners serve every image on the object and the hit test's box.
   Vec2 world[4];

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/affine2.h"
 #include "engine/base/vec.h"
 #include "engine/object/ref.h"
 #include "engine/render/draw_layer.h"
@@ -116,16 +117,17 @@ class UiSystem final : public DrawLayer {
     GroupState groups{};  // with its own groups applied
     Frame frame{};        // what its children are laid out in
     Rect rect{};
-    bool hasRect = false;
     bool takesPointer = false;
     bool marked = false;            // waits in `marked_`, or is being laid out
     Vec2 boundsMin{}, boundsMax{};  // world box around its rectangle, for the hit test
   };
-  /// The elements of one canvas: `[first, end)`, and the groups above its root.
+  /// The elements of one canvas: `[first, end)`, the groups above its root and the root's
+  /// local-to-world map, as its elements were last drawn.
   struct CanvasSpan {
     Canvas* canvas;
     uint32_t first, end;
     GroupState outer;
+    Affine2 placed;
   };
 
   void refresh();

@@ -47,18 +47,22 @@ std::shared_ptr<const engine::Sprite> picture() {
 }
 
 // A panel with a group, two buttons (the second with an icon), a label stretched along the
-// panel's bottom, and a second canvas on top whose cover overlaps the second button.
+// panel's bottom, and a second canvas on top, below a plain object with a group, whose cover
+// overlaps the second button.
 struct World : test::UiWorld {
   GameObject* panel = box("Panel", nullptr, {0, 0}, {120, 60});
   GameObject* first = button("First", panel, {-30, 5}, {40, 20});
   GameObject* second = button("Second", panel, {30, 5}, {40, 20});
   GameObject* icon = box("Icon", second, {5, 0}, {10, 10});
   GameObject* label = box("Label", panel, {0, 5}, {0, 16});
-  GameObject* topCanvas = scene.createObject("Top");
+  GameObject* stage = scene.createObject("Stage");
+  GameObject* topCanvas = scene.createObject("Top", stage);
   GameObject* cover = box("Cover", topCanvas, {50, 10}, {30, 30});
 
   World() {
     panel->addComponent<ui::CanvasGroup>();
+    stage->addComponent<ui::CanvasGroup>();
+    stage->transform().setLocalPosition({100, 50, 0});  // where the canvas stands: a turn leaves it there
     auto* rect = label->getComponent<ui::RectTransform>();
     rect->setAnchorMin({0, 0});
     rect->setAnchorMax({1, 0});
@@ -87,6 +91,18 @@ const Write kWrites[] = {
     {"group not interactable", [](World& w) { w.panel->getComponent<ui::CanvasGroup>()->setInteractable(false); }},
     {"group lets the pointer through",
      [](World& w) { w.panel->getComponent<ui::CanvasGroup>()->setBlocksRaycasts(false); }},
+    {"group above a canvas: opacity", [](World& w) { w.stage->getComponent<ui::CanvasGroup>()->setAlpha(0.5f); }},
+    {"group above a canvas lets the pointer through",
+     [](World& w) { w.stage->getComponent<ui::CanvasGroup>()->setBlocksRaycasts(false); }},
+    {"canvas's parent turned",
+     [](World& w) {
+       w.stage->transform().setLocalEulerAngles({0, 0, 30});
+     }},
+    {"canvas's parent moved and scaled",
+     [](World& w) {
+       w.stage->transform().setLocalPosition({7, -3, 0});
+       w.stage->transform().setLocalScale({0.5f, 2, 1});
+     }},
     {"parent size",
      [](World& w) {
        w.panel->getComponent<ui::RectTransform>()->setSize({160, 80});
