@@ -28,7 +28,12 @@ bool closesItsPanel(const engine::ui::Button& button) {
 }  // namespace
 
 void BackKey::update() {
-  if (!engine().input().keyPressed(engine::Key::Escape) || closePanel()) return;
+  if (!engine().input().keyPressed(engine::Key::Escape)) return;
+  // A transition blocks the pointer from its first fade to its last; the back key waits with it,
+  // rather than reading on a conversation behind the overlay or saving a scene being left.
+  if (const TransitionManager* transitions = TransitionManager::Instance(); transitions && transitions->transitioning())
+    return;
+  if (closePanel()) return;
   // A game without a menu scene has nowhere to go back to.
   if (engine().hasScene(TransitionManager::kMenuScene) && inStoryScene(engine()))
     goBackToMenu(engine());

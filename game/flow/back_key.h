@@ -8,6 +8,7 @@
 /// one with a close button of its own (a button whose click hides the panel it sits in) as if
 /// that button were clicked, then the settings panel, then the bag; else a story scene is left
 /// for the menu, saving as the menu's button does; else the player is asked whether to quit.
+/// While a scene transition runs a press does nothing, as a tap does nothing behind its overlay.
 class BackKey : public engine::Component {
  protected:
   void update() override;
