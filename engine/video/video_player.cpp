@@ -142,8 +142,9 @@ void registerVideoPlayer(Registry& reg) {
       .field<&VideoPlayer::clip>("clip", "The video `Play` plays; a change applies from the next `Play`.")
       .field<&VideoPlayer::playOnAwake>("playOnAwake", "Plays the clip each time the component becomes enabled.")
       .field<&VideoPlayer::loop>("loop", "Whether the clip starts over after its last frame instead of holding it.")
-      .field<&VideoPlayer::target>("target",
-                                   "The object that shows the video: its sprite renderer is given the frames.")
+      .field<&VideoPlayer::target>(
+          "target",
+          "The object that shows the video: its user-interface image is given the frames, or else its sprite renderer.")
       .method<&VideoPlayer::play>("Play", "Starts the clip from its first frame.")
       .method<&VideoPlayer::stop>("Stop", "Stops the clip.");
 }
