@@ -183,6 +183,29 @@ TEST(BackgroundLoad, PacedLoadsArriveInTheOrderAskedFor) {
   EXPECT_EQ(engine.loadedScenes()[2]->name(), "Small");
 }
 
+// A paced reload waiting for its old copy to go still holds back the loads asked for after it,
+// even one read and ready to build in that step.
+TEST(BackgroundLoad, APacedReloadKeepsItsPlaceInTheOrder) {
+  BigScene content;
+  content.addEmptyScene("Small");
+  content.addEmptyScene("Other");
+  std::unique_ptr<engine::Engine> engine = content.engine(kTinySlice, {"P", "Small", "Other"});
+  engine::AsyncOperationPtr first = engine->loadSceneAsync("Small");
+  stepUntil(*engine, [&] { return first->isDone(); });
+  engine->unloadSceneAsync("Small");
+  engine::AsyncOperationPtr again = engine->loadSceneAsync("Small");
+  engine::AsyncOperationPtr other = engine->loadSceneAsync("Other");
+  // Time for both reads, so that the later load could be built in the step the reload waits.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  stepUntil(*engine, [&] {
+    EXPECT_TRUE(again->isDone() || !other->isDone());
+    return other->isDone();
+  });
+  ASSERT_EQ(engine->loadedScenes().size(), 3u);
+  EXPECT_EQ(engine->loadedScenes()[1]->name(), "Small");
+  EXPECT_EQ(engine->loadedScenes()[2]->name(), "Other");
+}
+
 // An immediate load exists from the next frame step even while a paced one is still building.
 TEST(BackgroundLoad, AnImmediateLoadDoesNotWaitForAPacedOne) {
   BigScene content;
