@@ -218,15 +218,13 @@ void Engine::finishLoads() {
   std::vector<PendingLoad> waiting;
   bool advanced = false;
   for (PendingLoad& load : loads) {
-    // A scene whose old copy is still there (its unload queued for the end of this step) waits.
-    // An immediate load, already built, never waits for a background one.
+    // A scene whose old copy is still there (its unload queued for the end of this step) waits,
+    // and, paced, holds the background loads behind it back as it would while building. An
+    // immediate load, already built, never waits for a background one.
     const bool immediate = !load.operation;
-    if (findScene(load.name) || (paced && advanced && !immediate)) {
-      waiting.push_back(std::move(load));
-      continue;
-    }
+    const bool held = findScene(load.name) || (paced && advanced && !immediate);
     advanced = advanced || !immediate;
-    if (!advanceLoad(load, deadline)) waiting.push_back(std::move(load));
+    if (held || !advanceLoad(load, deadline)) waiting.push_back(std::move(load));
   }
   pendingLoads_.insert(pendingLoads_.begin(), std::make_move_iterator(waiting.begin()),
                        std::make_move_iterator(waiting.end()));

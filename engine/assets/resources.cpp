@@ -158,6 +158,13 @@ bool Resources::waitsForThisThread(const Entry& entry) const {
   return false;
 }
 
+Resources::Entry& Resources::entryOf(std::type_index key, std::string_view path) {
+  Cache& cache = cache_[key];
+  auto it = cache.find(path);
+  // References to entries stay valid while nested loads add more (unordered_map keeps nodes).
+  return it != cache.end() ? it->second : cache.emplace(std::string(path), Entry{}).first->second;
+}
+
 void Resources::markMissing(Entry& entry, std::string_view path) {
   entry.error = "resource \"" + std::string(path) + "\" not found";
   entry.logged = true;  // a missing resource is for the caller to report
@@ -195,10 +202,7 @@ std::shared_ptr<Resource> Resources::find(std::type_index key, std::string_view 
     return nullptr;
   }
   std::unique_lock lock(mutex_);
-  Cache& cache = cache_[key];
-  auto it = cache.find(path);
-  // References to entries stay valid while nested loads add more (unordered_map keeps nodes).
-  Entry& entry = it != cache.end() ? it->second : cache.emplace(std::string(path), Entry{}).first->second;
+  Entry& entry = entryOf(key, path);
   while (entry.state == Entry::State::Loading) {
     if (waitsForThisThread(entry)) {
       error = "resource \"" + std::string(path) + "\" refers back to itself";
@@ -223,9 +227,7 @@ bool Resources::exists(std::type_index key, std::string_view path, std::string& 
   auto kind = kinds_.find(key);
   if (kind == kinds_.end() || !safePath(path)) return find(key, path, error) != nullptr;
   const std::lock_guard lock(mutex_);
-  Cache& cache = cache_[key];
-  auto it = cache.find(path);
-  Entry& entry = it != cache.end() ? it->second : cache.emplace(std::string(path), Entry{}).first->second;
+  Entry& entry = entryOf(key, path);
   if (entry.state == Entry::State::NotLoaded) {
     std::string label;
     if (!locate(kind->second, path, label).empty()) return true;
@@ -248,7 +250,7 @@ struct Resources::QueuedDecode {
   ~QueuedDecode() {
     if (ran) return;
     const std::lock_guard lock(resources.mutex_);
-    resources.cache_[key].find(path)->second.queued = false;
+    resources.entryOf(key, path).queued = false;
   }
 };
 
@@ -256,9 +258,7 @@ void Resources::decodeLater(std::type_index key, std::string_view path, WorkerPo
   if (kinds_.find(key) == kinds_.end() || !safePath(path)) return;
   {
     const std::lock_guard lock(mutex_);
-    Cache& cache = cache_[key];
-    auto it = cache.find(path);
-    Entry& entry = it != cache.end() ? it->second : cache.emplace(std::string(path), Entry{}).first->second;
+    Entry& entry = entryOf(key, path);
     if (entry.state != Entry::State::NotLoaded || entry.queued) return;
     entry.queued = true;
   }

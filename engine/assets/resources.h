@@ -153,6 +153,9 @@ class Resources {
                  Root root);
   std::filesystem::path locate(const Kind& kind, std::string_view path, std::string& label) const;
   struct QueuedDecode;
+  // The cache entry of `path` for the loader `key`, added not loaded when there is none; the
+  // caller holds the lock.
+  Entry& entryOf(std::type_index key, std::string_view path);
   static void markMissing(Entry& entry, std::string_view path);
   void load(const Kind& kind, std::string_view path, Entry& entry, std::unique_lock<std::mutex>& lock);
   bool waitsForThisThread(const Entry& entry) const;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -60,15 +62,22 @@ struct BigScene {
       objects.push_back(root);
     }
     std::ofstream(dir / "scenes" / "Big.scene.json") << nlohmann::json{{"name", "Big"}, {"objects", objects}}.dump();
-    std::ofstream(dir / "scenes" / "P.scene.json") << R"({"name": "P", "objects": []})";
+    addEmptyScene("P");
     engine::registerEngineComponents(registry);
     resources = std::make_unique<engine::Resources>(dir, &registry);
     loader = std::make_unique<engine::SceneLoader>(registry, *resources, dir);
   }
 
-  std::unique_ptr<engine::Engine> engine(double loadSliceSeconds) {
+  // Adds an empty scene to the content.
+  void addEmptyScene(const std::string& name) {
+    std::ofstream(folder.path() / "scenes" / (name + ".scene.json"))
+        << R"({"name": ")" << name << R"(", "objects": []})";
+  }
+
+  // An engine of the game whose scene list is `scenes`, launched into its first scene.
+  std::unique_ptr<engine::Engine> engine(double loadSliceSeconds, std::vector<std::string> scenes = {"P", "Big"}) {
     engine::EngineSettings settings;
-    settings.game.scenes = {"P", "Big"};
+    settings.game.scenes = std::move(scenes);
     settings.loadSliceSeconds = loadSliceSeconds;
     auto made = std::make_unique<engine::Engine>(settings, *loader, resources.get());
     EXPECT_TRUE(made->launch());
@@ -160,12 +169,9 @@ TEST(BackgroundLoad, TheEngineMayGoAtEveryStageOfALoad) {
 // A paced load behind one that is not done waits for it, so scenes arrive in request order.
 TEST(BackgroundLoad, PacedLoadsArriveInTheOrderAskedFor) {
   BigScene content;
-  std::ofstream(content.folder.path() / "scenes" / "Small.scene.json") << R"({"name": "Small", "objects": []})";
-  engine::EngineSettings settings;
-  settings.game.scenes = {"P", "Big", "Small"};
-  settings.loadSliceSeconds = kTinySlice;
-  engine::Engine engine(settings, *content.loader, content.resources.get());
-  ASSERT_TRUE(engine.launch());
+  content.addEmptyScene("Small");
+  std::unique_ptr<engine::Engine> made = content.engine(kTinySlice, {"P", "Big", "Small"});
+  engine::Engine& engine = *made;
   engine::AsyncOperationPtr big = engine.loadSceneAsync("Big");
   engine::AsyncOperationPtr small = engine.loadSceneAsync("Small");
   stepUntil(engine, [&] {
@@ -177,15 +183,35 @@ TEST(BackgroundLoad, PacedLoadsArriveInTheOrderAskedFor) {
   EXPECT_EQ(engine.loadedScenes()[2]->name(), "Small");
 }
 
+// A paced reload waiting for its old copy to go still holds back the loads asked for after it,
+// even one read and ready to build in that step.
+TEST(BackgroundLoad, APacedReloadKeepsItsPlaceInTheOrder) {
+  BigScene content;
+  content.addEmptyScene("Small");
+  content.addEmptyScene("Other");
+  std::unique_ptr<engine::Engine> engine = content.engine(kTinySlice, {"P", "Small", "Other"});
+  engine::AsyncOperationPtr first = engine->loadSceneAsync("Small");
+  stepUntil(*engine, [&] { return first->isDone(); });
+  engine->unloadSceneAsync("Small");
+  engine::AsyncOperationPtr again = engine->loadSceneAsync("Small");
+  engine::AsyncOperationPtr other = engine->loadSceneAsync("Other");
+  // Time for both reads, so that the later load could be built in the step the reload waits.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  stepUntil(*engine, [&] {
+    EXPECT_TRUE(again->isDone() || !other->isDone());
+    return other->isDone();
+  });
+  ASSERT_EQ(engine->loadedScenes().size(), 3u);
+  EXPECT_EQ(engine->loadedScenes()[1]->name(), "Small");
+  EXPECT_EQ(engine->loadedScenes()[2]->name(), "Other");
+}
+
 // An immediate load exists from the next frame step even while a paced one is still building.
 TEST(BackgroundLoad, AnImmediateLoadDoesNotWaitForAPacedOne) {
   BigScene content;
-  std::ofstream(content.folder.path() / "scenes" / "Small.scene.json") << R"({"name": "Small", "objects": []})";
-  engine::EngineSettings settings;
-  settings.game.scenes = {"P", "Big", "Small"};
-  settings.loadSliceSeconds = kTinySlice;
-  engine::Engine engine(settings, *content.loader, content.resources.get());
-  ASSERT_TRUE(engine.launch());
+  content.addEmptyScene("Small");
+  std::unique_ptr<engine::Engine> made = content.engine(kTinySlice, {"P", "Big", "Small"});
+  engine::Engine& engine = *made;
   engine::AsyncOperationPtr big = engine.loadSceneAsync("Big");
   ASSERT_TRUE(engine.loadScene("Small"));
   engine.step(1.0 / 60);
