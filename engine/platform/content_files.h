@@ -11,6 +11,8 @@ namespace engine {
 /// assets, pictures, sounds, videos, fonts, text assets, the localization table) goes through
 /// the one reader the platform sets. The desktop reads files; a phone reads its app package.
 /// Saves and settings live in the data folder and are files everywhere, so they do not use it.
+/// Background scene loads read through it from worker threads, so a reader must take reads from
+/// several threads at once: each read opens, reads and closes its own handle.
 class ContentFiles {
  public:
   virtual ~ContentFiles() = default;
